@@ -1,0 +1,31 @@
+#include "Cherche.h"
+
+#include "Conversions.h"
+#include "Recherche.h"
+
+namespace vesk {
+
+ETropDeLignes::ETropDeLignes(int count, int limit)
+    : forms::Exception("La liste compte " + std::to_string(count) + " lignes ; elle en accepte " +
+                       std::to_string(limit) + " au plus") {}
+
+ResultatTextes Cherche(const forms::TStrings& Nombres, std::string_view TexteX) {
+    // Checked before anything is converted: a count above the table's size would
+    // overrun it, and taken modulo 256 it could even claim "not found".
+    const int count = Nombres.Count();
+    if (count > search::TableSize) throw ETropDeLignes(count, search::TableSize);
+    const auto N = static_cast<search::Byte>(count);
+
+    search::Table T;
+    for (search::Position k = 1; k <= N; ++k) {
+        T[k] = forms::LowByte(forms::TextToInteger(Nombres[k - 1]));
+    }
+    const search::Byte X = forms::LowByte(forms::TextToInteger(TexteX));
+
+    search::Position De = search::NotFound;
+    search::Position A = search::NotFound;
+    search::Recherche(X, N, T, De, A);
+    return {forms::DecimalText(De), forms::DecimalText(A)};
+}
+
+}  // namespace vesk
