@@ -1,0 +1,11 @@
+#include "Application.h"
+#include "MainIcon.h"
+#include "VeskU.h"
+
+int main(int, char** argv) {
+    forms::TApplication application(argv[0]);
+    forms::Application->Initialize();
+    forms::Application->SetIcon(MainIcon());
+    forms::Application->CreateForm(FVesk);
+    return forms::Application->Run();
+}

@@ -1,0 +1,115 @@
+#include "Application.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Exception.h"
+#include "Form.h"
+
+namespace forms {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+bool starting = false;
+
+// While Qt starts, a failure to reach a display ends the program with one clear
+// line instead of Qt's own report.
+void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "dichotomie: cannot open a window: no display could be reached (%s).\n"
+                     "Run it on a desktop, or under a virtual X server: xvfb-run dichotomie\n",
+                     std::getenv("DISPLAY") ? "DISPLAY is set but does not answer" : "DISPLAY is not set");
+        std::_Exit(1);
+    }
+    if (starting) return;  // Qt's own account of the same failure
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+}  // namespace
+
+namespace detail {
+ProgramArguments::ProgramArguments(const char* name) : program(name ? name : "dichotomie") {
+    argv[0] = program.data();
+    starting = true;
+    qInstallMessageHandler(StartupMessages);
+}
+}  // namespace detail
+
+TApplication::TApplication(const char* executable)
+    : detail::ProgramArguments(executable), QApplication(argc, argv) {
+    starting = false;
+    qInstallMessageHandler(nullptr);
+    title_ = TitleFromExecutable(QCoreApplication::applicationFilePath());
+    setApplicationName(title_);
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    forms_.clear();  // the forms go before Qt does
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    if (!mainForm_) mainForm_ = form.get();
+    forms_.push_back(std::move(form));
+}
+
+int TApplication::Run() {
+    if (mainForm_) mainForm_->show();
+    return exec();
+}
+
+void TApplication::SetIcon(const QIcon& icon) { setWindowIcon(icon); }
+
+void TApplication::ShowException(const std::string& message) {
+    if (OnException) {
+        OnException(message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, title_, DisplayedMessage(message), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString DisplayedMessage(const std::string& message) {
+    QString text = QString::fromStdString(message);
+    if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
+    return text;
+}
+
+QString TitleFromExecutable(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+void CallEventHandler(const std::function<void()>& handler) {
+    std::string message;
+    try {
+        handler();
+        return;
+    } catch (const Exception& e) {
+        message = e.Message();
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+        message = "Unknown error";
+    }
+    if (Application) {
+        Application->ShowException(message);
+    } else {
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), DisplayedMessage(message));
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,173 @@
+#include "Form.h"
+
+#include <QFontMetrics>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "Controls.h"
+
+namespace forms {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QPalette::ColorRole RoleOf(SystemColor color) {
+    switch (color) {
+        case SystemColor::BtnFace: return QPalette::Button;
+        case SystemColor::Window: return QPalette::Window;
+    }
+    return QPalette::Window;
+}
+
+int ScreenDpi(const QWidget& widget) {
+    const QScreen* screen = widget.screen();
+    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;
+}
+
+}  // namespace
+
+TForm::TForm(const FormDescription& description, QWidget* parent)
+    : QWidget(parent),
+      screenDpi_(ScreenDpi(*this)),
+      designDpi_(description.PixelsPerInch > 0 ? description.PixelsPerInch : 96),
+      outerSize_(description.Bounds.Width, description.Bounds.Height) {
+    setObjectName(Q(description.Name));
+    setWindowTitle(Q(description.Caption));
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(RoleOf(description.Color)));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    QFont font;
+    font.setFamilies({Q(description.Font.Name), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, Scale(std::abs(description.Font.Height))));
+    setFont(font);
+
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(true);
+    client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("client"));
+    scroller_->setWidget(client_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller_);
+
+    CreateControls(description);
+    LinkLabels(description);
+    BuildTabChain(description);
+
+    move(description.Bounds.Left, description.Bounds.Top);
+    resize(outerSize_);
+}
+
+int TForm::Scale(int designed) const {
+    return static_cast<int>(std::lround(static_cast<double>(designed) * screenDpi_ / designDpi_));
+}
+
+std::string TForm::Caption() const { return windowTitle().toStdString(); }
+
+QWidget* TForm::ParentFor(std::string_view name) {
+    if (name.empty()) return client_;
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? client_ : it->second;
+}
+
+void TForm::CreateControls(const FormDescription& description) {
+    QRect extent;
+    for (const ControlDescription& row : description.Controls) {
+        QWidget* parent = ParentFor(row.Parent);
+        const QString caption = Q(row.Caption);
+        QWidget* control = nullptr;
+        int width = Scale(row.Bounds.Width);
+        switch (row.Kind) {
+            case ControlKind::Label: {
+                auto* label = new TLabel(parent);
+                label->setText(caption);
+                width = label->fontMetrics().horizontalAdvance(caption);  // a label takes its text's width
+                control = label;
+                break;
+            }
+            case ControlKind::Button: {
+                auto* button = new TButton(parent);
+                button->setText(caption);
+                control = button;
+                break;
+            }
+            case ControlKind::Edit: control = new TEdit(parent); break;
+            case ControlKind::GroupBox: {
+                auto* box = new TGroupBox(parent);
+                box->setTitle(caption);
+                control = box;
+                break;
+            }
+            case ControlKind::Memo: control = new TMemo(parent); break;
+        }
+        control->setObjectName(Q(row.Name));
+        control->setGeometry(Scale(row.Bounds.Left), Scale(row.Bounds.Top), width, Scale(row.Bounds.Height));
+        if (parent == client_) extent = extent.united(control->geometry());
+        controls_.emplace(std::string(row.Name), control);
+    }
+    client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+void TForm::LinkLabels(const FormDescription& description) {
+    for (const ControlDescription& row : description.Controls) {
+        if (row.Kind != ControlKind::Label || row.FocusControl.empty()) continue;
+        auto* label = FindControl<QLabel>(row.Name);
+        QWidget* target = FindControl<QWidget>(row.FocusControl);
+        if (!label || !target) continue;
+        label->setBuddy(target);
+        target->setAccessibleName(label->text());
+    }
+    // A control no label names is named by the group box around it.
+    for (const ControlDescription& row : description.Controls) {
+        QWidget* control = FindControl<QWidget>(row.Name);
+        auto* box = qobject_cast<QGroupBox*>(control ? control->parentWidget() : nullptr);
+        if (box && control->focusPolicy() != Qt::NoFocus && control->accessibleName().isEmpty()) {
+            control->setAccessibleName(box->title());
+        }
+    }
+}
+
+void TForm::BuildTabChain(const FormDescription& description) {
+    const auto visit = [&](const auto& self, std::string_view parent) -> void {
+        std::vector<const ControlDescription*> rows;
+        for (const ControlDescription& row : description.Controls) {
+            if (row.Parent == parent && row.TabOrder != NoTabStop) rows.push_back(&row);
+        }
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto* a, const auto* b) { return a->TabOrder < b->TabOrder; });
+        for (const ControlDescription* row : rows) {
+            if (row->Kind == ControlKind::GroupBox) {
+                self(self, row->Name);
+            } else {
+                tabChain_.push_back(FindControl<QWidget>(row->Name));
+            }
+        }
+    };
+    visit(visit, std::string_view{});
+    for (std::size_t i = 0; i + 1 < tabChain_.size(); ++i) QWidget::setTabOrder(tabChain_[i], tabChain_[i + 1]);
+    if (!tabChain_.empty()) tabChain_.front()->setFocus();
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (sized_ || event->spontaneous()) return;
+    sized_ = true;
+    // The described size includes the frame; Qt sizes the client area.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() > 0 || frame.height() > 0) resize(outerSize_ - frame);
+}
+
+}  // namespace forms

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FormDescription.h"
+
+class QScrollArea;
+
+namespace forms {
+
+// A top-level window built from a FormDescription: its caption, place, outer
+// size, colour and font, and one control per row, created in order. At load the
+// controls and the font are scaled from the description's PixelsPerInch to the
+// screen's logical DPI; the outer size is kept as described. The controls sit
+// on a scrolled client area, so scroll bars appear when the window is made
+// smaller than its contents. The Tab key visits the controls by TabOrder within
+// each parent, descending into group boxes, and the first of them has the focus
+// when the window first becomes active.
+class TForm : public QWidget {
+public:
+    explicit TForm(const FormDescription& description, QWidget* parent = nullptr);
+
+    std::string Caption() const;
+
+    // The control of that name as created from the description, or nullptr when
+    // there is none or it is of another class.
+    template <class C>
+    C* FindControl(std::string_view name) const {
+        const auto it = controls_.find(std::string(name));
+        return it == controls_.end() ? nullptr : dynamic_cast<C*>(it->second);
+    }
+
+    // The controls in the order Tab visits them.
+    const std::vector<QWidget*>& TabChain() const { return tabChain_; }
+
+    // A designed length scaled to this screen: designed * screen DPI / designed DPI, rounded.
+    int Scale(int designed) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls(const FormDescription& description);
+    void LinkLabels(const FormDescription& description);
+    void BuildTabChain(const FormDescription& description);
+
+    QWidget* ParentFor(std::string_view name);
+
+    int screenDpi_;
+    int designDpi_;
+    QSize outerSize_;
+    bool sized_ = false;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    std::vector<QWidget*> tabChain_;
+};
+
+}  // namespace forms

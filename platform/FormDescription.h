@@ -1,0 +1,56 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace forms {
+
+enum class ControlKind { Label, Button, Edit, GroupBox, Memo };
+
+// The system colours a form may name; each follows the desktop's palette.
+enum class SystemColor { BtnFace, Window };
+
+struct Bounds {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+inline constexpr int NoTabStop = -1;
+
+// One control of a form. Parent is the name of a group box, or empty for the
+// form itself; Bounds count from the parent's top-left corner. TabOrder counts
+// among the controls of the same parent (NoTabStop for labels). A label may
+// name the control it labels in FocusControl: assistive technology then reads
+// the label as that control's name.
+struct ControlDescription {
+    ControlKind Kind;
+    std::string_view Name;
+    std::string_view Parent;
+    forms::Bounds Bounds;
+    std::string_view Caption;
+    int TabOrder = NoTabStop;
+    std::string_view FocusControl = {};
+};
+
+struct FontDescription {
+    std::string_view Name;     // preferred family; a sans-serif stands in where it is missing
+    int Height;                // negative: character height in pixels, as designed
+};
+
+// A whole form, read once when the form is built. Bounds are the outer window
+// (frame included) in screen pixels; the controls' bounds and the font are
+// those of a screen of PixelsPerInch, scaled at load to the actual screen.
+struct FormDescription {
+    std::string_view Name;
+    std::string_view Caption;
+    forms::Bounds Bounds;
+    SystemColor Color;
+    FontDescription Font;
+    int PixelsPerInch;
+    int TextHeight;
+    std::span<const ControlDescription> Controls;  // in creation order
+};
+
+}  // namespace forms
