@@ -16,15 +16,15 @@ TApplication* Application = nullptr;
 namespace {
 
 bool starting = false;
+QString programPath;
 
 // While Qt starts, a failure to reach a display ends the program with one clear
 // line instead of Qt's own report.
 void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "dichotomie: cannot open a window: no display could be reached (%s).\n"
-                     "Run it on a desktop, or under a virtual X server: xvfb-run dichotomie\n",
-                     std::getenv("DISPLAY") ? "DISPLAY is set but does not answer" : "DISPLAY is not set");
+        std::fprintf(stderr, "%s: no display to open a window on (%s); without one, run: xvfb-run %s\n",
+                     qPrintable(QFileInfo(programPath).fileName()),
+                     std::getenv("DISPLAY") ? "DISPLAY does not answer" : "DISPLAY is not set", qPrintable(programPath));
         std::_Exit(1);
     }
     if (starting) return;  // Qt's own account of the same failure
@@ -36,6 +36,7 @@ void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 namespace detail {
 ProgramArguments::ProgramArguments(const char* name) : program(name ? name : "dichotomie") {
     argv[0] = program.data();
+    programPath = QString::fromLocal8Bit(program.c_str());
     starting = true;
     qInstallMessageHandler(StartupMessages);
 }

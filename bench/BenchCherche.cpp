@@ -1,0 +1,78 @@
+// The search command on its own, against the least work that could give the
+// same answer on the same lines: std::from_chars into a plain array and a scan.
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Cherche.h"
+#include "Conversions.h"
+
+namespace {
+
+std::vector<std::string> HundredLines() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100; ++i) lines.push_back(std::to_string(i * 2));
+    return lines;
+}
+
+void Command100Lines(benchmark::State& state) {
+    const forms::TStringList lines(HundredLines());
+    for (auto _ : state) {
+        auto result = vesk::Cherche(lines, "100");
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(Command100Lines);
+
+void Baseline100Lines(benchmark::State& state) {
+    const forms::TStringList lines(HundredLines());
+    for (auto _ : state) {
+        std::uint8_t table[100];
+        const int n = lines.Count();
+        for (int k = 0; k < n; ++k) {
+            const std::string line = lines[k];
+            int value = 0;
+            std::from_chars(line.data(), line.data() + line.size(), value);
+            table[k] = static_cast<std::uint8_t>(value);
+        }
+        int first = 0;
+        int last = 0;
+        for (int k = 0; k < n; ++k) {
+            if (table[k] != 100) continue;
+            if (first == 0) first = k + 1;
+            last = k + 1;
+        }
+        std::string de = std::to_string(first);
+        std::string a = std::to_string(last);
+        benchmark::DoNotOptimize(de);
+        benchmark::DoNotOptimize(a);
+    }
+}
+BENCHMARK(Baseline100Lines);
+
+void ConversionDecimal(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(forms::TextToInteger("-2147483648"));
+}
+BENCHMARK(ConversionDecimal);
+
+void ConversionHex(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(forms::TextToInteger("$7FFFFFFF"));
+}
+BENCHMARK(ConversionHex);
+
+void FromCharsDecimal(benchmark::State& state) {
+    const std::string text = "-2147483648";
+    for (auto _ : state) {
+        int value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(FromCharsDecimal);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Drives the real executable on a real X server (Xvfb) with real key events:
+# types a list and a value, presses the button from the keyboard, reads the
+# results back through the clipboard, triggers and dismisses one error box (its
+# text is checked by the window tests and the screen-reader test), and
+# saves screenshots of the window.
+#   e2e-xvfb.sh PROGRAM OUTPUT_DIR
+set -euo pipefail
+program=$1
+out=$2
+mkdir -p "$out"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Xvfb picks a free display number and tells us on a pipe.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+read -r -t 10 -u "$fd" number || fail "Xvfb did not start"
+export DISPLAY=":$number"
+app=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+"$program" >"$out/program.log" 2>&1 &
+app=$!
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Recherche dichotomique$' | head -n1) ||
+  fail "the window did not appear"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+key() { xdotool key --delay 40 "$@"; }
+typed() { xdotool type --delay 20 "$1"; }
+copied() {  # select all in the focused edit and read it from the clipboard
+  key ctrl+a ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# Focus starts on the button; Tab goes to the value, the two results, the list.
+key Tab
+typed 5
+key Tab Tab Tab
+for n in 1 3 5 5 5 8; do typed "$n"; key Return; done
+typed 9
+key Tab          # back to the button
+key space        # press it
+key Tab Tab      # the first result
+de=$(copied)
+key Tab
+a=$(copied)
+[ "$de" = 3 ] || fail "first position: expected 3, read '$de'"
+[ "$a" = 5 ] || fail "last position: expected 5, read '$a'"
+echo "search: de=$de a=$a"
+import -window "$window" "$out/window.png"
+
+# A line that is not a number: an error box, dismissed with Enter.
+key Tab
+key ctrl+End Return
+typed abc
+key Tab Return
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^dichotomie$' | head -n1) ||
+  fail "no error box appeared"
+xdotool windowfocus --sync "$box"   # no window manager here to focus it
+sleep 0.2
+import -window "$box" "$out/error-box.png"
+echo "error box: titled $(xdotool getwindowname "$box")"
+key Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^dichotomie$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^dichotomie$' >/dev/null 2>&1 && fail "the error box did not close"
+kill -0 "$app" 2>/dev/null || fail "the program ended after the error"
+
+# The window is still usable and the results kept their texts.
+xdotool windowfocus --sync "$window"
+sleep 0.2
+key Tab Tab      # from the button to the first result
+de=$(copied)
+[ "$de" = 3 ] || fail "after the error the first position reads '$de'"
+echo "after the error: de=$de"
+echo "1 passed, 0 failed"

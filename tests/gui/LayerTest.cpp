@@ -1,0 +1,60 @@
+// Parts of the forms layer that need Qt but no window of the program.
+#include <QtTest>
+
+#include "Application.h"
+#include "Exception.h"
+
+class LayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void displayedMessage_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ends in a letter") << "'abc' is not a valid integer value"
+                                          << "'abc' is not a valid integer value.";
+        QTest::newRow("ends in a full stop") << "Done." << "Done.";
+        QTest::newRow("ends in a sign before the full stop") << "Stop!" << "Stop!";
+        QTest::newRow("ends in a digit") << "ligne 7" << "ligne 7.";
+        QTest::newRow("ends in an accented letter") << "déjà" << "déjà.";
+        QTest::newRow("empty") << "" << "";
+    }
+    void displayedMessage() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(forms::DisplayedMessage(message.toStdString()), shown);
+    }
+
+    void titleFromExecutable_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/dichotomie" << "dichotomie";
+        QTest::newRow("cut at the first full stop") << "/opt/x/Dicho.tomie.bin" << "Dicho";
+        QTest::newRow("rest in lower case") << "DICHOTOMIE" << "Dichotomie";
+        QTest::newRow("first character kept") << "/a/xYZ" << "xyz";
+    }
+    void titleFromExecutable() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(forms::TitleFromExecutable(path), title);
+    }
+
+    void handlerExceptionsReachTheDisplay() {
+        std::vector<std::string> shown;
+        forms::Application->OnException = [&](const std::string& m) { shown.push_back(m); };
+        forms::CallEventHandler([] { throw forms::EConvertError("bad"); });
+        forms::CallEventHandler([] { throw std::runtime_error("other"); });
+        forms::CallEventHandler([] { throw 42; });
+        forms::CallEventHandler([] {});
+        forms::Application->OnException = nullptr;
+        QCOMPARE(shown, (std::vector<std::string>{"bad", "other", "Unknown error"}));
+    }
+};
+
+int main(int argc, char** argv) {
+    forms::TApplication application(argv[0]);
+    LayerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "LayerTest.moc"
