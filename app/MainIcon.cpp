@@ -4,4 +4,8 @@
 
 #include "MainIcon.xpm"
 
-QIcon MainIcon() { return QIcon(QPixmap(MainIconXpm)); }
+QIcon MainIcon() {
+    QIcon icon{QPixmap(MainIconXpm)};
+    icon.addPixmap(QPixmap(MainIcon2xXpm));  // the same image for screens of twice the density
+    return icon;
+}

@@ -4,6 +4,10 @@ target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic -Wconv
 if(DICHOTOMIE_WERROR)
   target_compile_options(project_options INTERFACE -Werror)
 endif()
+# The hardening Debian builds its packages with.
+target_compile_options(project_options INTERFACE -fstack-protector-strong
+  $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+target_link_options(project_options INTERFACE -Wl,-z,relro,-z,now)
 if(DICHOTOMIE_SANITIZE)
   target_compile_options(project_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

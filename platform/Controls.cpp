@@ -1,11 +1,14 @@
 #include "Controls.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include "Application.h"
+
+#include <algorithm>
 
 namespace forms {
 
@@ -61,9 +64,33 @@ const QTextLayout& LaidOut(const QTextBlock& block) {
     return *layout;
 }
 
-int ShownLines(const QTextBlock& block) { return std::max(1, LaidOut(block).lineCount()); }
-
 }  // namespace
+
+// A block is laid out only when it might wrap: text of printable ASCII whose
+// widest possible width fits the memo is one line, so a long list of short
+// numbers is counted without laying out any of it.
+bool TMemoLines::SurelyOneLine(const QTextBlock& block) const {
+    const QTextDocument* document = memo_.document();
+    const int textWidth = memo_.viewport()->width();  // the memo wraps at its viewport's width
+    if (fontKey_ != document->defaultFont().key()) {
+        fontKey_ = document->defaultFont().key();
+        const QFontMetricsF metrics(document->defaultFont());
+        widestAscii_ = 0;
+        for (char c = ' '; c <= '~'; ++c) widestAscii_ = std::max(widestAscii_, metrics.horizontalAdvance(QLatin1Char(c)));
+    }
+    const int length = block.length() - 1;
+    const qreal available = textWidth - 2 * document->documentMargin();
+    if ((length + 1) * widestAscii_ > available) return false;  // one glyph of slack for kerning
+    const QString text = block.text();
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; });
+}
+
+int TMemoLines::ShownLines(const QTextBlock& block) const {
+    const int laidOut = block.layout()->lineCount();
+    if (laidOut > 0) return laidOut;
+    if (SurelyOneLine(block)) return 1;
+    return std::max(1, LaidOut(block).lineCount());
+}
 
 int TMemoLines::Count() const {
     const QTextDocument* document = memo_.document();
@@ -76,17 +103,25 @@ int TMemoLines::Count() const {
 }
 
 std::string TMemoLines::operator[](int k) const {
+    // Lines are mostly read in order: start from the block the last read ended in.
     const QTextDocument* document = memo_.document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const int revision = document->revision();
+    const int width = memo_.viewport()->width();
+    if (!(cursor_.block.isValid() && cursor_.revision == revision && cursor_.width == width &&
+          cursor_.firstLine <= k)) {
+        cursor_ = {document->begin(), 0, revision, width};
+    }
+    for (QTextBlock block = cursor_.block; block.isValid(); block = block.next()) {
         const int lines = ShownLines(block);
-        if (k >= lines) {
-            k -= lines;
+        if (k >= cursor_.firstLine + lines) {
+            cursor_.firstLine += lines;
+            cursor_.block = block.next();
             continue;
         }
-        const QTextLayout& layout = LaidOut(block);
-        if (layout.lineCount() == 0) return {};
-        const QTextLine line = layout.lineAt(k);
-        return Utf8(block.text().mid(line.textStart(), line.textLength()));
+        const int line = k - cursor_.firstLine;
+        if (lines == 1 && block.layout()->lineCount() == 0) return Utf8(block.text());
+        const QTextLine shown = LaidOut(block).lineAt(line);
+        return Utf8(block.text().mid(shown.textStart(), shown.textLength()));
     }
     return {};
 }

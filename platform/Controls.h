@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 
 #include <functional>
 #include <string>
@@ -64,7 +65,19 @@ public:
     std::string operator[](int k) const override;
 
 private:
+    bool SurelyOneLine(const QTextBlock& block) const;
+    int ShownLines(const QTextBlock& block) const;
+
     const TMemo& memo_;
+    mutable QString fontKey_;
+    mutable qreal widestAscii_ = 0;
+    struct Cursor {  // where the last read line's block starts
+        QTextBlock block;
+        int firstLine = 0;
+        int revision = -1;
+        int width = 0;
+    };
+    mutable Cursor cursor_;
 };
 
 // A multi-line edit with no scroll bars that wraps long lines at its width.

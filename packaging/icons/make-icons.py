@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the application icon from one set of shapes, at every size we ship.
 
-Writes app/MainIcon.xpm (32x32, 16 colours at most: the image built into the
-program), and packaging/icons/ 32x32 and 48x48 PNGs and a scalable SVG.
+Writes app/MainIcon.xpm (the images built into the program: 32x32 in 16 colours
+at most, and the same at 64x64 for screens of twice the density), and
+packaging/icons/ 32x32 and 48x48 PNGs and a scalable SVG.
 Run it again after changing a shape; its outputs are committed.
 """
 import os
@@ -10,7 +11,7 @@ import struct
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-ICON_ID = "org.dichotomie.Dichotomie"
+ICON_ID = "org.dichotomie.dichotomie"
 
 # Colours of the design (RGB); None is transparent.
 COLOURS = {
@@ -79,10 +80,10 @@ def write_png(path, pixels):
         f.write(chunk(b"IEND", b""))
 
 
-def write_xpm(path, pixels):
+def xpm(name, pixels):
     keys = {None: " ", **{name: "abcdefghijklmnop"[i] for i, name in enumerate(COLOURS)}}
     assert len(keys) <= 16
-    lines = ["/* XPM */", "static const char* const MainIconXpm[] = {",
+    lines = [f"static const char* const {name}[] = {{",
              f'"{len(pixels)} {len(pixels)} {len(keys)} 1",']
     for name, key in keys.items():
         value = "None" if name is None else "#%02X%02X%02X" % COLOURS[name]
@@ -90,8 +91,13 @@ def write_xpm(path, pixels):
     lines += ['"' + "".join(keys[c] for c in row) + '",' for row in pixels]
     lines[-1] = lines[-1].rstrip(",")
     lines.append("};")
+    return "\n".join(lines) + "\n"
+
+
+def write_xpm(path, images):
     with open(path, "w") as f:
-        f.write("\n".join(lines) + "\n")
+        f.write("/* XPM */\n/* Drawn by packaging/icons/make-icons.py. */\n")
+        f.write("\n".join(xpm(name, pixels) for name, pixels in images))
 
 
 def write_svg(path):
@@ -114,7 +120,7 @@ def write_svg(path):
 
 if __name__ == "__main__":
     icons = os.path.join(ROOT, "packaging", "icons")
-    write_xpm(os.path.join(ROOT, "app", "MainIcon.xpm"), raster(32))
+    write_xpm(os.path.join(ROOT, "app", "MainIcon.xpm"), [("MainIconXpm", raster(32)), ("MainIcon2xXpm", raster(64))])
     for size in (32, 48):
         write_png(os.path.join(icons, f"{ICON_ID}-{size}.png"), raster(size))
     write_svg(os.path.join(icons, f"{ICON_ID}.svg"))

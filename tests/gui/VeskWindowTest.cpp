@@ -5,12 +5,17 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QtTest>
 
 #include <cmath>
 
 #include "Controls.h"
 #include "GuiTestSupport.h"
+#include "MainIcon.h"
+#include "MainIcon.xpm"
 
 namespace {
 
@@ -28,6 +33,35 @@ private slots:
         const QByteArray wanted = qgetenv("DICHOTOMIE_TEST_DPI");
         QVERIFY2(!wanted.isEmpty(), "DICHOTOMIE_TEST_DPI is not set");
         QCOMPARE(ScreenDpi(), wanted.toInt());
+    }
+
+    void drawsAtTheScreensDensity() {
+        // The layout is the same in logical pixels at any device pixel ratio; what
+        // is drawn, the icon included, uses the screen's own pixels.
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        const qreal ratio = qEnvironmentVariableIsSet("DICHOTOMIE_TEST_DPR")
+                                ? qgetenv("DICHOTOMIE_TEST_DPR").toDouble()
+                                : 1.0;
+        QCOMPARE(w.form->devicePixelRatioF(), ratio);
+        const QPixmap shot = w.form->grab();
+        QCOMPARE(shot.size(), (QSizeF(w.form->size()) * ratio).toSize());
+
+        const QPixmap icon = MainIcon().pixmap(QSize(32, 32), ratio);
+        QCOMPARE(icon.size(), (QSizeF(32, 32) * ratio).toSize());
+        // Not an enlargement of the small image: the image drawn for that density.
+        QImage drawn = QImage(ratio >= 2 ? MainIcon2xXpm : MainIconXpm).convertToFormat(QImage::Format_ARGB32);
+        drawn.setDevicePixelRatio(ratio);
+        if (ratio == 1.0 || ratio == 2.0) QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32), drawn);
+    }
+
+    void iconIs32By32In16Colours() {
+        const QImage image = QImage(MainIconXpm).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(32, 32));
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+        QVERIFY(colours.size() <= 16);
     }
 
     void windowSettings() {
@@ -281,6 +315,25 @@ private slots:
         QVERIFY(w.errors.empty());
         QCOMPARE(w.form->EDe->text(), QString::number(shown));
         QCOMPARE(w.form->EA->text(), QString::number(shown));
+    }
+
+    void shortLinesCountLikeTheirLayout() {
+        // Short lines are counted without laying them out; the count must be the
+        // one the memo's own layout gives, right up to the width where they wrap.
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        const QString pieces[] = {"9", "W", "m ", "-$", "Wm", "0x1", " "};
+        for (const QString& piece : pieces) {
+            QString line;
+            for (int length = 1; length <= 40; ++length) {
+                line += piece;
+                w.form->MNombres->setPlainText(line);
+                const int counted = w.form->MNombres->Lines().Count();
+                const QTextBlock block = w.form->MNombres->document()->firstBlock();
+                w.form->MNombres->document()->documentLayout()->blockBoundingRect(block);
+                QCOMPARE(counted, std::max(1, block.layout()->lineCount()));
+            }
+        }
     }
 
     void memoLineCount_data() {
