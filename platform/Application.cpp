@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Accessibility.h"
 #include "Exception.h"
 #include "Form.h"
 
@@ -48,6 +49,7 @@ TApplication::TApplication(const char* executable)
     qInstallMessageHandler(nullptr);
     title_ = TitleFromExecutable(QCoreApplication::applicationFilePath());
     setApplicationName(title_);
+    InstallAccessibility();
     Application = this;
 }
 
