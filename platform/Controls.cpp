@@ -121,7 +121,9 @@ std::string TMemoLines::operator[](int k) const {
         const int line = k - cursor_.firstLine;
         if (lines == 1 && block.layout()->lineCount() == 0) return Utf8(block.text());
         const QTextLine shown = LaidOut(block).lineAt(line);
-        return Utf8(block.text().mid(shown.textStart(), shown.textLength()));
+        QString text = block.text().mid(shown.textStart(), shown.textLength());
+        if (text.endsWith(QChar::LineSeparator)) text.chop(1);  // a line break within the paragraph
+        return Utf8(text);
     }
     return {};
 }
