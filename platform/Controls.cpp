@@ -66,37 +66,43 @@ const QTextLayout& LaidOut(const QTextBlock& block) {
 
 }  // namespace
 
-// A block is laid out only when it might wrap: text of printable ASCII whose
-// widest possible width fits the memo is one line, so a long list of short
-// numbers is counted without laying out any of it.
-bool TMemoLines::SurelyOneLine(const QTextBlock& block) const {
+TMemoLines::Wrapping TMemoLines::CurrentWrapping() const {
     const QTextDocument* document = memo_.document();
-    const int textWidth = memo_.viewport()->width();  // the memo wraps at its viewport's width
-    if (fontKey_ != document->defaultFont().key()) {
-        fontKey_ = document->defaultFont().key();
-        const QFontMetricsF metrics(document->defaultFont());
+    const QFont font = document->defaultFont();
+    if (font != font_) {
+        font_ = font;
+        const QFontMetricsF metrics(font);
         widestAscii_ = 0;
         for (char c = ' '; c <= '~'; ++c) widestAscii_ = std::max(widestAscii_, metrics.horizontalAdvance(QLatin1Char(c)));
     }
+    const int width = memo_.viewport()->width();  // the memo wraps at its viewport's width
+    return {width, width - 2 * document->documentMargin(), widestAscii_};
+}
+
+// A block is laid out only when it might wrap: text of printable ASCII whose
+// widest possible width fits the memo is one line, so a long list of short
+// numbers is counted without laying out any of it.
+bool TMemoLines::SurelyOneLine(const QTextBlock& block, const Wrapping& wrapping) {
+    if (wrapping.width <= 0) return true;  // not sized yet: nothing wraps
     const int length = block.length() - 1;
-    const qreal available = textWidth - 2 * document->documentMargin();
-    if ((length + 1) * widestAscii_ > available) return false;  // one glyph of slack for kerning
+    if ((length + 1) * wrapping.widestGlyph > wrapping.available) return false;  // a glyph of slack for kerning
     const QString text = block.text();
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; });
 }
 
-int TMemoLines::ShownLines(const QTextBlock& block) const {
+int TMemoLines::ShownLines(const QTextBlock& block, const Wrapping& wrapping) {
     const int laidOut = block.layout()->lineCount();
     if (laidOut > 0) return laidOut;
-    if (SurelyOneLine(block)) return 1;
+    if (SurelyOneLine(block, wrapping)) return 1;
     return std::max(1, LaidOut(block).lineCount());
 }
 
 int TMemoLines::Count() const {
     const QTextDocument* document = memo_.document();
+    const Wrapping wrapping = CurrentWrapping();
     int count = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        count += ShownLines(block);
+        count += ShownLines(block, wrapping);
     }
     if (document->lastBlock().length() <= 1) --count;  // a last line that is empty
     return count;
@@ -106,13 +112,13 @@ std::string TMemoLines::operator[](int k) const {
     // Lines are mostly read in order: start from the block the last read ended in.
     const QTextDocument* document = memo_.document();
     const int revision = document->revision();
-    const int width = memo_.viewport()->width();
-    if (!(cursor_.block.isValid() && cursor_.revision == revision && cursor_.width == width &&
+    const Wrapping wrapping = CurrentWrapping();
+    if (!(cursor_.block.isValid() && cursor_.revision == revision && cursor_.width == wrapping.width &&
           cursor_.firstLine <= k)) {
-        cursor_ = {document->begin(), 0, revision, width};
+        cursor_ = {document->begin(), 0, revision, wrapping.width};
     }
     for (QTextBlock block = cursor_.block; block.isValid(); block = block.next()) {
-        const int lines = ShownLines(block);
+        const int lines = ShownLines(block, wrapping);
         if (k >= cursor_.firstLine + lines) {
             cursor_.firstLine += lines;
             cursor_.block = block.next();

@@ -65,11 +65,17 @@ public:
     std::string operator[](int k) const override;
 
 private:
-    bool SurelyOneLine(const QTextBlock& block) const;
-    int ShownLines(const QTextBlock& block) const;
+    struct Wrapping {
+        int width;          // where the memo wraps; 0 before it is sized
+        qreal available;    // the width text may take, margins deducted
+        qreal widestGlyph;  // the widest printable ASCII character in the memo's font
+    };
+    Wrapping CurrentWrapping() const;
+    static bool SurelyOneLine(const QTextBlock& block, const Wrapping& wrapping);
+    static int ShownLines(const QTextBlock& block, const Wrapping& wrapping);
 
     const TMemo& memo_;
-    mutable QString fontKey_;
+    mutable QFont font_;
     mutable qreal widestAscii_ = 0;
     struct Cursor {  // where the last read line's block starts
         QTextBlock block;

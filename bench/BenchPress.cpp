@@ -1,0 +1,87 @@
+// A search as the user sees it, on Qt's offscreen platform: from the press of
+// the button to both results written, and the part of it spent reading the
+// list's lines out of the memo.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include "Application.h"
+#include "VeskU.h"
+
+namespace {
+
+enum class Shape { Short, Wrapping };
+
+// `lines` shown lines: short numbers, or long ones that the memo wraps in two.
+QString List(int lines, Shape shape) {
+    QString text;
+    if (shape == Shape::Short) {
+        for (int i = 0; i < lines; ++i) text += QString::number(i) + "\n";
+    } else {
+        for (int i = 0; i < lines / 2; ++i) text += QString(30, '0') + QString::number(i) + "\n";
+    }
+    return text;
+}
+
+struct Window {
+    TFVesk form;
+    Window(int lines, Shape shape) {
+        form.show();
+        form.MNombres->setPlainText(List(lines, shape));
+        form.ECherche->setText("7");
+        QCoreApplication::processEvents();
+    }
+    void CheckShown(benchmark::State& state, int lines) {
+        if (form.MNombres->Lines().Count() != lines) state.SkipWithError("the list does not show as expected");
+    }
+};
+
+void Press(benchmark::State& state, Shape shape) {
+    const int lines = static_cast<int>(state.range(0));
+    Window w(lines, shape);
+    w.CheckShown(state, lines);
+    for (auto _ : state) w.form.BCherche->click();
+    benchmark::DoNotOptimize(w.form.EDe->text());
+}
+
+void ReadLines(benchmark::State& state, Shape shape) {
+    const int lines = static_cast<int>(state.range(0));
+    Window w(lines, shape);
+    w.CheckShown(state, lines);
+    const forms::TStrings& shown = w.form.MNombres->Lines();
+    for (auto _ : state) {
+        const int count = shown.Count();
+        for (int k = 0; k < count; ++k) benchmark::DoNotOptimize(shown[k]);
+    }
+}
+
+// The first press after the list changed, when no line is laid out yet.
+void PressAfterEdit(benchmark::State& state, Shape shape) {
+    const int lines = static_cast<int>(state.range(0));
+    Window w(lines, shape);
+    const QString list = List(lines, shape);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.form.MNombres->setPlainText(list);
+        state.ResumeTiming();
+        w.form.BCherche->click();
+    }
+}
+
+BENCHMARK_CAPTURE(Press, short_lines, Shape::Short)->Arg(10)->Arg(100);
+BENCHMARK_CAPTURE(ReadLines, short_lines, Shape::Short)->Arg(10)->Arg(100);
+BENCHMARK_CAPTURE(Press, wrapping_lines, Shape::Wrapping)->Arg(10)->Arg(100);
+BENCHMARK_CAPTURE(ReadLines, wrapping_lines, Shape::Wrapping)->Arg(10)->Arg(100);
+BENCHMARK_CAPTURE(PressAfterEdit, short_lines, Shape::Short)->Arg(100);
+BENCHMARK_CAPTURE(PressAfterEdit, wrapping_lines, Shape::Wrapping)->Arg(100);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    forms::TApplication application(argv[0]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
