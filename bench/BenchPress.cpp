@@ -3,7 +3,10 @@
 // list's lines out of the memo.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QString>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "Application.h"
 #include "VeskU.h"
@@ -68,12 +71,29 @@ void PressAfterEdit(benchmark::State& state, Shape shape) {
     }
 }
 
+// Qt's own part of that first press: laying the list out at the memo's width.
+void LayOutAfterEdit(benchmark::State& state, Shape shape) {
+    const int lines = static_cast<int>(state.range(0));
+    Window w(lines, shape);
+    const QString list = List(lines, shape);
+    QTextDocument* document = w.form.MNombres->document();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.form.MNombres->setPlainText(list);
+        state.ResumeTiming();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            document->documentLayout()->blockBoundingRect(block);
+        }
+    }
+}
+
 BENCHMARK_CAPTURE(Press, short_lines, Shape::Short)->Arg(10)->Arg(100);
 BENCHMARK_CAPTURE(ReadLines, short_lines, Shape::Short)->Arg(10)->Arg(100);
 BENCHMARK_CAPTURE(Press, wrapping_lines, Shape::Wrapping)->Arg(10)->Arg(100);
 BENCHMARK_CAPTURE(ReadLines, wrapping_lines, Shape::Wrapping)->Arg(10)->Arg(100);
 BENCHMARK_CAPTURE(PressAfterEdit, short_lines, Shape::Short)->Arg(100);
 BENCHMARK_CAPTURE(PressAfterEdit, wrapping_lines, Shape::Wrapping)->Arg(100);
+BENCHMARK_CAPTURE(LayOutAfterEdit, wrapping_lines, Shape::Wrapping)->Arg(100);
 
 }  // namespace
 
