@@ -16,20 +16,17 @@ TApplication* Application = nullptr;
 
 namespace {
 
-bool starting = false;
 QString programPath;
 
-// While Qt starts, a failure to reach a display ends the program with one clear
-// line instead of Qt's own report.
-void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: no display to open a window on (%s); without one, run: xvfb-run %s\n",
-                     qPrintable(QFileInfo(programPath).fileName()),
-                     std::getenv("DISPLAY") ? "DISPLAY does not answer" : "DISPLAY is not set", qPrintable(programPath));
-        std::_Exit(1);
-    }
-    if (starting) return;  // Qt's own account of the same failure
-    std::fprintf(stderr, "%s\n", qPrintable(text));
+// Installed only while Qt starts. Qt fails there when it reaches no display:
+// the program then ends with one clear line instead of Qt's own report, and
+// the warnings that lead up to it are left out.
+void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
+    std::fprintf(stderr, "%s: no display to open a window on (%s); without one, run: xvfb-run %s\n",
+                 qPrintable(QFileInfo(programPath).fileName()),
+                 std::getenv("DISPLAY") ? "DISPLAY does not answer" : "DISPLAY is not set", qPrintable(programPath));
+    std::_Exit(1);
 }
 
 }  // namespace
@@ -38,14 +35,12 @@ namespace detail {
 ProgramArguments::ProgramArguments(const char* name) : program(name ? name : "dichotomie") {
     argv[0] = program.data();
     programPath = QString::fromLocal8Bit(program.c_str());
-    starting = true;
     qInstallMessageHandler(StartupMessages);
 }
 }  // namespace detail
 
 TApplication::TApplication(const char* executable)
     : detail::ProgramArguments(executable), QApplication(argc, argv) {
-    starting = false;
     qInstallMessageHandler(nullptr);
     title_ = TitleFromExecutable(QCoreApplication::applicationFilePath());
     setApplicationName(title_);
@@ -91,7 +86,8 @@ QString DisplayedMessage(const std::string& message) {
 
 QString TitleFromExecutable(const QString& path) {
     QString name = QFileInfo(path).fileName();
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    const qsizetype stop = name.indexOf(QLatin1Char('.'));
+    if (stop >= 0) name.truncate(stop);
     if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
     return name;
 }
