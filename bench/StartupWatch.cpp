@@ -69,7 +69,8 @@ Start Measure(Display* display, int damageEvent, const char* program) {
     const pid_t child = fork();
     if (child < 0) Die("fork failed");
     if (child == 0) {
-        freopen("/dev/null", "w", stderr);
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, STDERR_FILENO);
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }

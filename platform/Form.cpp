@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QScrollArea>
+#include <QMoveEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -163,11 +164,22 @@ void TForm::BuildTabChain(const FormDescription& description) {
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (sized_ || event->spontaneous()) return;
-    sized_ = true;
-    // The described size includes the frame; Qt sizes the client area.
+    FitFrame();
+}
+
+void TForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FitFrame();  // a window manager reports the frame when it has put one around the window
+}
+
+// The described size includes the frame, but Qt sizes the client area: once the
+// frame is known, the client is made smaller by it, once.
+void TForm::FitFrame() {
+    if (frameFitted_ || !isVisible()) return;
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() > 0 || frame.height() > 0) resize(outerSize_ - frame);
+    if (frame.width() <= 0 && frame.height() <= 0) return;
+    frameFitted_ = true;
+    resize(outerSize_ - frame);
 }
 
 }  // namespace forms

@@ -43,8 +43,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void FitFrame();
     void CreateControls(const FormDescription& description);
     void LinkLabels(const FormDescription& description);
     void BuildTabChain(const FormDescription& description);
@@ -54,7 +56,7 @@ private:
     int screenDpi_;
     int designDpi_;
     QSize outerSize_;
-    bool sized_ = false;
+    bool frameFitted_ = false;
     QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
     std::map<std::string, QWidget*, std::less<>> controls_;
