@@ -69,8 +69,9 @@ const QTextLayout& LaidOut(const QTextBlock& block) {
 TMemoLines::Wrapping TMemoLines::CurrentWrapping() const {
     const QTextDocument* document = memo_.document();
     const QFont font = document->defaultFont();
-    if (font != font_) {
+    if (fontChanges_ == 0 || font != font_) {  // measured on first use, and again when the font changes
         font_ = font;
+        ++fontChanges_;
         const QFontMetricsF metrics(font);
         widestAscii_ = 0;
         for (char c = ' '; c <= '~'; ++c) widestAscii_ = std::max(widestAscii_, metrics.horizontalAdvance(QLatin1Char(c)));
@@ -114,8 +115,8 @@ std::string TMemoLines::operator[](int k) const {
     const int revision = document->revision();
     const Wrapping wrapping = CurrentWrapping();
     if (!(cursor_.block.isValid() && cursor_.revision == revision && cursor_.width == wrapping.width &&
-          cursor_.firstLine <= k)) {
-        cursor_ = {document->begin(), 0, revision, wrapping.width};
+          cursor_.fontChanges == fontChanges_ && cursor_.firstLine <= k)) {
+        cursor_ = {document->begin(), 0, revision, wrapping.width, fontChanges_};
     }
     for (QTextBlock block = cursor_.block; block.isValid(); block = block.next()) {
         const int lines = ShownLines(block, wrapping);

@@ -55,8 +55,8 @@ public:
 class TMemo;
 
 // The lines of a memo as it shows them: a long line wrapped at the memo's width
-// counts as the lines it shows, and a last line that is empty is not counted
-// (an empty memo has none). Wrapping follows the memo's current width, so the
+// counts as the lines it shows, a line separator (U+2028) ends a line too, and a
+// last line that is empty is not counted (an empty memo has none). Wrapping follows the memo's current width, so the
 // count is that of the memo as laid out on screen.
 class TMemoLines final : public TStrings {
 public:
@@ -76,12 +76,14 @@ private:
 
     const TMemo& memo_;
     mutable QFont font_;
+    mutable int fontChanges_ = 0;
     mutable qreal widestAscii_ = 0;
     struct Cursor {  // where the last read line's block starts
         QTextBlock block;
         int firstLine = 0;
         int revision = -1;
         int width = 0;
+        int fontChanges = 0;
     };
     mutable Cursor cursor_;
 };

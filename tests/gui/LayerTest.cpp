@@ -1,7 +1,11 @@
 // Parts of the forms layer that need Qt but no window of the program.
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "Application.h"
+#include "Controls.h"
 #include "Exception.h"
 
 class LayerTest : public QObject {
@@ -37,6 +41,23 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(forms::TitleFromExecutable(path), title);
+    }
+
+    void memoInTheApplicationsFontCountsWrappedLines() {
+        // A memo on its own, in whatever font the application has: a line of
+        // printable ASCII that is too wide is counted as the lines it wraps into.
+        QWidget window;
+        auto* memo = new forms::TMemo(&window);
+        memo->setGeometry(0, 0, 80, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        memo->setPlainText(QString(30, 'W') + "\n7");
+        const int counted = memo->Lines().Count();
+        const QTextBlock first = memo->document()->firstBlock();
+        memo->document()->documentLayout()->blockBoundingRect(first);
+        QVERIFY(first.layout()->lineCount() > 1);
+        QCOMPARE(counted, first.layout()->lineCount() + 1);
+        QCOMPARE(memo->Lines()[counted - 1], std::string("7"));
     }
 
     void handlerExceptionsReachTheDisplay() {
