@@ -21,6 +21,14 @@ QString programPath;
 // Installed only while Qt starts. Qt fails there when it reaches no display:
 // the program then ends with one clear line instead of Qt's own report, and
 // the warnings that lead up to it are left out.
+// The default error display: a modal box with the stop icon and one OK button.
+void ErrorBox(const QString& title, const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, title, DisplayedMessage(message), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type != QtFatalMsg) return;
     std::fprintf(stderr, "%s: no display to open a window on (%s); without one, run: xvfb-run %s\n",
@@ -72,10 +80,7 @@ void TApplication::ShowException(const std::string& message) {
         OnException(message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title_, DisplayedMessage(message), QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ErrorBox(title_, message);
 }
 
 QString DisplayedMessage(const std::string& message) {
@@ -107,7 +112,7 @@ void CallEventHandler(const std::function<void()>& handler) {
     if (Application) {
         Application->ShowException(message);
     } else {
-        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), DisplayedMessage(message));
+        ErrorBox(QCoreApplication::applicationName(), message);
     }
 }
 

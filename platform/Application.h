@@ -33,6 +33,7 @@ public:
     explicit TApplication(const char* executable);
     ~TApplication() override;
 
+    // The first step of start-up; everything is ready once constructed.
     void Initialize();
 
     // Creates a form of class F, stores it in `form`, and keeps it until the

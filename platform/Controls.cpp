@@ -23,8 +23,6 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
 }
-std::string TLabel::Caption() const { return Utf8(text()); }
-void TLabel::SetCaption(const std::string& caption) { setText(FromUtf8(caption)); }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     // Enter presses a focused button, as on the desktops this window copies;
@@ -34,16 +32,12 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
         if (OnClick) CallEventHandler(OnClick);
     });
 }
-std::string TButton::Caption() const { return Utf8(text()); }
-void TButton::SetCaption(const std::string& caption) { setText(FromUtf8(caption)); }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 std::string TEdit::Text() const { return Utf8(text()); }
 void TEdit::SetText(const std::string& text) { setText(FromUtf8(text)); }
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
-std::string TGroupBox::Caption() const { return Utf8(title()); }
-void TGroupBox::SetCaption(const std::string& caption) { setTitle(FromUtf8(caption)); }
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -52,8 +46,6 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
 }
-std::string TMemo::Text() const { return Utf8(toPlainText()); }
-void TMemo::SetText(const std::string& text) { setPlainText(FromUtf8(text)); }
 
 namespace {
 

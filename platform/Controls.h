@@ -21,8 +21,6 @@ namespace forms {
 class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent);
-    std::string Caption() const;
-    void SetCaption(const std::string& caption);
 };
 
 // A push button. OnClick runs on a click by mouse, or by Space or Enter while
@@ -31,8 +29,6 @@ public:
 class TButton : public QPushButton {
 public:
     explicit TButton(QWidget* parent);
-    std::string Caption() const;
-    void SetCaption(const std::string& caption);
     std::function<void()> OnClick;
 };
 
@@ -48,8 +44,6 @@ public:
 class TGroupBox : public QGroupBox {
 public:
     explicit TGroupBox(QWidget* parent);
-    std::string Caption() const;
-    void SetCaption(const std::string& caption);
 };
 
 class TMemo;
@@ -94,8 +88,6 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget* parent);
     const TStrings& Lines() const { return lines_; }
-    std::string Text() const;
-    void SetText(const std::string& text);
 
 private:
     TMemoLines lines_{*this};

@@ -76,8 +76,6 @@ int TForm::Scale(int designed) const {
     return static_cast<int>(std::lround(static_cast<double>(designed) * screenDpi_ / designDpi_));
 }
 
-std::string TForm::Caption() const { return windowTitle().toStdString(); }
-
 QWidget* TForm::ParentFor(std::string_view name) {
     if (name.empty()) return client_;
     const auto it = controls_.find(name);
@@ -142,6 +140,7 @@ void TForm::LinkLabels(const FormDescription& description) {
 }
 
 void TForm::BuildTabChain(const FormDescription& description) {
+    std::vector<QWidget*> chain;
     const auto visit = [&](const auto& self, std::string_view parent) -> void {
         std::vector<const ControlDescription*> rows;
         for (const ControlDescription& row : description.Controls) {
@@ -153,13 +152,13 @@ void TForm::BuildTabChain(const FormDescription& description) {
             if (row->Kind == ControlKind::GroupBox) {
                 self(self, row->Name);
             } else {
-                tabChain_.push_back(FindControl<QWidget>(row->Name));
+                chain.push_back(FindControl<QWidget>(row->Name));
             }
         }
     };
     visit(visit, std::string_view{});
-    for (std::size_t i = 0; i + 1 < tabChain_.size(); ++i) QWidget::setTabOrder(tabChain_[i], tabChain_[i + 1]);
-    if (!tabChain_.empty()) tabChain_.front()->setFocus();
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+    if (!chain.empty()) chain.front()->setFocus();
 }
 
 void TForm::showEvent(QShowEvent* event) {

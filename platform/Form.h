@@ -25,8 +25,6 @@ class TForm : public QWidget {
 public:
     explicit TForm(const FormDescription& description, QWidget* parent = nullptr);
 
-    std::string Caption() const;
-
     // The control of that name as created from the description, or nullptr when
     // there is none or it is of another class.
     template <class C>
@@ -34,9 +32,6 @@ public:
         const auto it = controls_.find(std::string(name));
         return it == controls_.end() ? nullptr : dynamic_cast<C*>(it->second);
     }
-
-    // The controls in the order Tab visits them.
-    const std::vector<QWidget*>& TabChain() const { return tabChain_; }
 
     // A designed length scaled to this screen: designed * screen DPI / designed DPI, rounded.
     int Scale(int designed) const;
@@ -60,7 +55,6 @@ private:
     QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
     std::map<std::string, QWidget*, std::less<>> controls_;
-    std::vector<QWidget*> tabChain_;
 };
 
 }  // namespace forms
