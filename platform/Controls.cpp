@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -45,6 +46,15 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
+}
+
+// Qt hands the middle-click paste whatever the selection is, even nothing when
+// no program owns it; so every paste and drop comes through these two.
+bool TMemo::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
+
+void TMemo::insertFromMimeData(const QMimeData* source) {
+    if (!canInsertFromMimeData(source)) return;
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 namespace {

@@ -83,11 +83,17 @@ private:
 };
 
 // A multi-line edit with no scroll bars that wraps long lines at its width.
-// Enter starts a new line; Tab moves the focus on.
+// Enter starts a new line; Tab moves the focus on. Pasting or dropping takes
+// the source's text; a source that is missing (a selection nobody owns) or
+// holds no text inserts nothing and leaves the memo as it was.
 class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget* parent);
     const TStrings& Lines() const { return lines_; }
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     TMemoLines lines_{*this};

@@ -10,14 +10,8 @@ program=$1
 out=$2
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Xvfb picks a free display number and tells us on a pipe.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 10 -u "$fd" number || fail "Xvfb did not start"
-export DISPLAY=":$number"
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb "$out/xvfb.log"
 app=
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
@@ -28,8 +22,7 @@ trap cleanup EXIT
 "$program" >"$out/program.log" 2>&1 &
 app=$!
 
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Recherche dichotomique$' | head -n1) ||
-  fail "the window did not appear"
+window=$(window_of "Recherche dichotomique") || fail "the window did not appear"
 xdotool windowfocus --sync "$window"
 sleep 0.3
 
@@ -63,8 +56,7 @@ key Tab
 key ctrl+End Return
 typed abc
 key Tab Return
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^dichotomie$' | head -n1) ||
-  fail "no error box appeared"
+box=$(window_of dichotomie) || fail "no error box appeared"
 xdotool windowfocus --sync "$box"   # no window manager here to focus it
 sleep 0.2
 import -window "$box" "$out/error-box.png"

@@ -8,12 +8,10 @@ out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb-a11y.log" 2>&1 &
-xvfb=$!
+. "$here/xvfb.sh"
+start_xvfb "$out/xvfb-a11y.log"
 trap 'kill $xvfb 2>/dev/null || true' EXIT
-read -r -t 10 -u "$fd" number || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$number" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 export PROGRAM=$program HERE=$here OUT=$out
 
 # The program registers with the accessibility bus when it starts, so the bus

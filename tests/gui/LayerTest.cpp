@@ -1,5 +1,6 @@
 // Parts of the forms layer that need Qt but no window of the program.
 #include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
@@ -7,6 +8,25 @@
 #include "Application.h"
 #include "Controls.h"
 #include "Exception.h"
+
+namespace {
+
+// A memo whose paste entry points a test can call as Qt does.
+struct PastingMemo : forms::TMemo {
+    using forms::TMemo::TMemo;
+    using forms::TMemo::canInsertFromMimeData;
+    using forms::TMemo::insertFromMimeData;
+};
+
+std::shared_ptr<QMimeData> Source(const QString& format, const QByteArray& data) {
+    auto source = std::make_shared<QMimeData>();
+    if (!format.isEmpty()) source->setData(format, data);
+    return source;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::shared_ptr<QMimeData>)
 
 class LayerTest : public QObject {
     Q_OBJECT
@@ -58,6 +78,28 @@ private slots:
         QVERIFY(first.layout()->lineCount() > 1);
         QCOMPARE(counted, first.layout()->lineCount() + 1);
         QCOMPARE(memo->Lines()[counted - 1], std::string("7"));
+    }
+
+    // What a paste or a drop may be handed: nothing at all (a selection nobody
+    // owns), data with no text, or text. Only text changes the memo.
+    void memoPastesOnlyText_data() {
+        QTest::addColumn<std::shared_ptr<QMimeData>>("source");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("no source") << std::shared_ptr<QMimeData>() << "1\n3";
+        QTest::newRow("no data") << Source({}, {}) << "1\n3";
+        QTest::newRow("an image only") << Source("image/png", "\x89PNG") << "1\n3";
+        QTest::newRow("rich text only") << Source("text/html", "<b>7</b>") << "1\n3";
+        QTest::newRow("text") << Source("text/plain", "\n5") << "1\n3\n5";
+    }
+    void memoPastesOnlyText() {
+        QFETCH(std::shared_ptr<QMimeData>, source);
+        QFETCH(QString, after);
+        PastingMemo memo(nullptr);
+        memo.setPlainText("1\n3");
+        memo.moveCursor(QTextCursor::End);
+        QCOMPARE(memo.canInsertFromMimeData(source.get()), source && source->hasText());
+        memo.insertFromMimeData(source.get());
+        QCOMPARE(memo.toPlainText(), after);
     }
 
     void handlerExceptionsReachTheDisplay() {

@@ -1,0 +1,23 @@
+# Sourced by the tests that drive the real program on a real X server.
+#   start_xvfb LOG     starts Xvfb on a free display, exports DISPLAY, sets $xvfb
+#   fail MESSAGE       reports a failure and exits 1
+#   window_of NAME     waits up to 10 s for a visible window titled exactly NAME
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_xvfb() {
+  local fd number
+  # Xvfb picks a free display number and tells us on a pipe.
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$1" 2>&1 &
+  xvfb=$!
+  read -r -t 10 -u "$fd" number || fail "Xvfb did not start"
+  exec {fd}>&-
+  export DISPLAY=":$number"
+}
+
+window_of() {
+  local found
+  found=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+  [ -n "$found" ] && echo "$found"
+}
