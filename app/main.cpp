@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "MainIcon.h"
-#include "VeskU.h"
+#include "platform/Application.h"
+#include "app/MainIcon.h"
+#include "window/VeskU.h"
 
 int main(int, char** argv) {
     forms::TApplication application(argv[0]);

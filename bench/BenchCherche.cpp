@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Cherche.h"
-#include "Conversions.h"
+#include "window/Cherche.h"
+#include "platform/Conversions.h"
 
 namespace {
 

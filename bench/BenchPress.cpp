@@ -8,8 +8,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "Application.h"
-#include "VeskU.h"
+#include "platform/Application.h"
+#include "window/VeskU.h"
 
 namespace {
 

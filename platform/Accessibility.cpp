@@ -1,9 +1,9 @@
-#include "Accessibility.h"
+#include "platform/Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QMessageBox>
 
-#include "Form.h"
+#include "platform/Form.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Accessibility.h"
-#include "Exception.h"
-#include "Form.h"
+#include "platform/Accessibility.h"
+#include "platform/EventHandlers.h"
+#include "platform/Form.h"
 
 namespace forms {
 
@@ -18,17 +18,17 @@ namespace {
 
 QString programPath;
 
+// The default error display: a modal box with the stop icon and one OK button.
+std::unique_ptr<QMessageBox> ErrorBox(const QString& title) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, QString(), QMessageBox::Ok);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 // Installed only while Qt starts. Qt fails there when it reaches no display:
 // the program then ends with one clear line instead of Qt's own report, and
 // the warnings that lead up to it are left out.
-// The default error display: a modal box with the stop icon and one OK button.
-void ErrorBox(const QString& title, const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, title, DisplayedMessage(message), QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type != QtFatalMsg) return;
     std::fprintf(stderr, "%s: no display to open a window on (%s); without one, run: xvfb-run %s\n",
@@ -53,11 +53,14 @@ TApplication::TApplication(const char* executable)
     title_ = TitleFromExecutable(QCoreApplication::applicationFilePath());
     setApplicationName(title_);
     InstallAccessibility();
+    SetErrorDisplay([this](const std::string& message) { ShowException(message); });
     Application = this;
 }
 
 TApplication::~TApplication() {
+    SetErrorDisplay(nullptr);
     forms_.clear();  // the forms go before Qt does
+    errorBox_.reset();
     if (Application == this) Application = nullptr;
 }
 
@@ -80,7 +83,17 @@ void TApplication::ShowException(const std::string& message) {
         OnException(message);
         return;
     }
-    ErrorBox(title_, message);
+    // A new box for every error would cost Qt's xcb platform about a kilobyte
+    // that it never gives back, so one box serves them all.
+    if (!errorBox_) errorBox_ = ErrorBox(title_);
+    std::unique_ptr<QMessageBox> spare;
+    QMessageBox* box = errorBox_.get();
+    if (box->isVisible()) {  // an error raised while the box is up
+        spare = ErrorBox(title_);
+        box = spare.get();
+    }
+    box->setText(DisplayedMessage(message));
+    box->exec();
 }
 
 QString DisplayedMessage(const std::string& message) {
@@ -95,25 +108,6 @@ QString TitleFromExecutable(const QString& path) {
     if (stop >= 0) name.truncate(stop);
     if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
     return name;
-}
-
-void CallEventHandler(const std::function<void()>& handler) {
-    std::string message;
-    try {
-        handler();
-        return;
-    } catch (const Exception& e) {
-        message = e.Message();
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        message = "Unknown error";
-    }
-    if (Application) {
-        Application->ShowException(message);
-    } else {
-        ErrorBox(QCoreApplication::applicationName(), message);
-    }
 }
 
 }  // namespace forms

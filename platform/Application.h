@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QString>
 
+class QMessageBox;
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,10 +55,11 @@ public:
     void SetIcon(const QIcon& icon);
     TForm* MainForm() const { return mainForm_; }
 
-    // The display of an error that left an event handler. By default a modal
-    // box titled Title() with the stop icon and one OK button, showing the
-    // message plus a full stop where its last character sorts after '.'.
-    // OnException, when set, is called instead (with the message as given).
+    // The display of an error that left an event handler (see EventHandlers.h).
+    // By default a modal box titled Title() with the stop icon and one OK
+    // button, showing the message plus a full stop where its last character
+    // sorts after '.'; one box serves every error. OnException, when set, is
+    // called instead (with the message as given).
     void ShowException(const std::string& message);
     std::function<void(const std::string&)> OnException;
 
@@ -64,6 +67,7 @@ private:
     void Adopt(std::unique_ptr<TForm> form);
 
     QString title_;
+    std::unique_ptr<QMessageBox> errorBox_;  // made at the first error
     TForm* mainForm_ = nullptr;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
@@ -76,9 +80,5 @@ QString DisplayedMessage(const std::string& message);
 
 // The title the application takes from its executable's path.
 QString TitleFromExecutable(const QString& path);
-
-// Runs an event handler; an exception that leaves it goes to the application's
-// error display instead of into Qt's event loop.
-void CallEventHandler(const std::function<void()>& handler);
 
 }  // namespace forms

@@ -5,12 +5,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 
 #include <functional>
 #include <string>
 
-#include "Strings.h"
+#include "platform/MemoLines.h"
 
 namespace forms {
 
@@ -32,54 +31,29 @@ public:
     std::function<void()> OnClick;
 };
 
+// Qt keeps every edit of a text control for Undo, without limit. A control
+// drops that history when it loses the focus after more than this many edits
+// (the system edit controls of old kept a single step).
+inline constexpr int UndoStepsKept = 100;
+
 // A single-line edit.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
     std::string Text() const;
     void SetText(const std::string& text);
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int edits_ = 0;  // since the undo history was last dropped
 };
 
 // A frame with a caption around other controls. It takes no focus.
 class TGroupBox : public QGroupBox {
 public:
     explicit TGroupBox(QWidget* parent);
-};
-
-class TMemo;
-
-// The lines of a memo as it shows them: a long line wrapped at the memo's width
-// counts as the lines it shows, a line separator (U+2028) ends a line too, and a
-// last line that is empty is not counted (an empty memo has none). Wrapping follows the memo's current width, so the
-// count is that of the memo as laid out on screen.
-class TMemoLines final : public TStrings {
-public:
-    explicit TMemoLines(const TMemo& memo) : memo_(memo) {}
-    int Count() const override;
-    std::string operator[](int k) const override;
-
-private:
-    struct Wrapping {
-        int width;          // where the memo wraps; 0 before it is sized
-        qreal available;    // the width text may take, margins deducted
-        qreal widestGlyph;  // the widest printable ASCII character in the memo's font
-    };
-    Wrapping CurrentWrapping() const;
-    static bool SurelyOneLine(const QTextBlock& block, const Wrapping& wrapping);
-    static int ShownLines(const QTextBlock& block, const Wrapping& wrapping);
-
-    const TMemo& memo_;
-    mutable QFont font_;
-    mutable int fontChanges_ = 0;
-    mutable qreal widestAscii_ = 0;
-    struct Cursor {  // where the last read line's block starts
-        QTextBlock block;
-        int firstLine = 0;
-        int revision = -1;
-        int width = 0;
-        int fontChanges = 0;
-    };
-    mutable Cursor cursor_;
 };
 
 // A multi-line edit with no scroll bars that wraps long lines at its width.
@@ -94,8 +68,10 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    int edits_ = 0;  // since the undo history was last dropped
     TMemoLines lines_{*this};
 };
 

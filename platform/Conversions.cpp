@@ -1,6 +1,6 @@
-#include "Conversions.h"
+#include "platform/Conversions.h"
 
-#include "Exception.h"
+#include "platform/Exception.h"
 
 namespace forms {
 

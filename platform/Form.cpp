@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QFontMetrics>
 #include <QScreen>
@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
-#include "Controls.h"
+#include "platform/Controls.h"
 
 namespace forms {
 
@@ -39,6 +41,9 @@ TForm::TForm(const FormDescription& description, QWidget* parent)
       screenDpi_(ScreenDpi(*this)),
       designDpi_(description.PixelsPerInch > 0 ? description.PixelsPerInch : 96),
       outerSize_(description.Bounds.Width, description.Bounds.Height) {
+    if (const std::string_view fault = DescriptionFault(description); !fault.empty()) {
+        throw std::logic_error("form " + std::string(description.Name) + ": " + std::string(fault));
+    }
     setObjectName(Q(description.Name));
     setWindowTitle(Q(description.Caption));
 
@@ -76,16 +81,10 @@ int TForm::Scale(int designed) const {
     return static_cast<int>(std::lround(static_cast<double>(designed) * screenDpi_ / designDpi_));
 }
 
-QWidget* TForm::ParentFor(std::string_view name) {
-    if (name.empty()) return client_;
-    const auto it = controls_.find(name);
-    return it == controls_.end() ? client_ : it->second;
-}
-
 void TForm::CreateControls(const FormDescription& description) {
     QRect extent;
     for (const ControlDescription& row : description.Controls) {
-        QWidget* parent = ParentFor(row.Parent);
+        QWidget* parent = row.Parent.empty() ? client_ : Control<QWidget>(row.Parent);
         const QString caption = Q(row.Caption);
         QWidget* control = nullptr;
         int width = Scale(row.Bounds.Width);
@@ -123,16 +122,15 @@ void TForm::CreateControls(const FormDescription& description) {
 void TForm::LinkLabels(const FormDescription& description) {
     for (const ControlDescription& row : description.Controls) {
         if (row.Kind != ControlKind::Label || row.FocusControl.empty()) continue;
-        auto* label = FindControl<QLabel>(row.Name);
-        QWidget* target = FindControl<QWidget>(row.FocusControl);
-        if (!label || !target) continue;
+        auto* label = Control<QLabel>(row.Name);
+        QWidget* target = Control<QWidget>(row.FocusControl);
         label->setBuddy(target);
         target->setAccessibleName(label->text());
     }
     // A control no label names is named by the group box around it.
     for (const ControlDescription& row : description.Controls) {
-        QWidget* control = FindControl<QWidget>(row.Name);
-        auto* box = qobject_cast<QGroupBox*>(control ? control->parentWidget() : nullptr);
+        QWidget* control = Control<QWidget>(row.Name);
+        auto* box = qobject_cast<QGroupBox*>(control->parentWidget());
         if (box && control->focusPolicy() != Qt::NoFocus && control->accessibleName().isEmpty()) {
             control->setAccessibleName(box->title());
         }
@@ -152,7 +150,7 @@ void TForm::BuildTabChain(const FormDescription& description) {
             if (row->Kind == ControlKind::GroupBox) {
                 self(self, row->Name);
             } else {
-                chain.push_back(FindControl<QWidget>(row->Name));
+                chain.push_back(Control<QWidget>(row->Name));
             }
         }
     };

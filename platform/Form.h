@@ -3,11 +3,12 @@
 #include <QWidget>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "FormDescription.h"
+#include "platform/FormDescription.h"
 
 class QScrollArea;
 
@@ -20,17 +21,22 @@ namespace forms {
 // on a scrolled client area, so scroll bars appear when the window is made
 // smaller than its contents. The Tab key visits the controls by TabOrder within
 // each parent, descending into group boxes, and the first of them has the focus
-// when the window first becomes active.
+// when the window first becomes active. A description that is not sound (see
+// DescriptionFault) throws std::logic_error.
 class TForm : public QWidget {
 public:
     explicit TForm(const FormDescription& description, QWidget* parent = nullptr);
 
-    // The control of that name as created from the description, or nullptr when
-    // there is none or it is of another class.
+    // The control of that name as created from the description. Throws
+    // std::logic_error when there is none, or it is not a C: a window's fields
+    // must match its description.
     template <class C>
-    C* FindControl(std::string_view name) const {
-        const auto it = controls_.find(std::string(name));
-        return it == controls_.end() ? nullptr : dynamic_cast<C*>(it->second);
+    C* Control(std::string_view name) const {
+        const auto it = controls_.find(name);
+        C* control = it == controls_.end() ? nullptr : dynamic_cast<C*>(it->second);
+        if (!control) throw std::logic_error("the form " + objectName().toStdString() + " has no control " +
+                                             std::string(name) + " of that kind");
+        return control;
     }
 
     // A designed length scaled to this screen: designed * screen DPI / designed DPI, rounded.
@@ -46,7 +52,6 @@ private:
     void LinkLabels(const FormDescription& description);
     void BuildTabChain(const FormDescription& description);
 
-    QWidget* ParentFor(std::string_view name);
 
     int screenDpi_;
     int designDpi_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -52,5 +53,36 @@ struct FormDescription {
     int TextHeight;
     std::span<const ControlDescription> Controls;  // in creation order
 };
+
+// What is wrong with a description, or an empty text when nothing is: every
+// control has a name of its own; a parent is a group box created before its
+// children; a label's FocusControl names a control that takes the focus.
+// Usable at compile time, so that a window's description can be checked by
+// static_assert before it is ever built.
+constexpr std::string_view DescriptionFault(const FormDescription& form) {
+    const auto find = [&](std::string_view name) -> const ControlDescription* {
+        for (const ControlDescription& row : form.Controls) {
+            if (row.Name == name) return &row;
+        }
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < form.Controls.size(); ++i) {
+        const ControlDescription& row = form.Controls[i];
+        if (row.Name.empty()) return "a control has no name";
+        if (find(row.Name) != &row) return "two controls have the same name";
+        if (!row.Parent.empty()) {
+            const ControlDescription* parent = find(row.Parent);
+            if (!parent) return "a parent names no control";
+            if (parent->Kind != ControlKind::GroupBox) return "a parent is not a group box";
+            if (parent > &row) return "a parent comes after its child";
+        }
+        if (!row.FocusControl.empty()) {
+            const ControlDescription* target = find(row.FocusControl);
+            if (!target) return "a label names no control";
+            if (target->TabOrder == NoTabStop) return "a label names a control that takes no focus";
+        }
+    }
+    return {};
+}
 
 }  // namespace forms

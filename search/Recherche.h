@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Table.h"
+#include "search/Table.h"
 
 namespace search {
 

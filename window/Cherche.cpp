@@ -1,7 +1,7 @@
-#include "Cherche.h"
+#include "window/Cherche.h"
 
-#include "Conversions.h"
-#include "Recherche.h"
+#include "platform/Conversions.h"
+#include "search/Recherche.h"
 
 namespace vesk {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "Exception.h"
-#include "Strings.h"
+#include "platform/Exception.h"
+#include "platform/Strings.h"
 
 namespace vesk {
 

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "VeskU.h"
+#include "window/VeskU.h"
 
 namespace {
 
@@ -31,6 +31,8 @@ constexpr forms::FormDescription kVesk{
     .TextHeight = 16,
     .Controls = kControls,
 };
+
+static_assert(forms::DescriptionFault(kVesk).empty(), "the window's description is not sound");
 
 }  // namespace
 

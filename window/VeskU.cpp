@@ -1,21 +1,21 @@
-#include "VeskU.h"
+#include "window/VeskU.h"
 
-#include "Cherche.h"
+#include "window/Cherche.h"
 
 TFVesk* FVesk = nullptr;
 
 TFVesk::TFVesk()
     : forms::TForm(VeskForm()),
-      BCherche(FindControl<forms::TButton>("BCherche")),
-      ECherche(FindControl<forms::TEdit>("ECherche")),
-      LX(FindControl<forms::TLabel>("LX")),
-      GBTrouve(FindControl<forms::TGroupBox>("GBTrouve")),
-      EDe(FindControl<forms::TEdit>("EDe")),
-      EA(FindControl<forms::TEdit>("EA")),
-      LDe(FindControl<forms::TLabel>("LDe")),
-      LA(FindControl<forms::TLabel>("LA")),
-      GBNombres(FindControl<forms::TGroupBox>("GBNombres")),
-      MNombres(FindControl<forms::TMemo>("MNombres")) {
+      BCherche(Control<forms::TButton>("BCherche")),
+      ECherche(Control<forms::TEdit>("ECherche")),
+      LX(Control<forms::TLabel>("LX")),
+      GBTrouve(Control<forms::TGroupBox>("GBTrouve")),
+      EDe(Control<forms::TEdit>("EDe")),
+      EA(Control<forms::TEdit>("EA")),
+      LDe(Control<forms::TLabel>("LDe")),
+      LA(Control<forms::TLabel>("LA")),
+      GBNombres(Control<forms::TGroupBox>("GBNombres")),
+      MNombres(Control<forms::TMemo>("MNombres")) {
     BCherche->OnClick = [this] { BChercheClick(); };
 }
 

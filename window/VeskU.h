@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controls.h"
-#include "Form.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
 
 // The tool's one window: a list of numbers, a value, a button that searches the
 // list for the value by halving, and the first and last position found.

@@ -46,6 +46,11 @@ def text_of(accessible):
     return text.getText(0, text.characterCount)
 
 
+def showing_alert():
+    return pyatspi.findDescendant(app, lambda a: a.getRole() == pyatspi.ROLE_ALERT
+                                  and a.getState().contains(pyatspi.STATE_SHOWING))
+
+
 app = wait_for("the application 'dichotomie'", application)
 frame = wait_for("the window", lambda: descendant(app, pyatspi.ROLE_FRAME, "Recherche dichotomique"))
 button = wait_for("the button 'Cherche'", lambda: descendant(frame, pyatspi.ROLE_PUSH_BUTTON, "Cherche"))
@@ -74,8 +79,7 @@ subprocess.run(["xdotool", "search", "--name", "^Recherche dichotomique$", "wind
 button.queryComponent().grabFocus()
 time.sleep(0.3)
 subprocess.run(["xdotool", "key", "space"], check=True)
-alert = wait_for("the error box as an alert",
-                 lambda: pyatspi.findDescendant(app, lambda a: a.getRole() == pyatspi.ROLE_ALERT))
+alert = wait_for("the error box as an alert", showing_alert)
 message = "'abc' is not a valid integer value."
 if alert.description != message:
     fail(f"alert says {alert.description!r}, expected {message!r}")
@@ -83,8 +87,7 @@ print(f"alert: name={alert.name!r} message={alert.description!r}")
 ok = wait_for("the alert's OK button", lambda: descendant(alert, pyatspi.ROLE_PUSH_BUTTON, "OK"))
 ok_action = ok.queryAction()
 ok_action.doAction([ok_action.getName(i) for i in range(ok_action.nActions)].index("Press"))
-wait_for("the alert to close",
-         lambda: True if pyatspi.findDescendant(app, lambda a: a.getRole() == pyatspi.ROLE_ALERT) is None else None)
+wait_for("the alert to close", lambda: True if showing_alert() is None else None)
 if (text_of(first), text_of(last)) != ("3", "5"):
     fail("the results changed after the error")
 print("1 passed, 0 failed")

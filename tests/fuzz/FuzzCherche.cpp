@@ -1,8 +1,8 @@
 // Any input, cut into lines at '\n': every line but the last is the list, the
 // last is the value. The command either fails with a message, or returns two
 // positions that hold the value searched, in order, within the list.
-#include "Cherche.h"
-#include "Conversions.h"
+#include "window/Cherche.h"
+#include "platform/Conversions.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Any text: the conversion either refuses it with its message, or accepts it
 // and the value read back from its decimal text is the same value.
-#include "Conversions.h"
-#include "Exception.h"
+#include "platform/Conversions.h"
+#include "platform/Exception.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "VeskU.h"
+#include "platform/Application.h"
+#include "window/VeskU.h"
 
 // Types text into a widget key by key; '\n' is the Enter key.
 inline void TypeKeys(QWidget* widget, const QString& text) {

@@ -8,8 +8,8 @@
 #include <malloc.h>
 #include <random>
 
-#include "Cherche.h"
-#include "Controls.h"
+#include "window/Cherche.h"
+#include "platform/Controls.h"
 #include "GuiTestSupport.h"
 
 namespace {

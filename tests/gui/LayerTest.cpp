@@ -5,9 +5,11 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "Application.h"
-#include "Controls.h"
-#include "Exception.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/EventHandlers.h"
+#include "platform/Exception.h"
+#include "platform/Form.h"
 
 namespace {
 
@@ -100,6 +102,53 @@ private slots:
         QCOMPARE(memo.canInsertFromMimeData(source.get()), source && source->hasText());
         memo.insertFromMimeData(source.get());
         QCOMPARE(memo.toPlainText(), after);
+    }
+
+    // Undo history is dropped on leaving a control after many edits, with the
+    // text and the cursor as they were; a few edits keep it.
+    void undoHistoryIsBounded_data() {
+        QTest::addColumn<int>("edits");
+        QTest::addColumn<bool>("undoKept");
+        QTest::newRow("a few edits") << 5 << true;
+        QTest::newRow("as many as kept") << forms::UndoStepsKept << true;
+        QTest::newRow("one more than kept") << forms::UndoStepsKept + 1 << false;
+    }
+    void undoHistoryIsBounded() {
+        QFETCH(int, edits);
+        QFETCH(bool, undoKept);
+        QWidget window;
+        auto* edit = new forms::TEdit(&window);
+        auto* memo = new forms::TMemo(&window);
+        memo->setGeometry(0, 40, 200, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QWidget* control : {static_cast<QWidget*>(edit), static_cast<QWidget*>(memo)}) {
+            control->setFocus();
+            for (int i = 0; i < edits; ++i) QTest::keyClick(control, Qt::Key_A);
+        }
+        edit->setCursorPosition(edits - 2);
+        edit->setModified(true);
+        edit->setFocus();
+        memo->setFocus();
+        edit->setFocus();
+        QCOMPARE(edit->isUndoAvailable(), undoKept);
+        QCOMPARE(memo->document()->isUndoAvailable(), undoKept);
+        QCOMPARE(edit->text(), QString(edits, 'a'));
+        QCOMPARE(memo->toPlainText(), QString(edits, 'a'));
+        QCOMPARE(edit->cursorPosition(), edits - 2);
+        QVERIFY(edit->isModified());
+    }
+
+    void unsoundDescriptionsAndMissingControlsThrow() {
+        const forms::ControlDescription rows[] = {
+            {forms::ControlKind::Edit, "E", "Nowhere", {0, 0, 10, 10}, "", 0}};
+        forms::FormDescription form{.Name = "F", .Caption = "", .Bounds = {0, 0, 100, 100},
+                                    .Color = forms::SystemColor::BtnFace, .Font = {"", -13},
+                                    .PixelsPerInch = 96, .TextHeight = 16, .Controls = rows};
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, forms::TForm{form});
+        form.Controls = std::span(rows, 0);
+        forms::TForm empty(form);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, empty.Control<forms::TEdit>("E"));
     }
 
     void handlerExceptionsReachTheDisplay() {

@@ -12,10 +12,10 @@
 
 #include <cmath>
 
-#include "Controls.h"
+#include "platform/Controls.h"
 #include "GuiTestSupport.h"
-#include "MainIcon.h"
-#include "MainIcon.xpm"
+#include "app/MainIcon.h"
+#include "app/MainIcon.xpm"
 
 namespace {
 
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, caption);
         ShownWindow w;
         QVERIFY(w.Exposed());
-        auto* control = w.form->FindControl<QWidget>(name.toStdString());
+        auto* control = w.form->Control<QWidget>(name.toStdString());
         QVERIFY(control);
         QCOMPARE(control->objectName(), name);
         if (parent.isEmpty()) {

@@ -1,4 +1,4 @@
-#include "Cherche.h"
+#include "window/Cherche.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Conversions.h"
-#include "Exception.h"
+#include "platform/Conversions.h"
+#include "platform/Exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Recherche.h"
+#include "search/Recherche.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace forms {
+
+// Where an error that leaves an event handler is shown: the application
+// registers its display here when it starts and removes it when it ends.
+// Without one, the message goes to the standard error stream.
+using ErrorDisplay = std::function<void(const std::string& message)>;
+void SetErrorDisplay(ErrorDisplay display);
+
+// Runs an event handler. An exception that leaves it never goes further: its
+// message (forms::Exception's whole message, what() of any other standard
+// exception, "Unknown error" for anything else) goes to the error display.
+void CallEventHandler(const std::function<void()>& handler);
+
+}  // namespace forms
