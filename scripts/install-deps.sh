@@ -8,7 +8,7 @@ run_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core)
 test_packages=(clang libclang-rt-dev libgtest-dev libbenchmark-dev
                xvfb xauth xdotool x11-utils imagemagick
                dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
-               desktop-file-utils appstream lintian dpkg-dev file valgrind xclip
+               desktop-file-utils appstream lintian dpkg-dev file valgrind xclip python3-xlib
                libx11-dev libxdamage-dev)
 
 case "${1:-}" in
