@@ -8,8 +8,15 @@ cd "$(dirname "$0")/.."
 rounds=${1:-40}
 out=build-bench/results
 scripts/install-deps.sh test >/dev/null
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDICHOTOMIE_BENCH=ON >/dev/null
-cmake --build build-bench >/dev/null
+# The build's output is kept and shown when it fails.
+build_log=$(mktemp)
+trap 'rm -f "$build_log"' EXIT
+if ! { cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDICHOTOMIE_BENCH=ON &&
+       cmake --build build-bench; } >"$build_log" 2>&1; then
+  cat "$build_log" >&2
+  echo "bench/run-all.sh: the benchmarks did not build" >&2
+  exit 1
+fi
 mkdir -p "$out"
 
 build-bench/bench/bench_cherche --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -20,7 +27,7 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/bench_press --benchmark_repetitions=
 exec {fd}<> <(:)
 Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$build_log"' EXIT
 read -r -t 10 -u "$fd" number
 DISPLAY=":$number" build-bench/bench/startup_watch "$rounds" build-bench/app/dichotomie \
   build-bench/bench/bare_window >"$out/startup.txt"

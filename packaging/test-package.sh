@@ -57,6 +57,22 @@ file "$work/deb/usr/bin/dichotomie" | grep -q 'not stripped' && fail "binary not
 # Only the expected files and the folders holding them.
 extra=$(cd "$work/deb" && find . -type f | sed 's|^\./||' | sort | comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
 [ -z "$extra" ] || fail "unexpected files in the package: $extra"
+readelf -d "$work/deb/usr/bin/dichotomie" | grep -qE 'R(UN)?PATH' && fail "the installed binary carries a run path"
+
+echo "== cpack when the tools that find dependencies do not work"
+# Stand-ins for file and dpkg-shlibdeps that find nothing, as when they are
+# missing: cpack must fail, naming them, and leave no package behind.
+mkdir "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/file"
+printf '#!/bin/sh\nexit 2\n' >"$work/bin/dpkg-shlibdeps"
+chmod +x "$work/bin/file" "$work/bin/dpkg-shlibdeps"
+rm -rf "$build/package"
+if (cd "$build" && PATH="$work/bin:$PATH" cpack -G DEB --config CPackConfig.cmake) >"$work/cpack.log" 2>&1; then
+  fail "cpack made a package without dpkg-shlibdeps and file"
+fi
+grep -q "dpkg-dev" "$work/cpack.log" || fail "cpack's failure does not name what is missing"
+ls "$build"/package/dichotomie_*.deb >/dev/null 2>&1 && fail "a package without dependencies was left behind"
+(cd "$build" && cpack -G DEB --config CPackConfig.cmake >/dev/null)  # the good one back, for what follows
 
 echo "== lintian"
 lintian --allow-root --fail-on error --display-info "$deb" | tee "$work/lintian.txt"

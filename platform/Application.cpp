@@ -26,14 +26,35 @@ std::unique_ptr<QMessageBox> ErrorBox(const QString& title) {
     return box;
 }
 
-// Installed only while Qt starts. Qt fails there when it reaches no display:
-// the program then ends with one clear line instead of Qt's own report, and
-// the warnings that lead up to it are left out.
-void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
+// Whether there is plainly no display to reach: X needs DISPLAY, and Qt's own
+// choice of platform needs DISPLAY or WAYLAND_DISPLAY. Any other platform asked
+// for (Wayland among them) reports its own failure best.
+bool NoDisplayToReach() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool noX = qEnvironmentVariableIsEmpty("DISPLAY");
+    if (platform.isEmpty()) return noX && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return platform.startsWith("xcb") && noX;
+}
+
+QString startupReport;  // what Qt said while it started
+
+// Installed only while Qt starts. When Qt fails there, the program ends with a
+// clear report: one line when there is no display at all, otherwise what Qt
+// said (it names the display or the plugin that failed).
+void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    startupReport += message + QLatin1Char('\n');
     if (type != QtFatalMsg) return;
-    std::fprintf(stderr, "%s: no display to open a window on (%s); without one, run: xvfb-run %s\n",
-                 qPrintable(QFileInfo(programPath).fileName()),
-                 std::getenv("DISPLAY") ? "DISPLAY does not answer" : "DISPLAY is not set", qPrintable(programPath));
+    const QString name = QFileInfo(programPath).fileName();
+    if (NoDisplayToReach()) {
+        std::fprintf(stderr,
+                     "%s: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                     "Start it from a desktop session, or under a virtual X server: xvfb-run %s "
+                     "(xvfb-run comes with the package xvfb).\n",
+                     qPrintable(name), qPrintable(programPath));
+    } else {
+        std::fprintf(stderr, "%s: the window system could not be started:\n%s", qPrintable(name),
+                     qPrintable(startupReport));
+    }
     std::_Exit(1);
 }
 
@@ -52,6 +73,7 @@ TApplication::TApplication(const char* executable)
     qInstallMessageHandler(nullptr);
     title_ = TitleFromExecutable(QCoreApplication::applicationFilePath());
     setApplicationName(title_);
+    setDesktopFileName(QStringLiteral("org.dichotomie.dichotomie"));
     InstallAccessibility();
     SetErrorDisplay([this](const std::string& message) { ShowException(message); });
     Application = this;

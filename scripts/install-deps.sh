@@ -2,6 +2,7 @@
 # Installs the Debian/Ubuntu packages that are missing for a given use.
 #   install-deps.sh run    what building and opening the window needs
 #   install-deps.sh test   that, plus what every test, fuzzer and benchmark needs
+#   install-deps.sh fresh-check   what scripts/fresh-check.sh needs
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core)
@@ -11,10 +12,14 @@ test_packages=(clang libclang-rt-dev libgtest-dev libbenchmark-dev
                desktop-file-utils appstream lintian dpkg-dev file valgrind xclip python3-xlib
                libx11-dev libxdamage-dev)
 
+# What proving the README on a fresh Debian root needs.
+fresh_packages=(debootstrap xvfb xauth xdotool git ca-certificates)
+
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
-  test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${fresh_packages[@]}") ;;
+  fresh-check) wanted=("${fresh_packages[@]}") ;;
+  *) echo "usage: $0 run|test|fresh-check" >&2; exit 2 ;;
 esac
 
 missing=()

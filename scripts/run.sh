@@ -2,7 +2,8 @@
 # Installs what is missing, builds the program and opens its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/as-owner.sh
 scripts/install-deps.sh run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target dichotomie
-exec build/app/dichotomie
+as_owner cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+as_owner cmake --build build
+exec as_owner build/app/dichotomie
