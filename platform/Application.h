@@ -4,12 +4,12 @@
 #include <QIcon>
 #include <QString>
 
-class QMessageBox;
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+class QMessageBox;
 
 namespace forms {
 

@@ -19,12 +19,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$program" >"$out/program.log" 2>&1 &
-app=$!
-
-window=$(window_of "Recherche dichotomique") || fail "the window did not appear"
-xdotool windowfocus --sync "$window"
-sleep 0.3
+start_program "$program" "$out/program.log"
 
 key() { xdotool key --delay 40 "$@"; }
 typed() { xdotool type --delay 20 "$1"; }

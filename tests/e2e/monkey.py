@@ -89,29 +89,30 @@ def perform(program, action):
 SANITIZER_MARKS = (b"ERROR: AddressSanitizer", b"ERROR: LeakSanitizer", b"runtime error:")
 
 
-def run(path, out, actions, check_every=25):
-    """Performs the actions; returns None when all went well, or what failed."""
+def drive(path, out, actions, check_every=25):
+    """Performs actions, an iterable that may be drawn as it goes, then closes
+    the program; returns the actions performed and None, or what failed."""
     log_path = os.path.join(out, "monkey-program.log")
     program = Program(path, log_path)
-    failure = None
+    done, failure = [], None
     try:
-        for n, action in enumerate(actions, 1):
+        for action in actions:
+            done.append(action)
             perform(program, action)
             if not program.alive():
-                failure = f"the program ended (exit {program.process.returncode}) after action {n}"
-                break
-            if n % check_every == 0 and not program.answers():
-                failure = f"the program stopped answering after action {n}"
+                failure = f"the program ended (exit {program.process.returncode}) after action {len(done)}"
+            elif len(done) % check_every == 0 and not program.answers():
+                failure = f"the program stopped answering after action {len(done)}"
+            if failure:
                 break
         if failure is None:
             failure = close_window(program)
     finally:
         program.close()
     with open(log_path, "rb") as log:
-        text = log.read()
-    if any(mark in text for mark in SANITIZER_MARKS):
-        failure = (failure + "; " if failure else "") + "a sanitizer reported an error (see " + log_path + ")"
-    return failure
+        if any(mark in log.read() for mark in SANITIZER_MARKS):
+            failure = (failure + "; " if failure else "") + "a sanitizer reported an error (see " + log_path + ")"
+    return done, failure
 
 
 def close_window(program):
@@ -122,29 +123,11 @@ def close_window(program):
     return None if code == 0 else f"the program ended with exit code {code} when closed"
 
 
-def generate(rng, seconds, path, out):
-    """Random actions for about `seconds`, performed as they are drawn."""
-    actions, failure = [], None
-    log_path = os.path.join(out, "monkey-program.log")
-    program = Program(path, log_path)
+def drawn(rng, seconds):
+    """Random actions for about `seconds`."""
     deadline = time.monotonic() + seconds
-    try:
-        while time.monotonic() < deadline and failure is None:
-            action = random_action(rng, (283, 480))
-            actions.append(action)
-            perform(program, action)
-            if not program.alive():
-                failure = f"the program ended (exit {program.process.returncode}) after action {len(actions)}"
-            elif len(actions) % 25 == 0 and not program.answers():
-                failure = f"the program stopped answering after action {len(actions)}"
-        if failure is None:
-            failure = close_window(program)
-    finally:
-        program.close()
-    with open(log_path, "rb") as log:
-        if any(mark in log.read() for mark in SANITIZER_MARKS):
-            failure = (failure + "; " if failure else "") + "a sanitizer reported an error"
-    return actions, failure
+    while time.monotonic() < deadline:
+        yield random_action(rng, (283, 480))
 
 
 def shrink(path, out, actions):
@@ -154,7 +137,7 @@ def shrink(path, out, actions):
         i, removed = 0, False
         while i < len(actions):
             trial = actions[:i] + actions[i + chunk:]
-            if trial and run(path, out, trial):
+            if trial and drive(path, out, trial)[1]:
                 actions, removed = trial, True
                 print(f"shrunk to {len(actions)} actions", flush=True)
             else:
@@ -162,6 +145,12 @@ def shrink(path, out, actions):
         if not removed:
             chunk //= 2
     return actions
+
+
+def write(record, actions):
+    with open(record, "w") as f:
+        for action in actions:
+            f.write(json.dumps(action) + "\n")
 
 
 def main():
@@ -179,20 +168,16 @@ def main():
     if args.replay:
         with open(args.replay) as f:
             actions = [json.loads(line) for line in f if line.strip()]
-        failure = run(args.program, args.out, actions)
+        actions, failure = drive(args.program, args.out, actions)
     else:
         number = args.rand if args.rand is not None else random.randrange(1 << 32)
         print(f"random stream {number} (replay: --rand {number}, or --replay {record})", flush=True)
-        actions, failure = generate(random.Random(number), args.seconds, args.program, args.out)
-    with open(record, "w") as f:
-        for action in actions:
-            f.write(json.dumps(action) + "\n")
+        actions, failure = drive(args.program, args.out, drawn(random.Random(number), args.seconds))
+    write(record, actions)
     print(f"{len(actions)} actions", flush=True)
     if failure and args.shrink:
         actions = shrink(args.program, args.out, actions)
-        with open(record, "w") as f:
-            for action in actions:
-                f.write(json.dumps(action) + "\n")
+        write(record, actions)
         print(f"shrunk to {len(actions)} actions in {record}", flush=True)
     if failure:
         print("FAIL: " + failure, file=sys.stderr)

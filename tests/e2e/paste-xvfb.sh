@@ -17,11 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$program" >"$out/program-paste.log" 2>&1 &
-app=$!
-window=$(window_of "Recherche dichotomique") || fail "the window did not appear"
-xdotool windowfocus --sync "$window"
-sleep 0.3
+start_program "$program" "$out/program-paste.log"
 
 # Where each control is, in the window at its designed size (96 DPI here).
 declare -A at=([MNombres]="60 140" [ECherche]="80 28" [EDe]="60 300" [EA]="150 300")

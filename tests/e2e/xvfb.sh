@@ -2,6 +2,8 @@
 #   start_xvfb LOG     starts Xvfb on a free display, exports DISPLAY, sets $xvfb
 #   fail MESSAGE       reports a failure and exits 1
 #   window_of NAME     waits up to 10 s for a visible window titled exactly NAME
+#   start_program PROGRAM LOG   starts the program (its pid in $app), waits for
+#                      its window (in $window) and gives it the keyboard
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -20,4 +22,12 @@ window_of() {
   local found
   found=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
   [ -n "$found" ] && echo "$found"
+}
+
+start_program() {
+  "$1" >"$2" 2>&1 &
+  app=$!
+  window=$(window_of "Recherche dichotomique") || fail "the window did not appear"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
 }
