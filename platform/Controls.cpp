@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <QTextDocument>
 
+#include <cmath>
+
 #include "platform/EventHandlers.h"
 
 namespace forms {
@@ -59,6 +61,16 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChanged, this, [this] { ++edits_; });
+}
+
+// At a fractional device pixel ratio (1.5 at 144 DPI) the viewport, rounded
+// outward to whole pixels, would paint over the frame's right and bottom lines:
+// it is kept one logical pixel clear of them there.
+void TMemo::resizeEvent(QResizeEvent* event) {
+    const qreal ratio = devicePixelRatioF();
+    const int clear = ratio == std::floor(ratio) ? 0 : 1;
+    if (viewportMargins().right() != clear) setViewportMargins(0, 0, clear, clear);
+    QPlainTextEdit::resizeEvent(event);
 }
 
 void TMemo::focusOutEvent(QFocusEvent* event) {

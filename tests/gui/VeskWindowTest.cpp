@@ -10,6 +10,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Controls.h"
@@ -152,6 +153,47 @@ private slots:
         QTest::keyClick(w.form->MNombres, Qt::Key_Return);
         QTest::keyClicks(w.form->MNombres, "2");
         QCOMPARE(w.form->MNombres->toPlainText(), QString("1\n2"));
+    }
+
+    void memoFrameIsWholeAtEveryDensity() {
+        // The frame's lines, on all four sides, at any device pixel ratio: the
+        // outermost pixels of the memo on screen are a line darker than both its
+        // text area and the window around it. Only a real screen shows what was
+        // flushed to it.
+        if (QGuiApplication::platformName() != "xcb") QSKIP("needs a real X server");
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        QWidget* memo = w.form->MNombres;
+        QTest::qWait(50);  // painted and flushed to the screen
+        // What reached the screen, in its own pixels, cut to the memo.
+        const QImage window = w.form->screen()->grabWindow(w.form->winId()).toImage();
+        const qreal ratio = window.width() / qreal(w.form->width());
+        const QRectF logical(memo->mapTo(w.form.get(), QPoint(0, 0)), QSizeF(memo->size()));
+        const QRect device(QPoint(qRound(logical.left() * ratio), qRound(logical.top() * ratio)),
+                           QPoint(qRound(logical.right() * ratio) - 1, qRound(logical.bottom() * ratio) - 1));
+        const QImage shot = window.copy(device);
+        const int lighter = std::min(memo->palette().color(QPalette::Base).lightness(),
+                                     w.form->palette().color(QPalette::Window).lightness());
+        // A line one logical pixel wide lands on either of the outermost device
+        // pixels when the ratio is fractional.
+        const int depth = static_cast<int>(std::ceil(ratio));
+        const auto lineAt = [&](QPoint edge, QPoint inward) {
+            for (int i = 0; i < depth; ++i, edge += inward) {
+                if (QColor(shot.pixel(edge)).lightness() < lighter - 16) return true;
+            }
+            return false;
+        };
+        const int midX = shot.width() / 2;
+        const int midY = shot.height() / 2;
+        const std::pair<QPoint, QPoint> edges[] = {{{0, midY}, {1, 0}},
+                                                   {{shot.width() - 1, midY}, {-1, 0}},
+                                                   {{midX, 0}, {0, 1}},
+                                                   {{midX, shot.height() - 1}, {0, -1}}};
+        for (const auto& [edge, inward] : edges) {
+            QVERIFY2(lineAt(edge, inward), qPrintable(QString("no frame line at %1,%2 of %3x%4")
+                                                          .arg(edge.x()).arg(edge.y())
+                                                          .arg(shot.width()).arg(shot.height())));
+        }
     }
 
     void focusStartsOnTheButton() {
