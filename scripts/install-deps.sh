@@ -10,7 +10,7 @@ test_packages=(clang libclang-rt-dev libgtest-dev libbenchmark-dev
                xvfb xauth xdotool x11-utils imagemagick
                dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
                desktop-file-utils appstream lintian dpkg-dev file valgrind xclip python3-xlib
-               libx11-dev libxdamage-dev)
+               libx11-dev libxdamage-dev weston qt6-wayland)
 
 # What proving the README on a fresh Debian root needs.
 fresh_packages=(debootstrap xvfb xauth xdotool git ca-certificates)
