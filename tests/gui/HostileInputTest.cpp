@@ -224,6 +224,48 @@ private slots:
         QVERIFY2(after - before < 64 * 1024, qPrintable(QString("the heap grew by %1 bytes").arg(after - before)));
         QCOMPARE(w.form->MNombres->toPlainText(), list);
     }
+
+    void errorBoxesAndEditsDoNotGrow() {
+        // On a real X server, where each new message box used to cost Qt about
+        // a kilobyte for good, and each edit a step of undo: rounds of typing a
+        // value, leaving the edit and pressing, every other one raising the real
+        // error box, which a timer dismisses.
+        if (QGuiApplication::platformName() != "xcb") QSKIP("needs a real X server");
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        forms::Application->OnException = nullptr;  // the real box
+        QString list;
+        for (int i = 0; i < 100; ++i) list += QString::number(i) + "\n";
+        w.form->MNombres->setPlainText(list);
+        int boxes = 0;
+        auto round = [&](int i) {
+            const bool failing = i % 2 == 1;
+            w.form->ECherche->setFocus();
+            w.form->ECherche->selectAll();
+            QTest::keyClicks(w.form->ECherche, failing ? "z" : QString::number(i % 100));
+            w.form->BCherche->setFocus();
+            if (failing) {
+                QTimer::singleShot(5, [&] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                        ++boxes;
+                        box->done(0);
+                    }
+                });
+            }
+            QTest::keyClick(w.form->BCherche, Qt::Key_Space);
+            QCoreApplication::processEvents();
+        };
+        const int rounds = 1200;
+        for (int i = 0; i < rounds / 4; ++i) round(i);
+        const long before = HeapInUse();
+        for (int i = rounds / 4; i < rounds; ++i) round(i);
+        const long after = HeapInUse();
+        qInfo("heap after %d rounds: %+ld bytes since the warm-up", rounds, after - before);
+        QCOMPARE(boxes, rounds / 2);
+        // A new box for each error grew the heap by about 1.9 KB a box (1 MB
+        // here); one box reused leaves under 0.2 KB a box of Qt's caches.
+        QVERIFY2(after - before < 512 * 1024, qPrintable(QString("the heap grew by %1 bytes").arg(after - before)));
+    }
 };
 
 int main(int argc, char** argv) {
