@@ -9,6 +9,7 @@
 
 #include "window/Cherche.h"
 #include "platform/Conversions.h"
+#include "search/Recherche.h"
 
 namespace {
 
@@ -52,6 +53,23 @@ void Baseline100Lines(benchmark::State& state) {
     }
 }
 BENCHMARK(Baseline100Lines);
+
+// The halving search alone on a full table, for a value at each place in turn
+// and for values between them.
+void Recherche100(benchmark::State& state) {
+    search::Table T;
+    for (search::Position p = 1; p <= search::TableSize; ++p) T[p] = static_cast<search::Byte>(2 * (p - 1));
+    search::Byte X = 0;
+    for (auto _ : state) {
+        search::Position De = 0;
+        search::Position A = 0;
+        search::Recherche(X, search::TableSize, T, De, A);
+        benchmark::DoNotOptimize(De);
+        benchmark::DoNotOptimize(A);
+        X = static_cast<search::Byte>(X + 1);
+    }
+}
+BENCHMARK(Recherche100);
 
 void ConversionDecimal(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(forms::TextToInteger("-2147483648"));

@@ -9,22 +9,26 @@ ETropDeLignes::ETropDeLignes(int count, int limit)
     : forms::Exception("La liste compte " + std::to_string(count) + " lignes ; elle en accepte " +
                        std::to_string(limit) + " au plus") {}
 
-ResultatTextes Cherche(const forms::TStrings& Nombres, std::string_view TexteX) {
+Saisie Lire(const forms::TStrings& Nombres, std::string_view TexteX) {
     // Checked before anything is converted: a count above the table's size would
     // overrun it, and taken modulo 256 it could even claim "not found".
     const int count = Nombres.Count();
     if (count > search::TableSize) throw ETropDeLignes(count, search::TableSize);
-    const auto N = static_cast<search::Byte>(count);
 
-    search::Table T;
-    for (search::Position k = 1; k <= N; ++k) {
-        T[k] = forms::LowByte(forms::TextToInteger(Nombres[k - 1]));
+    Saisie saisie;
+    saisie.N = static_cast<search::Byte>(count);
+    for (search::Position k = 1; k <= saisie.N; ++k) {
+        saisie.T[k] = forms::LowByte(forms::TextToInteger(Nombres[k - 1]));
     }
-    const search::Byte X = forms::LowByte(forms::TextToInteger(TexteX));
+    saisie.X = forms::LowByte(forms::TextToInteger(TexteX));
+    return saisie;
+}
 
+ResultatTextes Cherche(const forms::TStrings& Nombres, std::string_view TexteX) {
+    const Saisie saisie = Lire(Nombres, TexteX);
     search::Position De = search::NotFound;
     search::Position A = search::NotFound;
-    search::Recherche(X, N, T, De, A);
+    search::Recherche(saisie.X, saisie.N, saisie.T, De, A);
     return {forms::DecimalText(De), forms::DecimalText(A)};
 }
 

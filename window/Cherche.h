@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Exception.h"
 #include "platform/Strings.h"
+#include "search/Table.h"
 
 namespace vesk {
 
@@ -20,12 +22,23 @@ public:
     ETropDeLignes(int count, int limit);
 };
 
-// The search command without its window. Converts each line of Nombres, from the
-// top, to a byte, then TexteX, then searches and returns the two positions in
-// decimal ("0" and "0" when the value is absent). Throws ETropDeLignes for more
-// than 100 lines, checked first; otherwise forms::EConvertError for the first
-// text that is not a whole number, in that order: a failing line stops the
-// command before later lines or TexteX are read.
+// What a search reads from the user's texts: the list as a table of N bytes,
+// and the value X as a byte.
+struct Saisie {
+    search::Byte N = 0;
+    search::Table T;
+    search::Byte X = 0;
+};
+
+// Converts each line of Nombres, from the top, to a byte, then TexteX. Throws
+// ETropDeLignes for more than 100 lines, checked first; otherwise
+// forms::EConvertError for the first text that is not a whole number, in that
+// order: a failing line stops the reading before later lines or TexteX are read.
+Saisie Lire(const forms::TStrings& Nombres, std::string_view TexteX);
+
+// The search command without its window: reads the texts as Lire does, searches,
+// and returns the two positions in decimal ("0" and "0" when the value is
+// absent). Fails as Lire does.
 ResultatTextes Cherche(const forms::TStrings& Nombres, std::string_view TexteX);
 
 }  // namespace vesk

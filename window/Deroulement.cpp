@@ -1,0 +1,223 @@
+#include "window/Deroulement.h"
+
+#include "platform/Conversions.h"
+#include "search/Recherche.h"
+#include "window/Cherche.h"
+
+namespace vesk {
+
+namespace {
+
+using search::Byte;
+using search::Position;
+
+std::string N(unsigned value) { return forms::DecimalText(value); }
+std::string T(Position p) { return "T[" + N(p) + "]"; }
+std::string TEgal(Position p, Byte v) { return T(p) + " = " + N(v); }
+
+constexpr std::array<std::string_view, 10> kPseudocode{{
+    "Debut := 1 ; Fin := N ; Milieu := (Debut + Fin) div 2",
+    "tant que Fin > Debut et T[Milieu] ≠ X :",
+    "    si X < T[Milieu] alors Fin := Milieu − 1",
+    "    sinon Debut := Milieu + 1",
+    "    Milieu := (Debut + Fin) div 2",
+    "si Milieu = 0 ou T[Milieu] ≠ X : De := 0 ; A := 0 ; fin",
+    "i := Milieu ; tant que T[i] = X et i ≠ Debut : i := i − 1",
+    "De := i si T[i] = X, sinon i + 1",
+    "j := Milieu ; tant que T[j] = X et j ≠ Fin : j := j + 1",
+    "A := j si T[j] = X, sinon j − 1",
+}};
+
+// Watches the search and writes down each step it takes.
+class Observateur {
+public:
+    Observateur(Deroulement& d, Byte n) : d_(d), n_(n) {}
+
+    void Start(Position debut, Position fin, Position milieu) {
+        Etape& e = Nouvelle(Phase::Debut, debut, fin, milieu, 0);
+        e.Decision = "zone " + N(debut) + " à " + N(fin);
+        e.Phrase = n_ == 0 ? "La liste est vide : Debut = 1, Fin = 0, Milieu = 0."
+                           : "Debut = 1, Fin = " + N(fin) + ", Milieu = (1 + " + N(fin) + ") div 2 = " +
+                                 N(milieu) + ".";
+    }
+
+    void Pass(Position milieu, Byte valeur, Position debut, Position fin, Position suivant) {
+        Etape& e = Nouvelle(Phase::Moitie, debut, fin, suivant, milieu, valeur);
+        const std::string x = "X = " + N(d_.X);
+        if (d_.X < valeur) {
+            e.Ligne = 2;
+            e.Decision = "X < " + T(milieu) + " : Fin := " + N(fin);
+            e.Phrase = x + " est plus petit que " + TEgal(milieu, valeur) + " : Fin := " + N(fin) + ".";
+        } else {
+            e.Ligne = 3;
+            e.Decision = "X > " + T(milieu) + " : Debut := " + N(debut);
+            e.Phrase = x + " est plus grand que " + TEgal(milieu, valeur) + " : Debut := " + N(debut) + ".";
+        }
+    }
+
+    void Test(Position milieu, bool trouve) {
+        if (n_ == 0) return;  // the start has said the list is empty
+        const Etape& avant = d_.Etapes.back();
+        const Position debut = avant.Debut;
+        const Position fin = avant.Fin;
+        if (milieu == search::NotFound) {
+            Etape& e = Nouvelle(Phase::Test, debut, fin, milieu, 0);
+            e.Ligne = 5;
+            e.Decision = "absent";
+            e.Phrase = "Fin < Debut : la zone est vide, X n'est pas dans la liste.";
+            return;
+        }
+        const Byte valeur = d_.Cellules[milieu - 1u].Valeur;
+        Etape& e = Nouvelle(Phase::Test, debut, fin, milieu, milieu, valeur);
+        e.Ligne = 5;
+        if (trouve) {
+            e.Decision = "trouvé";
+            e.Phrase = TEgal(milieu, valeur) + " est égal à X = " + N(d_.X) + " : trouvé, on cherche les bornes du groupe.";
+        } else if (fin < debut) {
+            e.Decision = "absent";
+            e.Phrase = "Fin < Debut : la zone est vide, et " + TEgal(milieu, valeur) + " ≠ X : X n'est pas dans la liste.";
+        } else {
+            e.Decision = "absent";
+            e.Phrase = "Il ne reste que " + TEgal(milieu, valeur) + ", qui n'est pas X = " + N(d_.X) +
+                       " : X n'est pas dans la liste.";
+        }
+    }
+
+    void First(Position i, Byte valeur) { Borne(Phase::PremiereBorne, i, valeur); }
+    void Last(Position j, Byte valeur) { Borne(Phase::DerniereBorne, j, valeur); }
+
+    void Result(Position de, Position a) {
+        const Etape& avant = d_.Etapes.back();
+        Etape& e = Nouvelle(Phase::Resultat, avant.Debut, avant.Fin, avant.Milieu, 0);
+        e.De = de;
+        e.A = a;
+        if (de == search::NotFound) {
+            e.Ligne = 5;
+            e.Decision = "0 et 0";
+            e.Phrase = "Résultat : 0 et 0, X n'est pas dans la liste.";
+        } else {
+            e.Ligne = 9;
+            e.Decision = "de " + N(de) + " à " + N(a);
+            e.Phrase = de == a ? "Résultat : X est à la position " + N(de) + " (de = " + N(de) + ", à = " + N(a) + ")."
+                               : "Résultat : X est aux positions " + N(de) + " à " + N(a) + " (de = " + N(de) +
+                                     ", à = " + N(a) + ").";
+        }
+    }
+
+private:
+    Etape& Nouvelle(Phase quoi, Position debut, Position fin, Position milieu, Position lue,
+                    std::optional<Byte> valeur = std::nullopt) {
+        Etape& e = d_.Etapes.emplace_back();
+        e.Quoi = quoi;
+        e.Debut = debut;
+        e.Fin = fin;
+        e.Milieu = milieu;
+        e.Lue = lue;
+        e.ValeurLue = valeur;
+        if (valeur) ++d_.Comparaisons;
+        return e;
+    }
+
+    // A position one of the walks reads, toward the first (i, down to Debut)
+    // or the last (j, up to Fin) position of the group.
+    void Borne(Phase quoi, Position p, Byte valeur) {
+        const Etape& avant = d_.Etapes.back();
+        const Position debut = avant.Debut;
+        const Position fin = avant.Fin;
+        Etape& e = Nouvelle(quoi, debut, fin, avant.Milieu, p, valeur);
+        const bool premiere = quoi == Phase::PremiereBorne;
+        const std::string nom = premiere ? "i" : "j";
+        const std::string resultat = premiere ? "De" : "A";
+        const Position limite = premiere ? debut : fin;
+        const std::string limiteNom = premiere ? "Debut" : "Fin";
+        const std::string lu = nom + " = " + N(p);
+        if (valeur != d_.X) {
+            const Position borne = static_cast<Position>(premiere ? p + 1 : p - 1);
+            e.Ligne = premiere ? 7 : 9;
+            e.Decision = resultat + " := " + N(borne);
+            e.Phrase = lu + " : " + TEgal(p, valeur) + " ≠ X, donc " + resultat + " = " + N(borne) + ".";
+        } else if (p == limite) {
+            e.Ligne = premiere ? 7 : 9;
+            e.Decision = resultat + " := " + N(p);
+            e.Phrase = lu + " = " + limiteNom + " : " + TEgal(p, valeur) + " = X, donc " + resultat + " = " + N(p) + ".";
+        } else {
+            const Position suivante = static_cast<Position>(premiere ? p - 1 : p + 1);
+            e.Ligne = premiere ? 6 : 8;
+            e.Decision = nom + " := " + N(suivante);
+            e.Phrase = lu + " : " + TEgal(p, valeur) + " = X, on " + (premiere ? "recule" : "avance") + " : " + nom +
+                       " := " + N(suivante) + ".";
+        }
+    }
+
+    Deroulement& d_;
+    Byte n_;
+};
+
+}  // namespace
+
+Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX) {
+    const Saisie saisie = Lire(Nombres, TexteX);
+    Deroulement d;
+    d.X = saisie.X;
+    d.TexteX = std::string(TexteX);
+    for (Position p = 1; p <= saisie.N; ++p) {
+        Cellule& c = d.Cellules.emplace_back();
+        c.Position = p;
+        c.Valeur = saisie.T[p];
+        c.Texte = Nombres[p - 1];
+        c.TexteDiffere = c.Texte != N(c.Valeur);
+    }
+
+    Observateur observateur(d, saisie.N);
+    Position De = search::NotFound;
+    Position A = search::NotFound;
+    search::RechercheObserved(saisie.X, saisie.N, saisie.T, De, A, observateur);
+
+    for (Position p = 1; p <= saisie.N; ++p) {
+        ++d.ComparaisonsBalayage;
+        if (saisie.T[p] > saisie.X) break;  // past the group: a scan from the start stops here
+    }
+    for (Position p = 1; p < saisie.N; ++p) {
+        if (saisie.T[p] > saisie.T[p + 1u]) {
+            d.Desordre = p;
+            d.Avertissement = "La liste n'est pas en ordre croissant : position " + N(p) + " (" + N(saisie.T[p]) +
+                              ") > position " + N(p + 1u) + " (" + N(saisie.T[p + 1u]) +
+                              "). La recherche peut manquer X.";
+            break;
+        }
+    }
+    if (d.Desordre) {
+        for (const Cellule& c : d.Cellules) {
+            if (c.TexteDiffere) {
+                d.Avertissement += " Les nombres sont lus comme des octets, de 0 à 255 (-1 devient 255).";
+                break;
+            }
+        }
+    }
+    return d;
+}
+
+Marque Deroulement::MarqueDe(const Etape& etape, Position p) const {
+    Marque m;
+    m.DansLaZone = etape.Debut <= p && p <= etape.Fin;
+    m.Milieu = p == etape.Milieu && etape.Quoi != Phase::Resultat;
+    m.I = etape.Quoi == Phase::PremiereBorne && p == etape.Lue;
+    m.J = etape.Quoi == Phase::DerniereBorne && p == etape.Lue;
+    return m;
+}
+
+std::string Deroulement::DescriptionCellule(const Etape& etape, Position p) const {
+    const Cellule& c = Cellules.at(p - 1u);
+    std::string text = "position " + N(p) + ", valeur " + N(c.Valeur);
+    if (c.TexteDiffere) text += ", lue de « " + c.Texte + " »";
+    const Marque m = MarqueDe(etape, p);
+    text += m.DansLaZone ? ", dans la zone" : ", hors de la zone";
+    if (m.Milieu) text += ", milieu";
+    if (m.I) text += ", i";
+    if (m.J) text += ", j";
+    return text;
+}
+
+const std::array<std::string_view, 10>& Pseudocode() { return kPseudocode; }
+
+}  // namespace vesk

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Strings.h"
+#include "search/Table.h"
+
+namespace vesk {
+
+// A search taken step by step, for the window that shows it at work: the list
+// as the search saw it, every step the search took (observed from the search
+// itself), a sentence for each, and whether the list was in ascending order.
+// Plain data; texts are French, in UTF-8.
+
+// One entry of the list: its position, its byte, and the line it was read from.
+struct Cellule {
+    search::Position Position = 0;
+    search::Byte Valeur = 0;
+    std::string Texte;        // the line as typed
+    bool TexteDiffere = false;  // the line does not read as that same decimal byte ("300", "-1", "$FF", " 7")
+};
+
+enum class Phase { Debut, Moitie, Test, PremiereBorne, DerniereBorne, Resultat };
+
+struct Etape {
+    Phase Quoi = Phase::Debut;
+    search::Position Debut = 0;
+    search::Position Fin = 0;
+    search::Position Milieu = 0;
+    search::Position Lue = 0;                  // the position read at this step: Milieu, i or j; 0 for none
+    std::optional<search::Byte> ValeurLue;     // T[Lue]
+    search::Position De = 0;                   // the results, at the last step
+    search::Position A = 0;
+    int Ligne = 0;                             // the line of Pseudocode() that this step carries out
+    std::string Decision;                      // a few words for the table of steps
+    std::string Phrase;                        // one sentence that explains the step
+};
+
+// How a step marks one position of the list.
+struct Marque {
+    bool DansLaZone = false;  // between Debut and Fin
+    bool Milieu = false;
+    bool I = false;           // read by the walk toward the first position
+    bool J = false;           // read by the walk toward the last position
+};
+
+struct Deroulement {
+    search::Byte X = 0;
+    std::string TexteX;
+    std::vector<Cellule> Cellules;             // positions 1 to N
+    std::vector<Etape> Etapes;                 // the start first, the result last
+    int Comparaisons = 0;                      // entries this search compared with X
+    int ComparaisonsBalayage = 0;              // those a scan from position 1 would compare
+    std::optional<search::Position> Desordre;  // p where T[p] > T[p + 1], the first such
+    std::string Avertissement;                 // what Desordre means for the user; empty when in order
+
+    Marque MarqueDe(const Etape& etape, search::Position p) const;
+    // "position 4, valeur 5, dans la zone, milieu": what a screen reader says of a cell.
+    std::string DescriptionCellule(const Etape& etape, search::Position p) const;
+};
+
+// Reads the texts as the search command does (and fails as it does), runs the
+// search while watching it, and returns every step.
+Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX);
+
+// The algorithm's text, a line each, in French pseudocode with the names the
+// steps use (Debut, Fin, Milieu, i, j, X, T).
+const std::array<std::string_view, 10>& Pseudocode();
+
+}  // namespace vesk
