@@ -11,7 +11,7 @@ import os
 import subprocess
 import time
 
-from Xlib import X, display, protocol
+from Xlib import X, display, error, protocol
 
 TITLE = "Recherche dichotomique"
 
@@ -91,7 +91,8 @@ class Program:
         target = self.x.create_resource_object("window", window)
         event = protocol.event.ClientMessage(window=target, client_type=self.protocols,
                                              data=(32, [atom, stamp, window, 0, 0]))
-        target.send_event(event, event_mask=X.NoEventMask)
+        # The window may be gone by the time the message arrives: that is no fault.
+        target.send_event(event, event_mask=X.NoEventMask, onerror=error.CatchError(error.BadWindow))
         self.x.flush()
 
     def close_all(self, timeout=10):
