@@ -118,11 +118,7 @@ void TApplication::ShowException(const std::string& message) {
     box->exec();
 }
 
-QString DisplayedMessage(const std::string& message) {
-    QString text = QString::fromStdString(message);
-    if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
-    return text;
-}
+QString DisplayedMessage(const std::string& message) { return QString::fromStdString(ShownMessage(message)); }
 
 QString TitleFromExecutable(const QString& path) {
     QString name = QFileInfo(path).fileName();

@@ -1,7 +1,11 @@
 #include "platform/Controls.h"
 
+#include <QHeaderView>
 #include <QMimeData>
+#include <QPainter>
 #include <QTextDocument>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -19,7 +23,9 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
 }
+void TLabel::SetCaption(const std::string& caption) { setText(FromUtf8(caption)); }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     // Enter presses a focused button, as on the desktops this window copies;
@@ -87,6 +93,106 @@ bool TMemo::canInsertFromMimeData(const QMimeData* source) const { return source
 void TMemo::insertFromMimeData(const QMimeData* source) {
     if (!canInsertFromMimeData(source)) return;
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    verticalHeader()->setVisible(false);
+    horizontalHeader()->setVisible(false);
+    horizontalHeader()->setHighlightSections(false);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (selecting_ || row < 0 || !OnSelectRow) return;
+        CallEventHandler([this, row] { OnSelectRow(row); });
+    });
+}
+
+void TStringGrid::SetColumnTitles(const std::vector<std::string>& titles) {
+    if (columnCount() < static_cast<int>(titles.size())) setColumnCount(static_cast<int>(titles.size()));
+    QStringList labels;
+    for (const std::string& title : titles) labels << FromUtf8(title);
+    setHorizontalHeaderLabels(labels);
+    horizontalHeader()->setVisible(!titles.empty());
+}
+
+void TStringGrid::SetSize(int rows, int columns) {
+    setRowCount(rows);
+    setColumnCount(columns);
+}
+
+QTableWidgetItem* TStringGrid::Item(int row, int column) {
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row, column, cell);
+    }
+    return cell;
+}
+
+void TStringGrid::SetCell(int row, int column, const std::string& text) { Item(row, column)->setText(FromUtf8(text)); }
+
+void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
+    QTableWidgetItem* cell = Item(row, column);
+    const QPalette& colours = palette();
+    switch (style.Background) {
+        case Shade::Plain: cell->setData(Qt::BackgroundRole, QVariant()); break;
+        case Shade::Dimmed: cell->setBackground(colours.color(QPalette::Window)); break;
+        case Shade::Highlighted: cell->setBackground(colours.color(QPalette::AlternateBase)); break;
+        case Shade::Strong: cell->setBackground(colours.color(QPalette::Highlight).lighter(170)); break;
+    }
+    cell->setForeground(style.Background == Shade::Dimmed ? colours.color(QPalette::PlaceholderText)
+                                                           : colours.color(QPalette::Text));
+    QFont font = this->font();
+    font.setBold(style.Bold);
+    cell->setFont(font);
+    cell->setData(Qt::UserRole, style.Framed);
+}
+
+void TStringGrid::SetCellDescription(int row, int column, const std::string& text) {
+    Item(row, column)->setData(Qt::AccessibleTextRole, FromUtf8(text));
+}
+
+void TStringGrid::SelectRow(int row) {
+    selecting_ = true;
+    if (row < 0) {
+        clearSelection();
+        setCurrentCell(-1, -1);
+    } else {
+        setCurrentCell(row, 0);
+        selectRow(row);
+        scrollToItem(item(row, 0));
+    }
+    selecting_ = false;
+}
+
+int TStringGrid::SelectedRow() const {
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    return ranges.isEmpty() ? -1 : ranges.front().topRow();
+}
+
+void TStringGrid::FitToContents(bool evenColumns) {
+    resizeColumnsToContents();
+    resizeRowsToContents();
+    if (!evenColumns) return;
+    int widest = 0;
+    for (int column = 0; column < columnCount(); ++column) widest = std::max(widest, columnWidth(column));
+    for (int column = 0; column < columnCount(); ++column) setColumnWidth(column, widest);
+}
+
+// A framed cell gets a border drawn over it, in the text's colour.
+void TStringGrid::paintEvent(QPaintEvent* event) {
+    QTableWidget::paintEvent(event);
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Text), 2));
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            const QTableWidgetItem* cell = item(row, column);
+            if (!cell || !cell->data(Qt::UserRole).toBool()) continue;
+            painter.drawRect(visualItemRect(cell).adjusted(1, 1, -2, -2));
+        }
+    }
 }
 
 }  // namespace forms

@@ -14,6 +14,12 @@ ErrorDisplay& Display() {
 }
 }  // namespace
 
+std::string ShownMessage(std::string message) {
+    // Compared as bytes: in UTF-8 every byte of a character past ASCII sorts after '.'.
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+    return message;
+}
+
 void SetErrorDisplay(ErrorDisplay display) { Display() = std::move(display); }
 
 void CallEventHandler(const std::function<void()>& handler) {

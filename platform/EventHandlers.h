@@ -11,6 +11,10 @@ namespace forms {
 using ErrorDisplay = std::function<void(const std::string& message)>;
 void SetErrorDisplay(ErrorDisplay display);
 
+// A message as the error display shows it: with a full stop added when its
+// last character sorts after '.'.
+std::string ShownMessage(std::string message);
+
 // Runs an event handler. An exception that leaves it never goes further: its
 // message (forms::Exception's whole message, what() of any other standard
 // exception, "Unknown error" for anything else) goes to the error display.

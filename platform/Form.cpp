@@ -1,6 +1,8 @@
 #include "platform/Form.h"
 
+#include <QAction>
 #include <QFontMetrics>
+#include <QShortcut>
 #include <QScreen>
 #include <QScrollArea>
 #include <QMoveEvent>
@@ -14,12 +16,25 @@
 #include <string>
 
 #include "platform/Controls.h"
+#include "platform/EventHandlers.h"
 
 namespace forms {
 
 namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+int QtKey(Key key) {
+    switch (key) {
+        case Key::Left: return Qt::Key_Left;
+        case Key::Right: return Qt::Key_Right;
+        case Key::Home: return Qt::Key_Home;
+        case Key::End: return Qt::Key_End;
+        case Key::Escape: return Qt::Key_Escape;
+        case Key::F2: return Qt::Key_F2;
+    }
+    return 0;
+}
 
 QPalette::ColorRole RoleOf(SystemColor color) {
     switch (color) {
@@ -36,11 +51,12 @@ int ScreenDpi(const QWidget& widget) {
 
 }  // namespace
 
-TForm::TForm(const FormDescription& description, QWidget* parent)
-    : QWidget(parent),
+TForm::TForm(const FormDescription& description, TForm* owner)
+    : QWidget(owner, owner ? Qt::Window : Qt::WindowFlags()),
       screenDpi_(ScreenDpi(*this)),
       designDpi_(description.PixelsPerInch > 0 ? description.PixelsPerInch : 96),
-      outerSize_(description.Bounds.Width, description.Bounds.Height) {
+      outerSize_(description.ScalesOuterSize ? QSize(Scale(description.Bounds.Width), Scale(description.Bounds.Height))
+                                             : QSize(description.Bounds.Width, description.Bounds.Height)) {
     if (const std::string_view fault = DescriptionFault(description); !fault.empty()) {
         throw std::logic_error("form " + std::string(description.Name) + ": " + std::string(fault));
     }
@@ -77,6 +93,44 @@ TForm::TForm(const FormDescription& description, QWidget* parent)
     resize(outerSize_);
 }
 
+void TForm::OnKey(Key key, std::function<void()> handler) {
+    auto* shortcut = new QShortcut(QKeySequence(QtKey(key)), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [handler = std::move(handler)] { CallEventHandler(handler); });
+}
+
+void TForm::AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
+                           std::function<void()> handler) {
+    auto* action = new QAction(Q(caption), this);
+    action->setShortcut(QKeySequence(QtKey(shown)));  // shown in the menu; the key itself is OnKey's
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { CallEventHandler(handler); });
+    for (const std::string_view name : controls) {
+        QWidget* target = name.empty() ? client_ : Control<QWidget>(name);
+        target->setContextMenuPolicy(Qt::ActionsContextMenu);
+        target->addAction(action);
+    }
+}
+
+void TForm::ShowBeside(const TForm& other) {
+    const QRect beside = other.frameGeometry();
+    const QScreen* screen = other.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QSize size = frameGeometry().size();
+    QPoint place(beside.right() + 1, beside.top());  // to the right when the screen has room
+    if (!room.isEmpty() && place.x() + size.width() > room.right() + 1) {
+        place.setX(beside.left() - size.width());  // else to the left
+        if (place.x() < room.left()) place.setX(std::max(room.left(), room.right() + 1 - size.width()));
+    }
+    if (!room.isEmpty() && place.y() + size.height() > room.bottom() + 1) {
+        place.setY(std::max(room.top(), room.bottom() + 1 - size.height()));
+    }
+    move(place);
+    show();
+    raise();
+    activateWindow();
+}
+
 int TForm::Scale(int designed) const {
     return static_cast<int>(std::lround(static_cast<double>(designed) * screenDpi_ / designDpi_));
 }
@@ -110,8 +164,17 @@ void TForm::CreateControls(const FormDescription& description) {
                 break;
             }
             case ControlKind::Memo: control = new TMemo(parent); break;
+            case ControlKind::Text: {
+                auto* text = new TLabel(parent);
+                text->setText(caption);
+                text->setWordWrap(true);
+                control = text;
+                break;
+            }
+            case ControlKind::Grid: control = new TStringGrid(parent); break;
         }
         control->setObjectName(Q(row.Name));
+        if (!row.Hint.empty()) control->setToolTip(Q(row.Hint));
         control->setGeometry(Scale(row.Bounds.Left), Scale(row.Bounds.Top), width, Scale(row.Bounds.Height));
         if (parent == client_) extent = extent.united(control->geometry());
         controls_.emplace(std::string(row.Name), control);

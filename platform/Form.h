@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,10 +24,25 @@ namespace forms {
 // smaller than its contents. The Tab key visits the controls by TabOrder within
 // each parent, descending into group boxes, and the first of them has the focus
 // when the window first becomes active. A description that is not sound (see
-// DescriptionFault) throws std::logic_error.
+// DescriptionFault) throws std::logic_error. A form with an owner is a window
+// of its own that goes with its owner; closing the main form still ends the
+// program.
 class TForm : public QWidget {
 public:
-    explicit TForm(const FormDescription& description, QWidget* parent = nullptr);
+    explicit TForm(const FormDescription& description, TForm* owner = nullptr);
+
+    // Runs handler when key is pressed anywhere in this window while it is
+    // active, before the focused control sees the key.
+    void OnKey(Key key, std::function<void()> handler);
+
+    // Adds an entry to the context menu of each named control ("" for the
+    // form's own background), showing `shown` as its key.
+    void AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
+                        std::function<void()> handler);
+
+    // Shows the form beside another, to its right when the screen has room,
+    // else to its left, and gives it the focus.
+    void ShowBeside(const TForm& other);
 
     // The control of that name as created from the description. Throws
     // std::logic_error when there is none, or it is not a C: a window's fields

@@ -6,7 +6,12 @@
 
 namespace forms {
 
-enum class ControlKind { Label, Button, Edit, GroupBox, Memo };
+// Label: a caption as wide as its text. Text: a caption that wraps within its
+// bounds. Grid: a table of text cells that a program fills (TStringGrid).
+enum class ControlKind { Label, Button, Edit, GroupBox, Memo, Text, Grid };
+
+// The keys a form may bind (TForm::OnKey).
+enum class Key { Left, Right, Home, End, Escape, F2 };
 
 // The system colours a form may name; each follows the desktop's palette.
 enum class SystemColor { BtnFace, Window };
@@ -24,7 +29,8 @@ inline constexpr int NoTabStop = -1;
 // form itself; Bounds count from the parent's top-left corner. TabOrder counts
 // among the controls of the same parent (NoTabStop for labels). A label may
 // name the control it labels in FocusControl: assistive technology then reads
-// the label as that control's name.
+// the label as that control's name. Hint, when given, shows when the pointer
+// rests on the control.
 struct ControlDescription {
     ControlKind Kind;
     std::string_view Name;
@@ -33,6 +39,7 @@ struct ControlDescription {
     std::string_view Caption;
     int TabOrder = NoTabStop;
     std::string_view FocusControl = {};
+    std::string_view Hint = {};
 };
 
 struct FontDescription {
@@ -41,8 +48,9 @@ struct FontDescription {
 };
 
 // A whole form, read once when the form is built. Bounds are the outer window
-// (frame included) in screen pixels; the controls' bounds and the font are
-// those of a screen of PixelsPerInch, scaled at load to the actual screen.
+// (frame included) in screen pixels, kept on every screen unless
+// ScalesOuterSize; the controls' bounds and the font are those of a screen of
+// PixelsPerInch, scaled at load to the actual screen.
 struct FormDescription {
     std::string_view Name;
     std::string_view Caption;
@@ -52,6 +60,7 @@ struct FormDescription {
     int PixelsPerInch;
     int TextHeight;
     std::span<const ControlDescription> Controls;  // in creation order
+    bool ScalesOuterSize = false;  // true: the outer size is scaled with the controls
 };
 
 // What is wrong with a description, or an empty text when nothing is: every

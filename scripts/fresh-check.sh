@@ -73,7 +73,7 @@ while kill -0 "$app" 2>/dev/null; do
 done
 [ -n "$window" ] || { tail -30 "$work/run.log"; fail "the window did not appear"; }
 echo "the window appeared after $(($(date +%s) - start)) s"
-xdotool windowclose "$window" 2>/dev/null || true
+xdotool windowkill "$window" 2>/dev/null || true  # the program ends when its display connection does
 wait "$app" 2>/dev/null || true
 app=
 

@@ -10,7 +10,8 @@ using forms::NoTabStop;
 constexpr std::array<forms::ControlDescription, 10> kControls{{
     // kind, name, parent, {left, top, width, height}, caption, tab order, labels
     {ControlKind::Label, "LX", "", {16, 32, 15, 16}, "X=", NoTabStop, "ECherche"},
-    {ControlKind::Button, "BCherche", "", {176, 24, 75, 25}, "Cherche", 0},
+    {ControlKind::Button, "BCherche", "", {176, 24, 75, 25}, "Cherche", 0, "",
+     "Entrée ou Espace : chercher — F2 : déroulement pas à pas"},
     {ControlKind::Edit, "ECherche", "", {40, 24, 121, 24}, "", 1},
     {ControlKind::GroupBox, "GBTrouve", "", {24, 328, 225, 81}, "X trouvé", 2},
     {ControlKind::Label, "LDe", "GBTrouve", {8, 32, 16, 16}, "de", NoTabStop, "EDe"},

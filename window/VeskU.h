@@ -1,7 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Strings.h"
+
+class TFDeroulement;
 
 // The tool's one window: a list of numbers, a value, a button that searches the
 // list for the value by halving, and the first and last position found.
@@ -22,8 +28,23 @@ public:
 
     // Searches the lines of MNombres for the value in ECherche and writes the
     // first and last position into EDe and EA. A text that is not a whole number,
-    // or a list too long, throws; the results then keep their texts.
+    // or a list too long, throws; the results then keep their texts. The step
+    // window, once open, then shows the search, or says why it failed.
     void BChercheClick();
+
+    // Opens the step window (F2, or the context menu), or raises it. It is
+    // built the first time, and shows the last search that completed.
+    void MontreDeroulement();
+    TFDeroulement* FDeroulement() const { return deroulement_; }
+
+private:
+    struct Recherche {  // the texts of the last search that completed
+        forms::TStringList Nombres;
+        std::string TexteX;
+    };
+    std::optional<Recherche> derniere_;
+    std::string echec_;  // why the last press failed, if it did
+    TFDeroulement* deroulement_ = nullptr;  // owned as a child window
 };
 
 extern TFVesk* FVesk;

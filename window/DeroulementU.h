@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "window/Deroulement.h"
+
+// The step window: the last search of the main window taken step by step, with
+// the list, the algorithm's text, the table of steps and a sentence for each.
+class TFDeroulement : public forms::TForm {
+public:
+    explicit TFDeroulement(forms::TForm* owner);
+
+    forms::TLabel* LEtat;
+    forms::TLabel* LPhrase;
+    forms::TLabel* LListe;
+    forms::TStringGrid* GListe;
+    forms::TLabel* LAlgo;
+    forms::TStringGrid* GAlgo;
+    forms::TLabel* LEtapes;
+    forms::TStringGrid* GEtapes;
+    forms::TLabel* LCompte;
+    forms::TLabel* LAvertissement;
+    forms::TButton* BPremiere;
+    forms::TButton* BPrecedente;
+    forms::TButton* BSuivante;
+    forms::TButton* BDerniere;
+
+    // Shows a search from its first step.
+    void Montre(vesk::Deroulement deroulement);
+    // Says that the last press failed, and why; the search shown stays.
+    void Echec(const std::string& message);
+    // Goes to step k (from 0), kept within the steps there are.
+    void Va(int k);
+    int Etape() const { return etape_; }
+
+private:
+    void Affiche();
+    void AfficheListe(const vesk::Etape& etape);
+
+    std::optional<vesk::Deroulement> deroulement_;
+    int etape_ = 0;
+};
+
+// The step window as designed: its settings and one row per control.
+const forms::FormDescription& DeroulementForm();
