@@ -1,0 +1,162 @@
+// The step window, opened from the main window, on Qt's offscreen platform.
+#include <QAction>
+#include <QtTest>
+
+#include "GuiTestSupport.h"
+#include "window/DeroulementU.h"
+
+namespace {
+
+QString Text(const QLabel* label) { return label->text(); }
+
+// The main window with a list and a value typed, searched once.
+struct Searched : ShownWindow {
+    explicit Searched(const QString& list = "1\n3\n5\n5\n5\n8\n9", const QString& value = "5") {
+        Type(list, value);
+        Press();
+    }
+    TFDeroulement* Open() {
+        QTest::keyClick(form->ECherche, Qt::Key_F2);
+        return form->FDeroulement();
+    }
+};
+
+}  // namespace
+
+class DeroulementWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void f2OpensItOnceBuiltLazily() {
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        QVERIFY(!w.form->FDeroulement());  // nothing built at start-up
+        QTest::keyClick(w.form->MNombres, Qt::Key_F2);
+        TFDeroulement* step = w.form->FDeroulement();
+        QVERIFY(step);
+        QVERIFY(step->isVisible());
+        QCOMPARE(step->windowTitle(), QString("Déroulement — Recherche dichotomique"));
+        QCOMPARE(Text(step->LEtat), QString("Saisissez des nombres puis appuyez sur Cherche."));
+        QTest::keyClick(w.form->BCherche, Qt::Key_F2);  // from any control: the same window
+        QCOMPARE(w.form->FDeroulement(), step);
+        QVERIFY(w.errors.empty());
+    }
+
+    void mainWindowGainsOnlyMenuAndHint() {
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        for (QWidget* target : {w.form->findChild<QWidget*>("client"), static_cast<QWidget*>(w.form->GBTrouve),
+                                static_cast<QWidget*>(w.form->GBNombres)}) {
+            QCOMPARE(target->contextMenuPolicy(), Qt::ActionsContextMenu);
+            QCOMPARE(target->actions().size(), 1);
+            QCOMPARE(target->actions().front()->text(), QString("Déroulement pas à pas…"));
+            QCOMPARE(target->actions().front()->shortcut(), QKeySequence(Qt::Key_F2));
+        }
+        // The edits and the memo keep their own edit menus.
+        for (QWidget* edit : {static_cast<QWidget*>(w.form->MNombres), static_cast<QWidget*>(w.form->ECherche)}) {
+            QCOMPARE(edit->contextMenuPolicy(), Qt::DefaultContextMenu);
+        }
+        QCOMPARE(w.form->BCherche->toolTip(), QString("Entrée ou Espace : chercher — F2 : déroulement pas à pas"));
+        w.form->GBNombres->actions().front()->trigger();
+        QVERIFY(w.form->FDeroulement() && w.form->FDeroulement()->isVisible());
+    }
+
+    void showsTheLastSearchFromItsFirstStep() {
+        Searched w;  // searched before the window exists
+        QVERIFY(w.Exposed());
+        TFDeroulement* step = w.Open();
+        QCOMPARE(step->GEtapes->rowCount(), 9);
+        QCOMPARE(step->GEtapes->SelectedRow(), 0);
+        QCOMPARE(Text(step->LPhrase), QString("Étape 1 sur 9 : Debut = 1, Fin = 7, Milieu = (1 + 7) div 2 = 4."));
+        QCOMPARE(step->GListe->item(0, 3)->text(), QString("4 M\n5"));
+
+        step->Va(5);
+        w.Type("10\n20\n200\n200", "200");  // a new search goes back to the first step
+        w.Press();
+        QCOMPARE(step->Etape(), 0);
+        QCOMPARE(Text(step->LEtat), QString("Recherche de X = 200 dans une liste de 4 nombres."));
+        QCOMPARE(step->GEtapes->item(step->GEtapes->rowCount() - 1, 5)->text(), QString("de 3 à 4"));
+        QCOMPARE(w.form->EDe->text(), QString("3"));  // the results as ever
+    }
+
+    void failedPressKeepsTheSearchAndSaysWhy() {
+        Searched w;
+        QVERIFY(w.Exposed());
+        TFDeroulement* step = w.Open();
+        w.Type("1\nabc", "5");
+        w.Press();
+        QCOMPARE(w.errors, (std::vector<std::string>{"'abc' is not a valid integer value"}));
+        QCOMPARE(Text(step->LEtat),
+                 QString("La dernière recherche a échoué : 'abc' is not a valid integer value. Voici la précédente."));
+        QCOMPARE(step->GEtapes->rowCount(), 9);  // the previous search stays
+    }
+
+    void keysAndButtonsMoveTheStep() {
+        Searched w;
+        QVERIFY(w.Exposed());
+        TFDeroulement* step = w.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(step));
+        step->activateWindow();
+        QWidget* focus = step->GEtapes;  // keys reach the window from any of its controls
+        QTest::keyClick(focus, Qt::Key_Right);
+        QCOMPARE(step->Etape(), 1);
+        QTest::keyClick(focus, Qt::Key_End);
+        QCOMPARE(step->Etape(), 8);
+        QTest::keyClick(focus, Qt::Key_Right);  // no further than the last
+        QCOMPARE(step->Etape(), 8);
+        QTest::keyClick(focus, Qt::Key_Left);
+        QCOMPARE(step->Etape(), 7);
+        QTest::keyClick(focus, Qt::Key_Home);
+        QCOMPARE(step->Etape(), 0);
+        QVERIFY(!step->BPrecedente->isEnabled());
+        QTest::mouseClick(step->BSuivante, Qt::LeftButton);
+        QTest::mouseClick(step->BSuivante, Qt::LeftButton);
+        QCOMPARE(step->Etape(), 2);
+        QTest::mouseClick(step->BDerniere, Qt::LeftButton);
+        QCOMPARE(step->Etape(), 8);
+        QTest::mouseClick(step->BPremiere, Qt::LeftButton);
+        QCOMPARE(step->Etape(), 0);
+        // A row of the table goes to its step.
+        const QRect row = step->GEtapes->visualItemRect(step->GEtapes->item(4, 1));
+        QTest::mouseClick(step->GEtapes->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(step->Etape(), 4);
+        QCOMPARE(step->GListe->item(0, 1)->data(Qt::AccessibleTextRole).toString(),
+                 QString("position 2, valeur 3, dans la zone, i"));
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(!step->isVisible());
+        QVERIFY(w.errors.empty());
+    }
+
+    void keysInTheMainWindowStayThere() {
+        Searched w;
+        QVERIFY(w.Exposed());
+        TFDeroulement* step = w.Open();
+        w.form->activateWindow();
+        w.form->ECherche->setFocus();
+        w.form->ECherche->setCursorPosition(1);
+        QTest::keyClick(w.form->ECherche, Qt::Key_Left);
+        QCOMPARE(w.form->ECherche->cursorPosition(), 0);
+        QCOMPARE(step->Etape(), 0);
+    }
+
+    void closingTheMainWindowEndsTheProgramWithTheStepWindowOpen() {
+        forms::Application->CreateForm(FVesk);
+        QTimer::singleShot(0, FVesk, [] {
+            FVesk->MontreDeroulement();
+            QVERIFY(FVesk->FDeroulement()->isVisible());
+            FVesk->close();
+        });
+        QTimer watchdog;
+        watchdog.callOnTimeout([] { QCoreApplication::exit(99); });
+        watchdog.start(5000);
+        QCOMPARE(forms::Application->Run(), 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    forms::TApplication application(argv[0]);
+    DeroulementWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DeroulementWindowTest.moc"
