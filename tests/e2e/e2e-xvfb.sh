@@ -71,4 +71,16 @@ key Tab Tab      # from the button to the first result
 de=$(copied)
 [ "$de" = 3 ] || fail "after the error the first position reads '$de'"
 echo "after the error: de=$de"
+
+# F2 opens the step window on the last search that completed; Right steps on.
+key F2
+step=$(window_of "Déroulement — Recherche dichotomique") || fail "F2 opened no step window"
+xdotool windowfocus --sync "$step"
+sleep 0.2
+key Right Right Right
+sleep 0.3
+import -window "$step" "$out/step-window.png"
+import -window root "$out/both-windows.png"
+kill -0 "$app" 2>/dev/null || fail "the program ended in the step window"
+echo "step window: opened with F2, stepped with Right"
 echo "1 passed, 0 failed"
