@@ -90,4 +90,32 @@ ok_action.doAction([ok_action.getName(i) for i in range(ok_action.nActions)].ind
 wait_for("the alert to close", lambda: True if showing_alert() is None else None)
 if (text_of(first), text_of(last)) != ("3", "5"):
     fail("the results changed after the error")
+
+# The step window: opened with F2, read, moved with Right, read again.
+subprocess.run(["xdotool", "search", "--name", "^Recherche dichotomique$", "windowfocus", "--sync"], check=True)
+time.sleep(0.2)
+subprocess.run(["xdotool", "key", "F2"], check=True)
+title = "Déroulement — Recherche dichotomique"
+steps_frame = wait_for("the step window", lambda: descendant(app, pyatspi.ROLE_FRAME, title))
+subprocess.run(["xdotool", "search", "--name", "^" + title + "$", "windowfocus", "--sync"], check=True)
+
+
+def sentence():
+    return pyatspi.findDescendant(steps_frame, lambda a: a.getRole() == pyatspi.ROLE_LABEL
+                                  and a.name.startswith("Étape "))
+
+
+first_sentence = wait_for("the sentence of the first step", sentence).name
+for name in ("Première étape", "Étape précédente", "Étape suivante", "Dernière étape"):
+    wait_for(f"the button {name!r}", lambda: descendant(steps_frame, pyatspi.ROLE_PUSH_BUTTON, name))
+table = wait_for("the table of steps", lambda: descendant(steps_frame, pyatspi.ROLE_TABLE, "Étapes"))
+subprocess.run(["xdotool", "key", "Right"], check=True)
+second = wait_for("the sentence of the second step",
+                  lambda: sentence().name if sentence() and sentence().name != first_sentence else None)
+if not second.startswith("Étape 2 sur 9 : T[4] = 5 est égal à X = 5"):
+    fail(f"after Right the sentence reads {second!r}")
+rows = table.queryTable().getSelectedRows()
+if list(rows) != [1]:
+    fail(f"the table's selected rows are {list(rows)}, expected [1]")
+print(f"step window: {title!r}, {first_sentence!r}, then {second!r}, row 2 selected")
 print("1 passed, 0 failed")
