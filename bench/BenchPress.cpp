@@ -9,7 +9,10 @@
 #include <QTextDocument>
 
 #include "platform/Application.h"
+#include "window/DeroulementU.h"
 #include "window/VeskU.h"
+
+#include <memory>
 
 namespace {
 
@@ -87,6 +90,52 @@ void LayOutAfterEdit(benchmark::State& state, Shape shape) {
     }
 }
 
+// A press while the step window is open: to the results written (the step
+// window follows later), and to the step window updated too.
+void PressWithStepWindow(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    Window w(lines, Shape::Short);
+    w.form.MontreDeroulement();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        w.form.BCherche->click();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(w.form.EDe->text());
+}
+
+void PressAndStepWindowUpdate(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    Window w(lines, Shape::Short);
+    w.form.MontreDeroulement();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        w.form.BCherche->click();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Opening the step window after a search: built, filled, and drawn once.
+void OpenStepWindow(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Window>(lines, Shape::Short);
+        w->form.BCherche->click();
+        state.ResumeTiming();
+        w->form.MontreDeroulement();
+        benchmark::DoNotOptimize(w->form.FDeroulement()->grab());
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(PressWithStepWindow)->Arg(100);
+BENCHMARK(PressAndStepWindowUpdate)->Arg(100);
+BENCHMARK(OpenStepWindow)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Press, short_lines, Shape::Short)->Arg(10)->Arg(100);
 BENCHMARK_CAPTURE(ReadLines, short_lines, Shape::Short)->Arg(10)->Arg(100);
 BENCHMARK_CAPTURE(Press, wrapping_lines, Shape::Wrapping)->Arg(10)->Arg(100);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QShortcut>
+#include <QTimer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QMoveEvent>
@@ -110,6 +111,10 @@ void TForm::AddContextMenu(std::span<const std::string_view> controls, std::stri
         target->setContextMenuPolicy(Qt::ActionsContextMenu);
         target->addAction(action);
     }
+}
+
+void TForm::Later(std::function<void()> handler) {
+    QTimer::singleShot(0, this, [handler = std::move(handler)] { CallEventHandler(handler); });
 }
 
 void TForm::ShowBeside(const TForm& other) {

@@ -40,6 +40,10 @@ public:
     void AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
                         std::function<void()> handler);
 
+    // Runs handler once the events waiting now are handled (a redraw among
+    // them), unless the form is gone by then.
+    void Later(std::function<void()> handler);
+
     // Shows the form beside another, to its right when the screen has room,
     // else to its left, and gives it the focus.
     void ShowBeside(const TForm& other);

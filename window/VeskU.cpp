@@ -1,5 +1,7 @@
 #include "window/VeskU.h"
 
+#include <utility>
+
 #include "window/Cherche.h"
 #include "window/DeroulementU.h"
 
@@ -23,10 +25,34 @@ TFVesk::TFVesk()
     AddContextMenu(withMenu, "Déroulement pas à pas…", forms::Key::F2, [this] { MontreDeroulement(); });
 }
 
+namespace {
+
+// The memo's lines as the command reads them, kept as they are read, so that
+// the step window gets the very texts the search used without reading twice.
+class LignesGardees final : public forms::TStrings {
+public:
+    explicit LignesGardees(const forms::TStrings& source) : source_(source) {}
+    int Count() const override { return source_.Count(); }
+    std::string operator[](int k) const override {
+        std::string line = source_[k];
+        kept_.Add(line);
+        return line;
+    }
+    forms::TStringList Kept() && { return std::move(kept_); }
+
+private:
+    const forms::TStrings& source_;
+    mutable forms::TStringList kept_;
+};
+
+}  // namespace
+
 void TFVesk::BChercheClick() {
     vesk::ResultatTextes resultat;
+    LignesGardees lignes(MNombres->Lines());
+    const std::string texteX = ECherche->Text();
     try {
-        resultat = vesk::Cherche(MNombres->Lines(), ECherche->Text());
+        resultat = vesk::Cherche(lignes, texteX);
     } catch (const forms::Exception& e) {
         echec_ = e.Message();  // for the step window; the error goes on to the display
         if (deroulement_) deroulement_->Echec(echec_);
@@ -35,13 +61,14 @@ void TFVesk::BChercheClick() {
     EDe->SetText(resultat.De);
     EA->SetText(resultat.A);
 
-    // The step window follows after the results are written.
+    // The step window follows once the results are drawn.
     echec_.clear();
-    const forms::TStrings& lignes = MNombres->Lines();
-    derniere_.emplace();
-    for (int k = 0; k < lignes.Count(); ++k) derniere_->Nombres.Add(lignes[k]);
-    derniere_->TexteX = ECherche->Text();
-    if (deroulement_) deroulement_->Montre(vesk::Derouler(derniere_->Nombres, derniere_->TexteX));
+    derniere_.emplace(Recherche{std::move(lignes).Kept(), texteX});
+    if (deroulement_) {
+        Later([this] {
+            if (derniere_) deroulement_->Montre(vesk::Derouler(derniere_->Nombres, derniere_->TexteX));
+        });
+    }
 }
 
 void TFVesk::MontreDeroulement() {

@@ -73,10 +73,10 @@ private slots:
         step->Va(5);
         w.Type("10\n20\n200\n200", "200");  // a new search goes back to the first step
         w.Press();
-        QCOMPARE(step->Etape(), 0);
+        QCOMPARE(w.form->EDe->text(), QString("3"));  // the results at once; the step window just after
+        QTRY_COMPARE(step->Etape(), 0);
         QCOMPARE(Text(step->LEtat), QString("Recherche de X = 200 dans une liste de 4 nombres."));
         QCOMPARE(step->GEtapes->item(step->GEtapes->rowCount() - 1, 5)->text(), QString("de 3 à 4"));
-        QCOMPARE(w.form->EDe->text(), QString("3"));  // the results as ever
     }
 
     void failedPressKeepsTheSearchAndSaysWhy() {
