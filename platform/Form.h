@@ -1,86 +1,9 @@
 #pragma once
 
-#include <QWidget>
-
-#include <functional>
-#include <map>
-#include <span>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "platform/FormDescription.h"
-
-class QScrollArea;
-
-namespace forms {
-
-// A top-level window built from a FormDescription: its caption, place, outer
-// size, colour and font, and one control per row, created in order. At load the
-// controls and the font are scaled from the description's PixelsPerInch to the
-// screen's logical DPI; the outer size is kept as described. The controls sit
-// on a scrolled client area, so scroll bars appear when the window is made
-// smaller than its contents. The Tab key visits the controls by TabOrder within
-// each parent, descending into group boxes, and the first of them has the focus
-// when the window first becomes active. A description that is not sound (see
-// DescriptionFault) throws std::logic_error. A form with an owner is a window
-// of its own that goes with its owner; closing the main form still ends the
-// program.
-class TForm : public QWidget {
-public:
-    explicit TForm(const FormDescription& description, TForm* owner = nullptr);
-
-    // Runs handler when key is pressed anywhere in this window while it is
-    // active, before the focused control sees the key.
-    void OnKey(Key key, std::function<void()> handler);
-
-    // Adds an entry to the context menu of each named control ("" for the
-    // form's own background), showing `shown` as its key.
-    void AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
-                        std::function<void()> handler);
-
-    // Runs handler once the events waiting now are handled (a redraw among
-    // them), unless the form is gone by then.
-    void Later(std::function<void()> handler);
-
-    // Shows the form beside another, to its right when the screen has room,
-    // else to its left, and gives it the focus.
-    void ShowBeside(const TForm& other);
-
-    // The control of that name as created from the description. Throws
-    // std::logic_error when there is none, or it is not a C: a window's fields
-    // must match its description.
-    template <class C>
-    C* Control(std::string_view name) const {
-        const auto it = controls_.find(name);
-        C* control = it == controls_.end() ? nullptr : dynamic_cast<C*>(it->second);
-        if (!control) throw std::logic_error("the form " + objectName().toStdString() + " has no control " +
-                                             std::string(name) + " of that kind");
-        return control;
-    }
-
-    // A designed length scaled to this screen: designed * screen DPI / designed DPI, rounded.
-    int Scale(int designed) const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-
-private:
-    void FitFrame();
-    void CreateControls(const FormDescription& description);
-    void LinkLabels(const FormDescription& description);
-    void BuildTabChain(const FormDescription& description);
-
-
-    int screenDpi_;
-    int designDpi_;
-    QSize outerSize_;
-    bool frameFitted_ = false;
-    QScrollArea* scroller_ = nullptr;
-    QWidget* client_ = nullptr;
-    std::map<std::string, QWidget*, std::less<>> controls_;
-};
-
-}  // namespace forms
+// The layer's form part, from the backend this build was configured with:
+// Win32 when building for Windows, Qt everywhere else.
+#if defined(FORMS_WIN32)
+#include "platform/win32/Form.h"
+#else
+#include "platform/qt/Form.h"
+#endif

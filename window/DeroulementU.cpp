@@ -44,7 +44,7 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
     OnKey(forms::Key::Right, [this] { Va(etape_ + 1); });
     OnKey(forms::Key::Home, [this] { Va(0); });
     OnKey(forms::Key::End, [this] { BDerniere->OnClick(); });
-    OnKey(forms::Key::Escape, [this] { close(); });
+    OnKey(forms::Key::Escape, [this] { Close(); });
 }
 
 void TFDeroulement::Montre(vesk::Deroulement deroulement) {
@@ -100,10 +100,10 @@ void TFDeroulement::Affiche() {
     }
     GAlgo->FitToContents();  // the marked line is bold
     AfficheListe(e);
-    BPremiere->setEnabled(etape_ > 0);
-    BPrecedente->setEnabled(etape_ > 0);
-    BSuivante->setEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
-    BDerniere->setEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
+    BPremiere->SetEnabled(etape_ > 0);
+    BPrecedente->SetEnabled(etape_ > 0);
+    BSuivante->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
+    BDerniere->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
 }
 
 // Each cell: its position and byte, the line it came from where that differs,

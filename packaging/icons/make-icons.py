@@ -3,7 +3,8 @@
 
 Writes app/MainIcon.xpm (the images built into the program: 32x32 in 16 colours
 at most, and the same at 64x64 for screens of twice the density), and
-packaging/icons/ 32x32 and 48x48 PNGs and a scalable SVG.
+packaging/icons/ 32x32 and 48x48 PNGs, a scalable SVG, and the Windows icon
+dichotomie.ico (16, 32, 48 and 256 pixels).
 Run it again after changing a shape; its outputs are committed.
 """
 import os
@@ -68,16 +69,48 @@ def raster(size):
 
 
 def write_png(path, pixels):
+    with open(path, "wb") as f:
+        f.write(png_bytes(pixels))
+
+
+def png_bytes(pixels):
     size = len(pixels)
     raw = b"".join(
         b"\0" + b"".join(bytes(COLOURS[c]) + b"\xff" if c else b"\0\0\0\0" for c in row) for row in pixels)
     def chunk(tag, data):
         return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def dib_bytes(pixels):
+    """A 32-bit image as an icon directory stores it: a BITMAPINFOHEADER of twice
+    the height, the rows bottom up in BGRA, then the 1-bit AND mask."""
+    size = len(pixels)
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, 0, 0, 0, 0, 0)
+    colour = b"".join(b"".join(bytes(reversed(COLOURS[c])) + b"\xff" if c else b"\0\0\0\0" for c in row)
+                      for row in reversed(pixels))
+    stride = (size + 31) // 32 * 4
+    mask = b""
+    for row in reversed(pixels):
+        bits = bytearray(stride)
+        for x, c in enumerate(row):
+            if c is None:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bytes(bits)
+    return header + colour + mask
+
+
+def write_ico(path, sizes):
+    """Windows' icon file: 32-bit images for the small sizes, PNG for 256."""
+    images = [(size, png_bytes(raster(size)) if size >= 256 else dib_bytes(raster(size))) for size in sizes]
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, data in images:
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
+        f.write(out + b"".join(data for _, data in images))
 
 
 def xpm(name, pixels):
@@ -124,3 +157,4 @@ if __name__ == "__main__":
     for size in (32, 48):
         write_png(os.path.join(icons, f"{ICON_ID}-{size}.png"), raster(size))
     write_svg(os.path.join(icons, f"{ICON_ID}.svg"))
+    write_ico(os.path.join(icons, "dichotomie.ico"), (16, 32, 48, 256))

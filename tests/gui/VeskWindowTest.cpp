@@ -48,7 +48,7 @@ private slots:
         const QPixmap shot = w.form->grab();
         QCOMPARE(shot.size(), (QSizeF(w.form->size()) * ratio).toSize());
 
-        const QPixmap icon = MainIcon().pixmap(QSize(32, 32), ratio);
+        const QPixmap icon = forms::QtIcon(MainIcon()).pixmap(QSize(32, 32), ratio);
         QCOMPARE(icon.size(), (QSizeF(32, 32) * ratio).toSize());
         // Not an enlargement of the small image: the image drawn for that density.
         QImage drawn = QImage(ratio >= 2 ? MainIcon2xXpm : MainIconXpm).convertToFormat(QImage::Format_ARGB32);

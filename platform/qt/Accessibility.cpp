@@ -1,9 +1,9 @@
-#include "platform/Accessibility.h"
+#include "platform/qt/Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QMessageBox>
 
-#include "platform/Form.h"
+#include "platform/qt/Form.h"
 
 namespace forms {
 

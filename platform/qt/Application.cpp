@@ -1,14 +1,15 @@
-#include "platform/Application.h"
+#include "platform/qt/Application.h"
 
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/Accessibility.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/EventHandlers.h"
-#include "platform/Form.h"
+#include "platform/qt/Form.h"
 
 namespace forms {
 
@@ -98,7 +99,13 @@ int TApplication::Run() {
     return exec();
 }
 
-void TApplication::SetIcon(const QIcon& icon) { setWindowIcon(icon); }
+void TApplication::SetIcon(const TIcon& icon) { setWindowIcon(QtIcon(icon)); }
+
+QIcon QtIcon(const TIcon& icon) {
+    QIcon shown;
+    for (const char* const* image : icon.Images) shown.addPixmap(QPixmap(image));
+    return shown;
+}
 
 void TApplication::ShowException(const std::string& message) {
     if (OnException) {

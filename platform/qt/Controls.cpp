@@ -1,4 +1,4 @@
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 
 #include <QHeaderView>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "platform/Form.h"
+#include "platform/qt/Form.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "platform/EventHandlers.h"
 
 namespace forms {

@@ -1,4 +1,4 @@
-#include "platform/MemoLines.h"
+#include "platform/qt/MemoLines.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/MemoLines.h"
+
+namespace forms {
+
+// The controls a form is made of. Each is the Qt widget it stands on, with the
+// vocabulary the program is written in; texts cross this boundary as UTF-8.
+// A form creates them from its description (see Form.h).
+
+// A caption. A form makes it as wide as its text, or, for a Text row, wrapping
+// within its bounds. A screen reader hears a new caption as a name change.
+class TLabel : public QLabel {
+public:
+    explicit TLabel(QWidget* parent);
+    void SetCaption(const std::string& caption);
+};
+
+// A push button. OnClick runs on a click by mouse, or by Space or Enter while
+// the button has the focus. An exception leaving OnClick goes to the
+// application's error display (TApplication::ShowException), never further.
+class TButton : public QPushButton {
+public:
+    explicit TButton(QWidget* parent);
+    void SetEnabled(bool enabled) { setEnabled(enabled); }
+    std::function<void()> OnClick;
+};
+
+// Qt keeps every edit of a text control for Undo, without limit. A control
+// drops that history when it loses the focus after more than this many edits
+// (the system edit controls of old kept a single step).
+inline constexpr int UndoStepsKept = 100;
+
+// A single-line edit.
+class TEdit : public QLineEdit {
+public:
+    explicit TEdit(QWidget* parent);
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int edits_ = 0;  // since the undo history was last dropped
+};
+
+// A frame with a caption around other controls. It takes no focus.
+class TGroupBox : public QGroupBox {
+public:
+    explicit TGroupBox(QWidget* parent);
+};
+
+// A multi-line edit with no scroll bars that wraps long lines at its width.
+// Enter starts a new line; Tab moves the focus on. Pasting or dropping takes
+// the source's text; a source that is missing (a selection nobody owns) or
+// holds no text inserts nothing and leaves the memo as it was.
+class TMemo : public QPlainTextEdit {
+public:
+    explicit TMemo(QWidget* parent);
+    const TStrings& Lines() const { return lines_; }
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int edits_ = 0;  // since the undo history was last dropped
+    TMemoLines lines_{*this};
+};
+
+// How a cell of a grid stands out. Each shade has its own colour from the
+// desktop's palette, and Framed draws a border, so that colour is never the
+// only cue.
+enum class Shade { Plain, Dimmed, Highlighted, Strong };
+
+struct CellStyle {
+    Shade Background = Shade::Plain;
+    bool Framed = false;
+    bool Bold = false;
+};
+
+// A table of text cells, read-only to the user: rows and columns that the
+// program fills, with optional column titles. The user selects a row by mouse
+// or keyboard; OnSelectRow then runs with its index (from 0). Each cell may
+// carry a description, which a screen reader reads as the cell's text.
+class TStringGrid : public QTableWidget {
+public:
+    explicit TStringGrid(QWidget* parent);
+
+    void SetColumnTitles(const std::vector<std::string>& titles);  // none: no title row
+    void SetSize(int rows, int columns);
+    void SetCell(int row, int column, const std::string& text);
+    void SetCellStyle(int row, int column, const CellStyle& style);
+    void SetCellDescription(int row, int column, const std::string& text);
+    // Selects a row and brings it into view, without calling OnSelectRow; -1 selects none.
+    void SelectRow(int row);
+    int SelectedRow() const;
+    // Sizes the rows and columns to what they hold; with evenColumns, every
+    // column as wide as the widest.
+    void FitToContents(bool evenColumns = false);
+
+    std::function<void(int row)> OnSelectRow;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QTableWidgetItem* Item(int row, int column);
+    bool selecting_ = false;  // a selection the program makes
+};
+
+}  // namespace forms

@@ -1,0 +1,137 @@
+#include "platform/win32/Application.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "platform/EventHandlers.h"
+#include "platform/win32/Native.h"
+
+namespace forms {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(const char*) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {  // the executable's own path, however long
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    title_ = TitleFromExecutable(native::Utf8(path));
+    SetErrorDisplay([this](const std::string& message) { ShowException(message); });
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    SetErrorDisplay(nullptr);
+    forms_.clear();
+    if (bigIcon_) DestroyIcon(static_cast<HICON>(bigIcon_));
+    if (smallIcon_) DestroyIcon(static_cast<HICON>(smallIcon_));
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    if (!mainForm_) mainForm_ = form.get();
+    for (void* icon : {bigIcon_, smallIcon_}) {
+        if (icon) {
+            SendMessageW(form->Handle(), WM_SETICON, icon == bigIcon_ ? ICON_BIG : ICON_SMALL,
+                         reinterpret_cast<LPARAM>(icon));
+        }
+    }
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::SetIcon(const TIcon&) {
+    const HINSTANCE self = GetModuleHandleW(nullptr);
+    const auto load = [self](int metric) {
+        const int size = GetSystemMetrics(metric);
+        return LoadImageW(self, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR);
+    };
+    bigIcon_ = load(SM_CXICON);
+    smallIcon_ = load(SM_CXSMICON);
+}
+
+// The keys a form handles itself (its bindings, Tab, Enter on a button) never
+// reach the focused control.
+bool TApplication::Dispatch(void* raw) {
+    MSG& message = *static_cast<MSG*>(raw);
+    if (message.message == WM_QUIT) {
+        quit_ = true;
+        exitCode_ = static_cast<int>(message.wParam);
+        return false;
+    }
+    if (message.message == WM_KEYDOWN) {
+        TForm* form = native::FormOf(GetAncestor(message.hwnd, GA_ROOT));
+        if (form && form->KeyDown(static_cast<unsigned>(message.wParam), message.hwnd)) return true;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+}
+
+bool TApplication::ProcessMessages() {
+    MSG message{};
+    while (!quit_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(&message);
+    return !quit_;
+}
+
+int TApplication::Run() {
+    if (mainForm_) mainForm_->Show();
+    MSG message{};
+    while (!quit_) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == -1) break;
+        if (got == 0) {
+            message.message = WM_QUIT;
+        }
+        Dispatch(&message);
+    }
+    return exitCode_;
+}
+
+void TApplication::ShowException(const std::string& message) {
+    if (OnException) {
+        OnException(message);
+        return;
+    }
+    HWND owner = GetActiveWindow();
+    if (!owner && mainForm_) owner = mainForm_->Handle();
+    // Every window of the program waits while the box is up, as Qt's
+    // application-modal box makes them; the box disables its owner itself.
+    struct Waiting {
+        HWND owner;
+        std::vector<HWND> windows;
+    } waiting{owner, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM list) -> BOOL {
+            auto& found = *reinterpret_cast<Waiting*>(list);
+            if (window != found.owner && native::FormOf(window) && IsWindowEnabled(window)) {
+                EnableWindow(window, FALSE);
+                found.windows.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&waiting));
+    MessageBoxW(owner, native::Wide(ShownMessage(message)).c_str(), native::Wide(title_).c_str(),
+                MB_OK | MB_ICONSTOP);
+    for (HWND window : waiting.windows) EnableWindow(window, TRUE);
+}
+
+std::string TitleFromExecutable(std::string_view path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    std::wstring name = native::Wide(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    if (const std::size_t stop = name.find(L'.'); stop != std::wstring::npos) name.resize(stop);
+    if (name.size() > 1) CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
+    return native::Utf8(name);
+}
+
+}  // namespace forms

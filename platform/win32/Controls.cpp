@@ -1,0 +1,326 @@
+#include "platform/win32/Controls.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "platform/EventHandlers.h"
+#include "platform/win32/Native.h"
+
+namespace forms {
+
+using native::Utf8;
+using native::Wide;
+
+namespace {
+
+COLORREF Blend(COLORREF a, COLORREF b, int percentOfB) {
+    const auto mix = [&](BYTE x, BYTE y) { return static_cast<BYTE>((x * (100 - percentOfB) + y * percentOfB) / 100); };
+    return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
+}
+
+// Cells show one line: a line break becomes a wide space.
+std::wstring Shown(const std::string& text) {
+    std::wstring shown = Wide(text);
+    for (std::size_t at = 0; (at = shown.find(L'\n', at)) != std::wstring::npos;) shown.replace(at, 1, L"   ");
+    return shown;
+}
+
+}  // namespace
+
+TControl::TControl(WindowHandle parent, const wchar_t* windowClass, unsigned long style, unsigned long extendedStyle)
+    : handle_(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
+                              0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr)) {
+    native::Attach(handle_, this);
+}
+
+TControl::~TControl() {
+    if (IsWindow(handle_)) RemovePropW(handle_, L"forms.control");
+}
+
+void TControl::Command(unsigned) {}
+std::intptr_t TControl::Notify(std::intptr_t) { return 0; }
+
+TLabel::TLabel(WindowHandle parent, bool wraps)
+    : TControl(parent, L"STATIC", SS_NOPREFIX | (wraps ? SS_LEFT : SS_LEFTNOWORDWRAP)) {}
+void TLabel::SetCaption(const std::string& caption) { SetWindowTextW(Handle(), Wide(caption).c_str()); }
+std::string TLabel::Caption() const { return Utf8(native::WindowText(Handle())); }
+
+TButton::TButton(WindowHandle parent) : TControl(parent, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP) {}
+void TButton::SetEnabled(bool enabled) { EnableWindow(Handle(), enabled); }
+std::string TButton::Caption() const { return Utf8(native::WindowText(Handle())); }
+void TButton::Click() {
+    if (OnClick && IsWindowEnabled(Handle())) CallEventHandler(OnClick);
+}
+void TButton::Command(unsigned code) {
+    if (code == BN_CLICKED) Click();
+}
+
+TEdit::TEdit(WindowHandle parent)
+    : TControl(parent, L"EDIT", ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE) {
+    SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);  // no limit but the system's
+}
+std::string TEdit::Text() const { return Utf8(native::WindowText(Handle())); }
+void TEdit::SetText(const std::string& text) { SetWindowTextW(Handle(), Wide(text).c_str()); }
+
+TGroupBox::TGroupBox(WindowHandle parent)
+    : TControl(parent, native::ContainerClass(), 0, WS_EX_CONTROLPARENT),  // not clipping the frame it paints behind
+      frame_(CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                             Handle(), nullptr, GetModuleHandleW(nullptr), nullptr)) {}
+void TGroupBox::SetCaption(const std::string& caption) { SetWindowTextW(frame_, Wide(caption).c_str()); }
+std::string TGroupBox::Caption() const { return Utf8(native::WindowText(frame_)); }
+
+TMemo::TMemo(WindowHandle parent)
+    : TControl(parent, L"EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT | WS_TABSTOP,
+               WS_EX_CLIENTEDGE),
+      lines_(Handle()) {
+    SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
+}
+std::string TMemo::Text() const { return Utf8(native::WindowText(Handle())); }
+void TMemo::SetText(const std::string& text) {
+    // The control breaks lines with CR LF.
+    std::wstring wide;
+    for (const wchar_t c : Wide(text)) {
+        if (c == L'\n' && (wide.empty() || wide.back() != L'\r')) wide += L'\r';
+        wide += c;
+    }
+    SetWindowTextW(Handle(), wide.c_str());
+}
+
+int TMemoLines::Count() const {
+    int count = static_cast<int>(SendMessageW(memo_, EM_GETLINECOUNT, 0, 0));
+    const LRESULT lastStart = SendMessageW(memo_, EM_LINEINDEX, static_cast<WPARAM>(count - 1), 0);
+    if (count > 0 && SendMessageW(memo_, EM_LINELENGTH, static_cast<WPARAM>(lastStart), 0) == 0) --count;
+    return count;
+}
+
+std::string TMemoLines::operator[](int k) const {
+    const LRESULT start = SendMessageW(memo_, EM_LINEINDEX, static_cast<WPARAM>(k), 0);
+    if (start < 0) return {};
+    const auto length = static_cast<std::size_t>(SendMessageW(memo_, EM_LINELENGTH, static_cast<WPARAM>(start), 0));
+    std::wstring line(std::max<std::size_t>(length, 1), L'\0');  // EM_GETLINE reads the size from the first word
+    line[0] = static_cast<wchar_t>(std::min<std::size_t>(line.size(), 0xFFFF));
+    const LRESULT copied = SendMessageW(memo_, EM_GETLINE, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(line.data()));
+    line.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
+    return Utf8(line);
+}
+
+TStringGrid::TStringGrid(WindowHandle parent)
+    : TControl(parent, WC_LISTVIEWW,
+               LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER |
+                   LVS_NOCOLUMNHEADER | WS_TABSTOP,
+               WS_EX_CLIENTEDGE) {
+    ListView_SetExtendedListViewStyle(Handle(), LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+}
+
+TStringGrid::~TStringGrid() {
+    if (boldFont_) DeleteObject(static_cast<HFONT>(boldFont_));
+}
+
+std::size_t TStringGrid::Index(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+}
+
+void TStringGrid::SetColumnCount(int columns) {
+    while (columns_ < columns) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        column.cx = 60;
+        std::wstring title = static_cast<std::size_t>(columns_) < titles_.size() ? titles_[columns_] : L"";
+        column.pszText = title.data();
+        column.iSubItem = columns_;
+        ListView_InsertColumn(Handle(), columns_, &column);
+        ++columns_;
+    }
+    while (columns_ > columns) ListView_DeleteColumn(Handle(), --columns_);
+}
+
+void TStringGrid::SetColumnTitles(const std::vector<std::string>& titles) {
+    titles_.clear();
+    for (const std::string& title : titles) titles_.push_back(Wide(title));
+    if (columns_ < static_cast<int>(titles_.size())) SetSize(rows_, static_cast<int>(titles_.size()));
+    for (int c = 0; c < columns_ && c < static_cast<int>(titles_.size()); ++c) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT;
+        column.pszText = titles_[static_cast<std::size_t>(c)].data();
+        ListView_SetColumn(Handle(), c, &column);
+    }
+    LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+    style = titles_.empty() ? (style | LVS_NOCOLUMNHEADER) : (style & ~static_cast<LONG_PTR>(LVS_NOCOLUMNHEADER));
+    SetWindowLongPtrW(Handle(), GWL_STYLE, style);
+}
+
+void TStringGrid::SetSize(int rows, int columns) {
+    rows = std::max(rows, 0);
+    columns = std::max(columns, 0);
+    std::vector<std::wstring> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    std::vector<CellStyle> styles(cells.size());
+    std::vector<std::string> descriptions(cells.size());
+    for (int r = 0; r < std::min(rows, rows_); ++r) {
+        for (int c = 0; c < std::min(columns, columns_); ++c) {
+            const std::size_t from = Index(r, c);
+            const std::size_t to = static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
+            cells[to] = std::move(cells_[from]);
+            styles[to] = styles_[from];
+            descriptions[to] = std::move(descriptions_[from]);
+        }
+    }
+    cells_ = std::move(cells);
+    styles_ = std::move(styles);
+    descriptions_ = std::move(descriptions);
+    SetColumnCount(columns);
+    rows_ = rows;
+    ListView_SetItemCountEx(Handle(), rows_, LVSICF_NOSCROLL);
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TStringGrid::SetCell(int row, int column, const std::string& text) {
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
+    cells_[Index(row, column)] = Shown(text);
+    ListView_RedrawItems(Handle(), row, row);
+}
+
+void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
+    styles_[Index(row, column)] = style;
+    ListView_RedrawItems(Handle(), row, row);
+}
+
+void TStringGrid::SetCellDescription(int row, int column, const std::string& text) {
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
+    descriptions_[Index(row, column)] = text;
+}
+
+std::string TStringGrid::Cell(int row, int column) const {
+    return row >= 0 && row < rows_ && column >= 0 && column < columns_ ? Utf8(cells_[Index(row, column)]) : std::string();
+}
+CellStyle TStringGrid::Style(int row, int column) const {
+    return row >= 0 && row < rows_ && column >= 0 && column < columns_ ? styles_[Index(row, column)] : CellStyle{};
+}
+std::string TStringGrid::Description(int row, int column) const {
+    return row >= 0 && row < rows_ && column >= 0 && column < columns_ ? descriptions_[Index(row, column)]
+                                                                      : std::string();
+}
+
+void TStringGrid::SelectRow(int row) {
+    selecting_ = true;
+    ListView_SetItemState(Handle(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (row >= 0 && row < rows_) {
+        ListView_SetItemState(Handle(), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ListView_EnsureVisible(Handle(), row, FALSE);
+    }
+    selecting_ = false;
+}
+
+int TStringGrid::SelectedRow() const { return ListView_GetNextItem(Handle(), -1, LVNI_SELECTED); }
+
+void* TStringGrid::BoldFont() {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
+    if (!boldFont_ || boldFrom_ != font) {
+        if (boldFont_) DeleteObject(static_cast<HFONT>(boldFont_));
+        LOGFONTW description{};
+        GetObjectW(font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT), sizeof description,
+                   &description);
+        description.lfWeight = FW_BOLD;
+        boldFont_ = CreateFontIndirectW(&description);
+        boldFrom_ = font;
+    }
+    return boldFont_;
+}
+
+void TStringGrid::FitToContents(bool evenColumns) {
+    HDC dc = GetDC(Handle());
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
+    const auto bold = static_cast<HFONT>(BoldFont());
+    const HGDIOBJ was = SelectObject(dc, font);
+    const auto width = [&](const std::wstring& text, bool isBold) {
+        SelectObject(dc, isBold ? bold : font);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    const int padding = MulDiv(16, native::DpiOf(Handle()), 96);
+    std::vector<int> widths(static_cast<std::size_t>(columns_), 0);
+    for (int c = 0; c < columns_; ++c) {
+        int& w = widths[static_cast<std::size_t>(c)];
+        if (static_cast<std::size_t>(c) < titles_.size()) w = width(titles_[static_cast<std::size_t>(c)], false);
+        for (int r = 0; r < rows_; ++r) w = std::max(w, width(cells_[Index(r, c)], styles_[Index(r, c)].Bold));
+        w += padding;
+    }
+    SelectObject(dc, was);
+    ReleaseDC(Handle(), dc);
+    const int widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    for (int c = 0; c < columns_; ++c) {
+        ListView_SetColumnWidth(Handle(), c, evenColumns ? widest : widths[static_cast<std::size_t>(c)]);
+    }
+}
+
+std::intptr_t TStringGrid::Notify(std::intptr_t lParam) {
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    switch (header->code) {
+        case LVN_GETDISPINFOW: {
+            auto* info = reinterpret_cast<NMLVDISPINFOW*>(lParam);
+            if ((info->item.mask & LVIF_TEXT) && info->item.iItem >= 0 && info->item.iItem < rows_ &&
+                info->item.iSubItem >= 0 && info->item.iSubItem < columns_) {
+                const std::wstring& text = cells_[Index(info->item.iItem, info->item.iSubItem)];
+                lstrcpynW(info->item.pszText, text.c_str(), info->item.cchTextMax);
+            }
+            return 0;
+        }
+        case LVN_ITEMCHANGED: {
+            const auto* change = reinterpret_cast<NMLISTVIEW*>(lParam);
+            const bool selected = (change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED);
+            if (selected && !selecting_ && change->iItem >= 0 && OnSelectRow) {
+                const int row = change->iItem;
+                CallEventHandler([this, row] { OnSelectRow(row); });
+            }
+            return 0;
+        }
+        case NM_CUSTOMDRAW: {
+            auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(lParam);
+            const DWORD stage = draw->nmcd.dwDrawStage;
+            if (stage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+            if (stage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
+            const int row = static_cast<int>(draw->nmcd.dwItemSpec);
+            const int column = draw->iSubItem;
+            if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return CDRF_DODEFAULT;
+            const CellStyle& style = styles_[Index(row, column)];
+            if (stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
+                const COLORREF window = GetSysColor(COLOR_WINDOW);
+                const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+                draw->clrText = GetSysColor(COLOR_WINDOWTEXT);
+                switch (style.Background) {
+                    case Shade::Plain: draw->clrTextBk = window; break;
+                    case Shade::Dimmed:
+                        draw->clrTextBk = GetSysColor(COLOR_BTNFACE);
+                        draw->clrText = GetSysColor(COLOR_GRAYTEXT);
+                        break;
+                    case Shade::Highlighted: draw->clrTextBk = Blend(window, highlight, 25); break;
+                    case Shade::Strong:
+                        draw->clrTextBk = highlight;
+                        draw->clrText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+                        break;
+                }
+                LRESULT result = style.Framed ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
+                SelectObject(draw->nmcd.hdc, style.Bold ? static_cast<HFONT>(BoldFont())
+                                                        : reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+                return result | CDRF_NEWFONT;
+            }
+            if (stage == (CDDS_ITEMPOSTPAINT | CDDS_SUBITEM) && style.Framed) {
+                RECT cell{};
+                ListView_GetSubItemRect(Handle(), row, column, column == 0 ? LVIR_LABEL : LVIR_BOUNDS, &cell);
+                HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_WINDOWTEXT));
+                FrameRect(draw->nmcd.hdc, &cell, frame);
+                InflateRect(&cell, -1, -1);
+                FrameRect(draw->nmcd.hdc, &cell, frame);
+                DeleteObject(frame);
+            }
+            return CDRF_DODEFAULT;
+        }
+        default: return 0;
+    }
+}
+
+}  // namespace forms

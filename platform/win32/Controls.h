@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Strings.h"
+
+struct HWND__;
+
+namespace forms {
+
+class TForm;
+using WindowHandle = HWND__*;
+
+// The controls a form is made of, each a window of the system's own controls,
+// with the vocabulary the program is written in; texts cross this boundary as
+// UTF-8. A form creates them from its description (see Form.h) and owns them.
+class TControl {
+public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+    virtual ~TControl();
+
+    WindowHandle Handle() const { return handle_; }
+
+    // A notification from the system control (WM_COMMAND's code, WM_NOTIFY's
+    // header); the area that holds the control passes them on.
+    virtual void Command(unsigned code);
+    virtual std::intptr_t Notify(std::intptr_t header);
+
+protected:
+    TControl(WindowHandle parent, const wchar_t* windowClass, unsigned long style, unsigned long extendedStyle = 0);
+
+private:
+    WindowHandle handle_;
+};
+
+// A caption: as wide as its text, or, made with wraps, wrapping within its bounds.
+class TLabel : public TControl {
+public:
+    TLabel(WindowHandle parent, bool wraps);
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+};
+
+// A push button. OnClick runs on a click by mouse, or by Space or Enter while
+// the button has the focus. An exception leaving OnClick goes to the
+// application's error display (TApplication::ShowException), never further.
+class TButton : public TControl {
+public:
+    explicit TButton(WindowHandle parent);
+    std::function<void()> OnClick;
+    void SetEnabled(bool enabled);
+    std::string Caption() const;
+    void Click();  // as a press of the button does
+    void Command(unsigned code) override;
+};
+
+// A single-line edit.
+class TEdit : public TControl {
+public:
+    explicit TEdit(WindowHandle parent);
+    std::string Text() const;
+    void SetText(const std::string& text);
+};
+
+// A frame with a caption around other controls, which it holds. It takes no focus.
+class TGroupBox : public TControl {
+public:
+    explicit TGroupBox(WindowHandle parent);
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+    WindowHandle Frame() const { return frame_; }
+
+private:
+    WindowHandle frame_;  // the system's group box, behind the controls it frames
+};
+
+// The lines of a multi-line edit as it shows them: a long line wrapped at the
+// edit's width counts as the lines it shows, and a last line that is empty is
+// not counted (an empty memo has none; the system control counts one).
+class TMemoLines final : public TStrings {
+public:
+    explicit TMemoLines(WindowHandle memo) : memo_(memo) {}
+    int Count() const override;
+    std::string operator[](int k) const override;
+
+private:
+    WindowHandle memo_;
+};
+
+// A multi-line edit with no scroll bars that wraps long lines at its width.
+// Enter starts a new line; Tab moves the focus on.
+class TMemo : public TControl {
+public:
+    explicit TMemo(WindowHandle parent);
+    const TStrings& Lines() const { return lines_; }
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+private:
+    TMemoLines lines_;
+};
+
+// How a cell of a grid stands out. Each shade has its own colour from the
+// desktop's palette, and Framed draws a border, so that colour is never the
+// only cue.
+enum class Shade { Plain, Dimmed, Highlighted, Strong };
+
+struct CellStyle {
+    Shade Background = Shade::Plain;
+    bool Framed = false;
+    bool Bold = false;
+};
+
+// A table of text cells, read-only to the user: rows and columns that the
+// program fills, with optional column titles; the system's list view in
+// report mode. The user selects a row by mouse or keyboard; OnSelectRow then
+// runs with its index (from 0). A line break in a cell shows as a wide space:
+// the list view's rows hold one line.
+class TStringGrid : public TControl {
+public:
+    explicit TStringGrid(WindowHandle parent);
+    ~TStringGrid() override;
+
+    void SetColumnTitles(const std::vector<std::string>& titles);  // none: no title row
+    void SetSize(int rows, int columns);
+    void SetCell(int row, int column, const std::string& text);
+    void SetCellStyle(int row, int column, const CellStyle& style);
+    void SetCellDescription(int row, int column, const std::string& text);
+    // Selects a row and brings it into view, without calling OnSelectRow; -1 selects none.
+    void SelectRow(int row);
+    int SelectedRow() const;
+    // Sizes the columns to what they hold; with evenColumns, every column as
+    // wide as the widest.
+    void FitToContents(bool evenColumns = false);
+
+    int RowCount() const { return rows_; }
+    int ColumnCount() const { return columns_; }
+    std::string Cell(int row, int column) const;
+    CellStyle Style(int row, int column) const;
+    std::string Description(int row, int column) const;
+
+    std::function<void(int row)> OnSelectRow;
+
+    std::intptr_t Notify(std::intptr_t header) override;
+
+private:
+    std::size_t Index(int row, int column) const;
+    void SetColumnCount(int columns);
+    void* BoldFont();
+
+    int rows_ = 0;
+    int columns_ = 0;
+    std::vector<std::wstring> titles_;
+    std::vector<std::wstring> cells_;  // shown texts, row by row
+    std::vector<CellStyle> styles_;
+    std::vector<std::string> descriptions_;
+    void* boldFont_ = nullptr;  // the list's font made bold, for bold cells
+    void* boldFrom_ = nullptr;  // the font it was made from
+    bool selecting_ = false;    // a selection the program makes
+};
+
+}  // namespace forms

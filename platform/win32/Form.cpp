@@ -1,0 +1,464 @@
+#include "platform/win32/Form.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/EventHandlers.h"
+#include "platform/win32/Native.h"
+
+namespace forms {
+
+using native::Wide;
+
+namespace {
+
+constexpr UINT kLater = WM_APP + 1;
+
+unsigned VirtualKey(Key key) {
+    switch (key) {
+        case Key::Left: return VK_LEFT;
+        case Key::Right: return VK_RIGHT;
+        case Key::Home: return VK_HOME;
+        case Key::End: return VK_END;
+        case Key::Escape: return VK_ESCAPE;
+        case Key::F2: return VK_F2;
+    }
+    return 0;
+}
+
+std::wstring KeyName(Key key) {
+    switch (key) {
+        case Key::Left: return L"Left";
+        case Key::Right: return L"Right";
+        case Key::Home: return L"Home";
+        case Key::End: return L"End";
+        case Key::Escape: return L"Esc";
+        case Key::F2: return L"F2";
+    }
+    return {};
+}
+
+int SystemColour(SystemColor color) { return color == SystemColor::Window ? COLOR_WINDOW : COLOR_BTNFACE; }
+
+bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+bool IsSingleLineEdit(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    return lstrcmpiW(name, L"EDIT") == 0 && !(GetWindowLongPtrW(window, GWL_STYLE) & ES_MULTILINE);
+}
+
+}  // namespace
+
+TForm::TForm(const FormDescription& description, TForm* owner)
+    : name_(description.Name),
+      description_(description),
+      owner_(owner),
+      designDpi_(description.PixelsPerInch > 0 ? description.PixelsPerInch : 96) {
+    if (const std::string_view fault = DescriptionFault(description); !fault.empty()) {
+        throw std::logic_error("form " + std::string(description.Name) + ": " + std::string(fault));
+    }
+    const HWND ownerWindow = owner ? owner->Handle() : nullptr;
+    handle_ = CreateWindowExW(WS_EX_CONTROLPARENT, native::FormClass(), Wide(description.Caption).c_str(),
+                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, description.Bounds.Left, description.Bounds.Top,
+                              description.Bounds.Width, description.Bounds.Height, ownerWindow, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+    if (!handle_) throw std::runtime_error("the window " + name_ + " could not be created");
+    native::Attach(handle_, this);
+    SetClassLongPtrW(handle_, GCLP_HBRBACKGROUND,
+                     reinterpret_cast<LONG_PTR>(GetSysColorBrush(SystemColour(description.Color))));
+    screenDpi_ = native::DpiOf(handle_);
+    if (description.ScalesOuterSize) {
+        SetWindowPos(handle_, nullptr, 0, 0, Scale(description.Bounds.Width), Scale(description.Bounds.Height),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    client_ = CreateWindowExW(WS_EX_CONTROLPARENT, native::ContainerClass(), L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                              0, 0, 0, 0, handle_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    CreateControls(description);
+    LinkLabels(description);
+    BuildTabChain(description);
+    Lay();
+    if (owner) owner->owned_.emplace_back(this);
+}
+
+TForm::~TForm() {
+    auto owned = std::move(owned_);  // they go first, and leave this list alone
+    owned.clear();
+    if (owner_) {
+        auto& siblings = owner_->owned_;
+        const auto self = std::find_if(siblings.begin(), siblings.end(), [this](const auto& f) { return f.get() == this; });
+        if (self != siblings.end()) self->release(), siblings.erase(self);
+    }
+    if (IsWindow(handle_)) {
+        RemovePropW(handle_, L"forms.form");
+        DestroyWindow(handle_);
+    }
+    controls_.clear();
+    if (font_) DeleteObject(static_cast<HFONT>(font_));
+}
+
+void TForm::OnKey(Key key, std::function<void()> handler) { keys_[VirtualKey(key)] = std::move(handler); }
+
+void TForm::AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
+                           std::function<void()> handler) {
+    MenuEntry entry{{}, Wide(caption) + L"\t" + KeyName(shown), std::move(handler)};
+    for (const std::string_view name : controls) {
+        if (name.empty()) {
+            entry.targets.push_back(client_);
+        } else {
+            TControl* control = Control<TControl>(name);
+            entry.targets.push_back(control->Handle());
+            if (auto* box = dynamic_cast<TGroupBox*>(control)) entry.targets.push_back(box->Frame());
+        }
+    }
+    menus_.push_back(std::move(entry));
+}
+
+bool TForm::ContextMenu(WindowHandle clicked, std::intptr_t screenPoint) {
+    HMENU menu = CreatePopupMenu();
+    std::vector<const MenuEntry*> shown;
+    for (const MenuEntry& entry : menus_) {
+        if (std::find(entry.targets.begin(), entry.targets.end(), clicked) == entry.targets.end()) continue;
+        shown.push_back(&entry);
+        AppendMenuW(menu, MF_STRING, shown.size(), entry.caption.c_str());
+    }
+    if (shown.empty()) {
+        DestroyMenu(menu);
+        return false;
+    }
+    POINT at{static_cast<short>(LOWORD(screenPoint)), static_cast<short>(HIWORD(screenPoint))};
+    if (screenPoint == -1) {  // from the keyboard: at the window's corner
+        RECT area{};
+        GetWindowRect(clicked, &area);
+        at = {area.left + 4, area.top + 4};
+    }
+    const auto chosen = static_cast<std::size_t>(
+        TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, handle_, nullptr));
+    DestroyMenu(menu);
+    if (chosen >= 1 && chosen <= shown.size()) CallEventHandler(shown[chosen - 1]->handler);
+    return true;
+}
+
+void TForm::Later(std::function<void()> handler) {
+    later_.push_back(std::move(handler));
+    PostMessageW(handle_, kLater, 0, 0);
+}
+
+void TForm::Show() {
+    ShowWindow(handle_, SW_SHOW);
+    UpdateWindow(handle_);
+}
+
+void TForm::ShowBeside(const TForm& other) {
+    RECT beside{};
+    GetWindowRect(other.Handle(), &beside);
+    RECT self{};
+    GetWindowRect(handle_, &self);
+    const int width = self.right - self.left;
+    const int height = self.bottom - self.top;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(other.Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT room = monitor.rcWork;
+    POINT place{beside.right, beside.top};  // to the right when the screen has room
+    if (place.x + width > room.right) {
+        place.x = beside.left - width;  // else to the left
+        if (place.x < room.left) place.x = std::max(room.left, room.right - width);
+    }
+    if (place.y + height > room.bottom) place.y = std::max(room.top, room.bottom - height);
+    SetWindowPos(handle_, HWND_TOP, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetForegroundWindow(handle_);
+    SetActiveWindow(handle_);
+}
+
+void TForm::Close() { SendMessageW(handle_, WM_CLOSE, 0, 0); }
+
+int TForm::Scale(int designed) const { return MulDiv(designed, screenDpi_, designDpi_); }
+
+void TForm::CreateControls(const FormDescription& description) {
+    for (const ControlDescription& row : description.Controls) {
+        const HWND parent = row.Parent.empty() ? client_ : Control<TControl>(row.Parent)->Handle();
+        std::unique_ptr<TControl> control;
+        switch (row.Kind) {
+            case ControlKind::Label:
+            case ControlKind::Text: {
+                auto label = std::make_unique<TLabel>(parent, row.Kind == ControlKind::Text);
+                label->SetCaption(std::string(row.Caption));
+                control = std::move(label);
+                break;
+            }
+            case ControlKind::Button: {
+                auto button = std::make_unique<TButton>(parent);
+                SetWindowTextW(button->Handle(), Wide(row.Caption).c_str());
+                control = std::move(button);
+                break;
+            }
+            case ControlKind::Edit: control = std::make_unique<TEdit>(parent); break;
+            case ControlKind::GroupBox: {
+                auto box = std::make_unique<TGroupBox>(parent);
+                box->SetCaption(std::string(row.Caption));
+                control = std::move(box);
+                break;
+            }
+            case ControlKind::Memo: control = std::make_unique<TMemo>(parent); break;
+            case ControlKind::Grid: control = std::make_unique<TStringGrid>(parent); break;
+        }
+        if (!row.Hint.empty()) {
+            // A tooltip for the control, shown by the system when the pointer rests on it.
+            HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+            std::wstring text = Wide(row.Hint);
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+            tool.hwnd = parent;
+            tool.uId = reinterpret_cast<UINT_PTR>(control->Handle());
+            tool.lpszText = text.data();
+            SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+        placed_.push_back({control.get(), &row});
+        controls_.emplace(std::string(row.Name), std::move(control));
+    }
+    // A group box's frame stays behind the controls it holds.
+    for (const Placed& p : placed_) {
+        if (auto* box = dynamic_cast<TGroupBox*>(p.control)) {
+            SetWindowPos(box->Frame(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+}
+
+// A screen reader names a control from the label just before it: each label
+// is put right before the control it names.
+void TForm::LinkLabels(const FormDescription& description) {
+    for (const ControlDescription& row : description.Controls) {
+        if (row.Kind != ControlKind::Label || row.FocusControl.empty()) continue;
+        const HWND label = Control<TControl>(row.Name)->Handle();
+        const HWND target = Control<TControl>(row.FocusControl)->Handle();
+        if (GetParent(label) == GetParent(target)) {
+            SetWindowPos(target, label, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+}
+
+void TForm::BuildTabChain(const FormDescription& description) {
+    const auto visit = [&](const auto& self, std::string_view parent) -> void {
+        std::vector<const ControlDescription*> rows;
+        for (const ControlDescription& row : description.Controls) {
+            if (row.Parent == parent && row.TabOrder != NoTabStop) rows.push_back(&row);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->TabOrder < b->TabOrder; });
+        for (const ControlDescription* row : rows) {
+            if (row->Kind == ControlKind::GroupBox) {
+                self(self, row->Name);
+            } else {
+                chain_.push_back(Control<TControl>(row->Name)->Handle());
+            }
+        }
+    };
+    visit(visit, std::string_view{});
+}
+
+void TForm::Lay() {
+    LOGFONTW font{};
+    font.lfHeight = -std::max(1, Scale(std::abs(description_.Font.Height)));
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = CLEARTYPE_QUALITY;
+    lstrcpynW(font.lfFaceName, Wide(description_.Font.Name).c_str(), LF_FACESIZE);
+    HFONT made = CreateFontIndirectW(&font);
+    HDC dc = GetDC(handle_);
+    const HGDIOBJ was = SelectObject(dc, made);
+    extentWidth_ = extentHeight_ = 0;
+    for (const Placed& p : placed_) {
+        const HWND window = p.control->Handle();
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(made), FALSE);
+        const Bounds& b = p.row->Bounds;
+        int width = Scale(b.Width);
+        if (p.row->Kind == ControlKind::Label) {  // a label takes its text's width
+            const std::wstring text = native::WindowText(window);
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            width = size.cx;
+        }
+        const int height = Scale(b.Height);
+        MoveWindow(window, Scale(b.Left), Scale(b.Top), width, height, TRUE);
+        if (auto* box = dynamic_cast<TGroupBox*>(p.control)) {
+            SendMessageW(box->Frame(), WM_SETFONT, reinterpret_cast<WPARAM>(made), FALSE);
+            MoveWindow(box->Frame(), 0, 0, width, height, TRUE);
+        }
+        if (p.row->Parent.empty()) {
+            extentWidth_ = std::max(extentWidth_, Scale(b.Left) + width);
+            extentHeight_ = std::max(extentHeight_, Scale(b.Top) + height);
+        }
+    }
+    SelectObject(dc, was);
+    ReleaseDC(handle_, dc);
+    if (font_) DeleteObject(static_cast<HFONT>(font_));
+    font_ = made;
+    UpdateScrolling();
+}
+
+// The client area is as large as the controls' extent, or the window's inside
+// when that is larger; scroll bars show the rest.
+void TForm::UpdateScrolling() {
+    if (scrolling_) return;
+    scrolling_ = true;
+    for (int pass = 0; pass < 2; ++pass) {  // a bar that appears makes the inside smaller
+        RECT inside{};
+        GetClientRect(handle_, &inside);
+        const int width = inside.right;
+        const int height = inside.bottom;
+        scrollX_ = std::clamp(scrollX_, 0, std::max(0, extentWidth_ - width));
+        scrollY_ = std::clamp(scrollY_, 0, std::max(0, extentHeight_ - height));
+        SCROLLINFO bar{};
+        bar.cbSize = sizeof bar;
+        bar.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        bar.nMax = extentWidth_ - 1;
+        bar.nPage = static_cast<UINT>(std::max(width, 0));
+        bar.nPos = scrollX_;
+        SetScrollInfo(handle_, SB_HORZ, &bar, TRUE);
+        bar.nMax = extentHeight_ - 1;
+        bar.nPage = static_cast<UINT>(std::max(height, 0));
+        bar.nPos = scrollY_;
+        SetScrollInfo(handle_, SB_VERT, &bar, TRUE);
+        MoveWindow(client_, -scrollX_, -scrollY_, std::max(extentWidth_, width), std::max(extentHeight_, height), TRUE);
+    }
+    scrolling_ = false;
+}
+
+void TForm::Scroll(int which, unsigned request) {
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_ALL;
+    GetScrollInfo(handle_, which, &bar);
+    int& position = which == SB_HORZ ? scrollX_ : scrollY_;
+    const int line = Scale(16);
+    switch (request) {
+        case SB_LINEUP: position -= line; break;
+        case SB_LINEDOWN: position += line; break;
+        case SB_PAGEUP: position -= static_cast<int>(bar.nPage); break;
+        case SB_PAGEDOWN: position += static_cast<int>(bar.nPage); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: position = bar.nTrackPos; break;
+        case SB_TOP: position = 0; break;
+        case SB_BOTTOM: position = bar.nMax; break;
+        default: return;
+    }
+    UpdateScrolling();
+}
+
+void TForm::MoveFocus(int step) {
+    if (chain_.empty()) return;
+    const HWND focused = GetFocus();
+    auto at = std::find(chain_.begin(), chain_.end(), focused);
+    std::ptrdiff_t index = at == chain_.end() ? (step > 0 ? -1 : 0) : at - chain_.begin();
+    const auto size = static_cast<std::ptrdiff_t>(chain_.size());
+    for (std::ptrdiff_t tried = 0; tried < size; ++tried) {
+        index = (index + step + size) % size;
+        const HWND next = chain_[static_cast<std::size_t>(index)];
+        if (!IsWindowEnabled(next) || !IsWindowVisible(next)) continue;
+        SendMessageW(handle_, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        SetFocus(next);
+        if (IsSingleLineEdit(next)) SendMessageW(next, EM_SETSEL, 0, -1);  // an edit reached by Tab is selected
+        return;
+    }
+}
+
+bool TForm::KeyDown(unsigned key, WindowHandle target) {
+    const bool control = Down(VK_CONTROL);
+    const bool shift = Down(VK_SHIFT);
+    const bool alt = Down(VK_MENU);
+    if (!control && !shift && !alt) {
+        if (const auto bound = keys_.find(key); bound != keys_.end()) {
+            CallEventHandler(bound->second);
+            return true;
+        }
+    }
+    if (key == VK_TAB && !control && !alt) {
+        MoveFocus(shift ? -1 : 1);
+        return true;
+    }
+    TControl* focused = native::ControlOf(target);
+    if (key == VK_RETURN && !control && !alt) {
+        if (auto* button = dynamic_cast<TButton*>(focused)) {
+            button->Click();  // Enter presses the focused button; there is no default button
+            return true;
+        }
+        return dynamic_cast<TEdit*>(focused) != nullptr;  // a single-line edit takes no line break
+    }
+    if (key == VK_ESCAPE) return dynamic_cast<TEdit*>(focused) || dynamic_cast<TMemo*>(focused);
+    if (key == 'A' && control && !shift && !alt && (dynamic_cast<TEdit*>(focused) || dynamic_cast<TMemo*>(focused))) {
+        SendMessageW(target, EM_SETSEL, 0, -1);
+        return true;
+    }
+    return false;
+}
+
+std::intptr_t __stdcall TForm::WindowProc(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                          std::intptr_t lParam) {
+    if (TForm* form = native::FormOf(window)) return form->Receive(message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+std::intptr_t TForm::Receive(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    switch (message) {
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focused = GetFocus();
+                if (focused && IsChild(handle_, focused)) focus_ = focused;
+            } else {
+                const HWND back = focus_ && IsWindow(focus_) && IsWindowEnabled(focus_) ? focus_ : nullptr;
+                if (back) {
+                    SetFocus(back);
+                } else if (!chain_.empty()) {
+                    MoveFocus(1);
+                }
+            }
+            return 0;
+        case WM_SIZE: UpdateScrolling(); return 0;
+        case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
+        case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
+        case WM_DPICHANGED: {
+            screenDpi_ = HIWORD(wParam);
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            RECT now{};
+            GetWindowRect(handle_, &now);
+            const bool scales = description_.ScalesOuterSize;
+            SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
+                         scales ? suggested->right - suggested->left : now.right - now.left,
+                         scales ? suggested->bottom - suggested->top : now.bottom - now.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            Lay();
+            return 0;
+        }
+        case WM_CONTEXTMENU:
+            if (ContextMenu(reinterpret_cast<HWND>(wParam), lParam)) return 0;
+            break;
+        case kLater:
+            if (!later_.empty()) {
+                const std::function<void()> handler = std::move(later_.front());
+                later_.pop_front();
+                CallEventHandler(handler);
+            }
+            return 0;
+        case WM_CLOSE:
+            if (owner_) {
+                ShowWindow(handle_, SW_HIDE);
+            } else {
+                DestroyWindow(handle_);
+            }
+            return 0;
+        case WM_DESTROY:
+            if (!owner_) PostQuitMessage(0);
+            return 0;
+        default: break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+}  // namespace forms

@@ -1,0 +1,105 @@
+#include "platform/win32/Native.h"
+
+#include "platform/win32/Controls.h"
+#include "platform/win32/Form.h"
+
+namespace forms::native {
+
+namespace {
+
+constexpr wchar_t kControlProperty[] = L"forms.control";
+constexpr wchar_t kFormProperty[] = L"forms.form";
+
+LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+                control->Command(HIWORD(wParam));
+                return 0;
+            }
+            break;
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (TControl* control = ControlOf(header->hwndFrom)) return control->Notify(lParam);
+            break;
+        }
+        case WM_CONTEXTMENU:
+            if (TForm* form = FormOf(GetAncestor(window, GA_ROOT))) {
+                if (form->ContextMenu(reinterpret_cast<HWND>(wParam), lParam)) return 0;
+            }
+            break;
+        default: break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+ATOM Register(const wchar_t* name, WNDPROC procedure, HBRUSH background) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = background;
+    wc.lpszClassName = name;
+    return RegisterClassExW(&wc);
+}
+
+}  // namespace
+
+std::wstring Wide(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return wide;
+}
+
+std::string Utf8(std::wstring_view wide) {
+    if (wide.empty()) return {};
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+const wchar_t* FormClass() {
+    static const ATOM atom = Register(L"forms.TForm", TForm::WindowProc, nullptr);
+    return atom ? L"forms.TForm" : nullptr;
+}
+
+const wchar_t* ContainerClass() {
+    static const ATOM atom =
+        Register(L"forms.Container", ContainerProc, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
+    return atom ? L"forms.Container" : nullptr;
+}
+
+void Attach(HWND window, TControl* control) { SetPropW(window, kControlProperty, control); }
+TControl* ControlOf(HWND window) {
+    return window ? static_cast<TControl*>(GetPropW(window, kControlProperty)) : nullptr;
+}
+void Attach(HWND window, TForm* form) { SetPropW(window, kFormProperty, form); }
+TForm* FormOf(HWND window) { return window ? static_cast<TForm*>(GetPropW(window, kFormProperty)) : nullptr; }
+
+int DpiOf(HWND window) {
+    // GetDpiForWindow came with Windows 10 (1607): looked up, so that the
+    // program still starts on older systems.
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (window && dpiForWindow) {
+        if (const UINT dpi = dpiForWindow(window); dpi > 0) return static_cast<int>(dpi);
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace forms::native

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs a Windows program under wine, the way every Windows test starts one.
+#   wine-run.sh PROGRAM.exe [ARGUMENT...]
+# Its own wine prefix (made once, in the cache) at DICHOTOMIE_WINE_DPI dots per
+# inch (96 unless set); a fresh Xvfb of its own when DISPLAY is not set; and
+# afterwards no wine process left behind. The program's exit code is this
+# script's. The prefix is locked while in use: one program at a time per prefix.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../e2e/xvfb.sh"
+
+command -v wine >/dev/null || fail "wine is missing: bash scripts/install-deps.sh test installs it"
+dpi=${DICHOTOMIE_WINE_DPI:-96}
+export WINEPREFIX=${DICHOTOMIE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/dichotomie/wine-$dpi}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install Mono or Gecko
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec {lock}>"$WINEPREFIX.lock"
+flock "$lock"
+
+started_xvfb=
+if [ -z "${DISPLAY:-}" ]; then
+  start_xvfb "$(mktemp /tmp/wine-xvfb.XXXXXX.log)"
+  started_xvfb=$xvfb
+fi
+finish() {
+  wineserver -k 2>/dev/null || true
+  [ -n "$started_xvfb" ] && kill "$started_xvfb" 2>/dev/null || true
+}
+trap finish EXIT
+
+if [ ! -f "$WINEPREFIX/.made" ]; then
+  rm -rf "$WINEPREFIX"
+  wineboot --init >/dev/null 2>&1 || true
+  wineserver -w
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wineserver -w
+  touch "$WINEPREFIX/.made"
+fi
+
+status=0
+wine "$@" || status=$?
+exit "$status"
