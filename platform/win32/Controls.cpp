@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/EventHandlers.h"
+#include "platform/win32/Form.h"
 #include "platform/win32/Native.h"
 
 namespace forms {
@@ -49,7 +50,18 @@ void TLabel::SetCaption(const std::string& caption) { SetWindowTextW(Handle(), W
 std::string TLabel::Caption() const { return Utf8(native::WindowText(Handle())); }
 
 TButton::TButton(WindowHandle parent) : TControl(parent, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP) {}
-void TButton::SetEnabled(bool enabled) { EnableWindow(Handle(), enabled); }
+void TButton::SetEnabled(bool enabled) {
+    // A button disabled while it has the focus hands it on, or the window would
+    // be left with no control to take the keys.
+    if (!enabled && GetFocus() == Handle()) {
+        if (TForm* form = native::FormOf(GetAncestor(Handle(), GA_ROOT))) {
+            EnableWindow(Handle(), FALSE);
+            form->MoveFocus(1);
+            return;
+        }
+    }
+    EnableWindow(Handle(), enabled);
+}
 std::string TButton::Caption() const { return Utf8(native::WindowText(Handle())); }
 void TButton::Click() {
     if (OnClick && IsWindowEnabled(Handle())) CallEventHandler(OnClick);

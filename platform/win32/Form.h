@@ -75,6 +75,9 @@ public:
     void Show();
     // The controls the Tab key visits, in order.
     const std::vector<WindowHandle>& TabChain() const { return chain_; }
+    // Gives the focus to the next control of the chain that can take it
+    // (step -1: the previous), as Tab and Shift+Tab do.
+    void MoveFocus(int step);
 
     // The application's message loop hands every key press here first, with
     // the window it is meant for; true when the form used it.
@@ -102,7 +105,6 @@ private:
     void Lay();  // places the controls and the font at the current DPI
     void UpdateScrolling();
     void Scroll(int bar, unsigned request);
-    void MoveFocus(int step);
 
     std::string name_;
     FormDescription description_;

@@ -1,0 +1,269 @@
+// The window on the Win32 backend, run under wine: bounds at the screen's DPI,
+// captions, focus and the Tab chain, the memo's line rules, a search, errors
+// that keep the results, and the step window's keys.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "window/DeroulementU.h"
+#include "window/VeskU.h"
+
+namespace {
+
+forms::TApplication& App() {
+    static auto* application = new forms::TApplication("Win32WindowTest.exe");
+    return *application;
+}
+
+RECT Within(HWND window) {  // a window's rectangle in its parent's client coordinates
+    RECT r{};
+    GetWindowRect(window, &r);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+class Win32Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App().OnException = [this](const std::string& message) { errors.push_back(message); };
+        form = std::make_unique<TFVesk>();
+        form->Show();
+        SetForegroundWindow(form->Handle());
+        Pump();
+    }
+    void TearDown() override {
+        form.reset();
+        Pump();
+        App().OnException = nullptr;
+    }
+
+    void Pump() {
+        for (int i = 0; i < 5; ++i) {
+            App().ProcessMessages();
+            Sleep(5);
+        }
+    }
+    // A key as the message loop gets it, sent to the control that has the focus.
+    void Key(WPARAM key) {
+        HWND focused = GetFocus();
+        PostMessageW(focused, WM_KEYDOWN, key, 1);
+        PostMessageW(focused, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+        Pump();
+    }
+    void Search(const std::string& list, const std::string& value) {
+        form->MNombres->SetText(list);
+        form->ECherche->SetText(value);
+        SetFocus(form->BCherche->Handle());
+        Key(VK_RETURN);
+    }
+
+    std::unique_ptr<TFVesk> form;
+    std::vector<std::string> errors;
+};
+
+TEST_F(Win32Window, BoundsFollowTheScreensDpi) {
+    const char* wanted = std::getenv("DICHOTOMIE_TEST_DPI");
+    ASSERT_NE(wanted, nullptr) << "DICHOTOMIE_TEST_DPI is not set";
+    ASSERT_EQ(form->ScreenDpi(), std::atoi(wanted));
+
+    RECT outer{};
+    GetWindowRect(form->Handle(), &outer);
+    EXPECT_EQ(outer.left, 192);
+    EXPECT_EQ(outer.top, 125);
+    EXPECT_EQ(outer.right - outer.left, 283) << "the outer size is kept as designed";
+    EXPECT_EQ(outer.bottom - outer.top, 480);
+
+    const forms::FormDescription& design = VeskForm();
+    for (const forms::ControlDescription& row : design.Controls) {
+        SCOPED_TRACE(std::string(row.Name));
+        const HWND window = form->Control<forms::TControl>(row.Name)->Handle();
+        const RECT r = Within(window);
+        EXPECT_EQ(r.left, form->Scale(row.Bounds.Left));
+        EXPECT_EQ(r.top, form->Scale(row.Bounds.Top));
+        EXPECT_EQ(r.bottom - r.top, form->Scale(row.Bounds.Height));
+        if (row.Kind == forms::ControlKind::Label) {  // as wide as its text
+            HDC dc = GetDC(window);
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+            SIZE text{};
+            wchar_t caption[32] = {};
+            MultiByteToWideChar(CP_UTF8, 0, row.Caption.data(), static_cast<int>(row.Caption.size()), caption, 31);
+            GetTextExtentPoint32W(dc, caption, lstrlenW(caption), &text);
+            ReleaseDC(window, dc);
+            EXPECT_EQ(r.right - r.left, text.cx);
+        } else {
+            EXPECT_EQ(r.right - r.left, form->Scale(row.Bounds.Width));
+        }
+    }
+
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form->ECherche->Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+    EXPECT_EQ(font.lfHeight, -form->Scale(13));
+}
+
+TEST_F(Win32Window, CaptionsAndControls) {
+    wchar_t title[64] = {};
+    GetWindowTextW(form->Handle(), title, 64);
+    EXPECT_STREQ(title, L"Recherche dichotomique");
+    EXPECT_EQ(form->BCherche->Caption(), "Cherche");
+    EXPECT_EQ(form->LX->Caption(), "X=");
+    EXPECT_EQ(form->LDe->Caption(), "de");
+    EXPECT_EQ(form->LA->Caption(), "à");
+    EXPECT_EQ(form->GBTrouve->Caption(), "X trouvé");
+    EXPECT_EQ(form->GBNombres->Caption(), "Nombres");
+    EXPECT_EQ(ClassOf(form->MNombres->Handle()), L"Edit");
+    const LONG_PTR memo = GetWindowLongPtrW(form->MNombres->Handle(), GWL_STYLE);
+    EXPECT_TRUE(memo & ES_MULTILINE);
+    EXPECT_FALSE(memo & (WS_VSCROLL | WS_HSCROLL)) << "no scroll bars";
+    EXPECT_FALSE(memo & ES_AUTOHSCROLL) << "long lines wrap";
+    EXPECT_EQ(App().Title(), "Win32windowtest");
+}
+
+TEST_F(Win32Window, FocusStartsOnTheButtonAndTabFollowsTheTabOrders) {
+    EXPECT_EQ(GetFocus(), form->BCherche->Handle());
+    const std::vector<HWND> chain{form->ECherche->Handle(), form->EDe->Handle(), form->EA->Handle(),
+                                  form->MNombres->Handle(), form->BCherche->Handle()};
+    for (HWND next : chain) {
+        Key(VK_TAB);  // from the memo too: Tab leaves it
+        EXPECT_EQ(GetFocus(), next);
+    }
+    EXPECT_EQ(form->MNombres->Text(), "") << "Tab typed nothing into the memo";
+}
+
+struct LinesCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+TEST_F(Win32Window, MemoLinesAreThoseShown) {
+    const std::vector<LinesCase> cases{
+        {"empty", "", {}},
+        {"one line", "7", {"7"}},
+        {"last empty line not counted", "1\n3\n", {"1", "3"}},
+        {"blank line between numbers", "1\n\n3", {"1", "", "3"}},
+        {"two empty lines at the end", "1\n\n", {"1", ""}},
+    };
+    for (const LinesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->MNombres->SetText(c.text);
+        const forms::TStrings& lines = form->MNombres->Lines();
+        ASSERT_EQ(lines.Count(), static_cast<int>(c.lines.size()));
+        for (int k = 0; k < lines.Count(); ++k) EXPECT_EQ(lines[k], c.lines[static_cast<std::size_t>(k)]);
+    }
+
+    // A line longer than the memo is wide is read as the lines it shows.
+    const std::string longLine = "11111 22222 33333 44444 55555 66666 77777 88888 99999";
+    form->MNombres->SetText(longLine);
+    const forms::TStrings& lines = form->MNombres->Lines();
+    ASSERT_GT(lines.Count(), 1);
+    std::string joined;
+    for (int k = 0; k < lines.Count(); ++k) {
+        EXPECT_LE(lines[k].size(), longLine.size() - 1);
+        joined += lines[k];
+    }
+    std::string spaceless = longLine;
+    std::erase(spaceless, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, spaceless);
+}
+
+TEST_F(Win32Window, EnterOnTheButtonSearches) {
+    Search("1\n3\n5\n5\n5\n8\n9", "5");
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(form->EDe->Text(), "3");
+    EXPECT_EQ(form->EA->Text(), "5");
+
+    Search("1\n3\n5\n5\n5\n8\n9", "7");
+    EXPECT_EQ(form->EDe->Text(), "0");
+    EXPECT_EQ(form->EA->Text(), "0");
+
+    // Enter in an edit presses nothing: there is no default button.
+    form->ECherche->SetText("1");
+    SetFocus(form->ECherche->Handle());
+    Key(VK_RETURN);
+    EXPECT_EQ(form->EDe->Text(), "0");
+    EXPECT_EQ(form->ECherche->Text(), "1");
+}
+
+TEST_F(Win32Window, ErrorsKeepResultsAndInput) {
+    std::string hundredAndOne;
+    for (int i = 1; i <= 101; ++i) hundredAndOne += std::to_string(i) + "\n";
+    const struct {
+        std::string list, value, message;
+    } cases[] = {
+        {"1\n2", "abc", "'abc' is not a valid integer value"},
+        {"1\nzz", "q", "'zz' is not a valid integer value"},
+        {hundredAndOne, "5", "La liste compte 101 lignes ; elle en accepte 100 au plus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        errors.clear();
+        form->EDe->SetText("old de");
+        form->EA->SetText("old a");
+        Search(c.list, c.value);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors.front(), c.message);
+        EXPECT_EQ(form->EDe->Text(), "old de");
+        EXPECT_EQ(form->EA->Text(), "old a");
+        EXPECT_EQ(form->ECherche->Text(), c.value);
+        EXPECT_EQ(form->MNombres->Lines().Count(), std::count(c.list.begin(), c.list.end(), '\n') + 1 -
+                                                       (c.list.back() == '\n' ? 1 : 0));
+    }
+    std::string hundred;
+    for (int i = 0; i < 100; ++i) hundred += std::to_string(i) + "\n";
+    errors.clear();
+    Search(hundred, "99");
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(form->EDe->Text(), "100");
+}
+
+TEST_F(Win32Window, StepWindowOpensWithF2AndStepsWithItsKeys) {
+    Search("1\n3\n5\n5\n5\n8\n9", "5");
+    Key(VK_F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_TRUE(IsWindowVisible(steps->Handle()));
+    EXPECT_EQ(GetWindow(steps->Handle(), GW_OWNER), form->Handle());
+    SetForegroundWindow(steps->Handle());
+    Pump();
+    EXPECT_EQ(steps->Etape(), 0);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    EXPECT_EQ(steps->Etape(), 2);
+    EXPECT_EQ(steps->GEtapes->SelectedRow(), 2);
+    Key(VK_END);
+    const std::string last = std::to_string(steps->GEtapes->RowCount());
+    EXPECT_EQ(steps->LPhrase->Caption().rfind("Étape " + last + " sur " + last + " : ", 0), 0u)
+        << steps->LPhrase->Caption();
+    EXPECT_FALSE(IsWindowEnabled(steps->BSuivante->Handle()));
+    Key(VK_HOME);
+    EXPECT_EQ(steps->Etape(), 0);
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(IsWindowVisible(steps->Handle()));
+
+    // The main window's keys are its own: Right in its edit moves no step.
+    SetForegroundWindow(form->Handle());
+    Pump();
+    SetFocus(form->ECherche->Handle());
+    steps->Va(1);
+    Key(VK_RIGHT);
+    EXPECT_EQ(steps->Etape(), 1);
+}
+
+}  // namespace
