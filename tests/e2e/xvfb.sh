@@ -31,3 +31,16 @@ start_program() {
   xdotool windowfocus --sync "$window"
   sleep 0.3
 }
+
+# wait_for PID SECONDS: waits for a background process to end, at most SECONDS;
+# its exit code in $status (124 when it did not end).
+wait_for() {
+  local pid=$1 deadline=$((SECONDS + $2))
+  status=124
+  while kill -0 "$pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || return 0
+    sleep 0.2
+  done
+  status=0
+  wait "$pid" || status=$?
+}

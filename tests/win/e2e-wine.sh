@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The real dichotomie.exe under wine on an Xvfb of its own, driven by keys as
+# a user would: type a list and a value, press Cherche with Enter, read the
+# results back through the clipboard; then an error: its box appears, Enter
+# dismisses it, the results and the focus stay; the window closes with exit
+# code 0. Screenshots of the window and of the error box go to OUT.
+#   e2e-wine.sh PROGRAM.exe OUT
+set -euo pipefail
+program=$1
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../e2e/xvfb.sh"
+mkdir -p "$out"
+start_xvfb "$out/xvfb.log"
+app=
+finish() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap finish EXIT
+
+"$here/wine-run.sh" "$program" >"$out/program.log" 2>&1 &
+app=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Recherche dichotomique$' | head -n1) ||
+  fail "the window did not appear"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+key() { xdotool key --delay 80 "$@"; sleep 0.3; }
+copied() {  # the focused edit's whole text, through the clipboard
+  key ctrl+a ctrl+c
+  xclip -o -selection clipboard 2>/dev/null
+}
+
+# The focus starts on Cherche; the memo is four Tabs on.
+key Tab Tab Tab Tab
+xdotool type --delay 40 $'1\n3\n5\n5\n5\n8\n9'
+key Tab Tab
+xdotool type --delay 40 5
+key shift+Tab Return
+key Tab Tab
+[ "$(copied)" = 3 ] || fail "De should be 3, is '$(copied)'"
+key Tab
+[ "$(copied)" = 5 ] || fail "A should be 5, is '$(copied)'"
+import -window root "$out/window.png"
+
+# An error: the box appears over the window; Enter dismisses it.
+key shift+Tab shift+Tab
+xdotool type --delay 40 abc
+key shift+Tab Return
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Dichotomie$' | head -n1) || fail "no error box"
+sleep 0.5
+import -window root "$out/error-box.png"
+# With no window manager, a click on the box gives it the keyboard; Enter then
+# presses OK, its one button, and the box may take a moment to go.
+xdotool mousemove --window "$box" 20 10 click 1
+sleep 1
+key Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Dichotomie$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+if xdotool search --onlyvisible --name '^Dichotomie$' >/dev/null 2>&1; then fail "the error box is still up"; fi
+xdotool windowfocus --sync "$window"
+# The focus is back on Cherche: one Tab reaches the value, as typed.
+key Tab
+[ "$(copied)" = abc ] || fail "the value should still be abc, is '$(copied)'"
+key Tab
+[ "$(copied)" = 3 ] || fail "De should still be 3 after the error, is '$(copied)'"
+
+"$here/close-window.py" "$window"
+wait_for "$app" 30
+app=
+[ "$status" -eq 0 ] || fail "the program ended with $status"
+echo "1 passed, 0 failed"
