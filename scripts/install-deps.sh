@@ -2,6 +2,7 @@
 # Installs the Debian/Ubuntu packages that are missing for a given use.
 #   install-deps.sh run    what building and opening the window needs
 #   install-deps.sh test   that, plus what every test, fuzzer and benchmark needs
+#   install-deps.sh windows   what cross-building for Windows and its tests under wine need
 #   install-deps.sh fresh-check   what scripts/fresh-check.sh needs
 set -euo pipefail
 
@@ -12,14 +13,19 @@ test_packages=(clang libclang-rt-dev libgtest-dev libbenchmark-dev
                desktop-file-utils appstream lintian dpkg-dev file valgrind xclip python3-xlib
                libx11-dev libxdamage-dev weston qt6-wayland)
 
+# Cross-building for Windows, and running its tests and packages under wine.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 nsis unzip
+                  xvfb xauth xdotool xclip imagemagick python3-xlib file binutils-mingw-w64-x86-64)
+
 # What proving the README on a fresh Debian root needs.
 fresh_packages=(debootstrap xvfb xauth xdotool git ca-certificates)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
-  test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${fresh_packages[@]}") ;;
+  test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${fresh_packages[@]}") ;;
+  windows) wanted=("${windows_packages[@]}") ;;
   fresh-check) wanted=("${fresh_packages[@]}") ;;
-  *) echo "usage: $0 run|test|fresh-check" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|windows|fresh-check" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -4,7 +4,9 @@
 #   1. default: gcc, warnings as errors: unit, window, end-to-end and packaging tests;
 #   2. core: the plain C++ parts alone, without Qt;
 #   3. asan: clang with AddressSanitizer and UndefinedBehaviorSanitizer: every test
-#      again, the fuzz targets replaying their corpus, and the monkey.
+#      again, the fuzz targets replaying their corpus, and the monkey;
+#   4. windows: cross-built with MinGW-w64, its tests and packages under wine
+#      (scripts/windows.sh alone does this one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/as-owner.sh
@@ -13,7 +15,7 @@ scripts/install-deps.sh test
 jobs=$(nproc)
 step() { printf '\n== %s\n' "$*"; }
 
-for preset in default core asan; do
+for preset in default core asan windows; do
   step "build: $preset"
   as_owner cmake --preset "$preset" >/dev/null
   as_owner cmake --build --preset "$preset" -j "$jobs"

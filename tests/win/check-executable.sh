@@ -31,6 +31,7 @@ grep -q 'MAINICON' <<<"$resources" || fail "no MAINICON icon"
 for entry in 'Microsoft.Windows.Common-Controls' 'PerMonitorV2' 'supportedOS'; do
   grep -qaF "$entry" "$program" || fail "the manifest lacks $entry"
 done
-utf16=$(sed 's/./&\x00/g' <<<"FileDescription")  # version strings are UTF-16
-grep -qaP "$utf16" "$program" || fail "no version information"
+# Version strings are UTF-16: each character followed by a zero byte.
+grep -qaP 'F\x00i\x00l\x00e\x00D\x00e\x00s\x00c\x00r\x00i\x00p\x00t\x00i\x00o\x00n' "$program" ||
+  fail "no version information"
 echo "1 passed, 0 failed"
