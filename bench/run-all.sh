@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and runs them all, then prints a table:
 # the search command against a bare baseline, a press of the button as the user
-# sees it, and start-up against a bare window on a virtual X server.
-#   bench/run-all.sh [ROUNDS]     ROUNDS of start-up, 40 by default
+# sees it, the step window, and start-up against a bare window on a virtual X
+# server; then the Windows program's start-up under wine against a bare Win32
+# window showing the same controls, both watched the same way.
+#   bench/run-all.sh [ROUNDS]     ROUNDS of start-up, 40 by default (half under wine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-40}
@@ -32,6 +34,27 @@ read -r -t 10 -u "$fd" number
 DISPLAY=":$number" build-bench/bench/startup_watch "$rounds" build-bench/app/dichotomie \
   build-bench/bench/bare_window >"$out/startup.txt"
 
+# Windows: the program and the bare Win32 window, cross-built, under wine with
+# its server kept running between starts, as a Windows session keeps its own.
+if ! { cmake -S . -B build-bench-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDICHOTOMIE_BENCH=ON &&
+       cmake --build build-bench-win; } >"$build_log" 2>&1; then
+  cat "$build_log" >&2
+  echo "bench/run-all.sh: the Windows programs did not build" >&2
+  exit 1
+fi
+export DISPLAY=":$number" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/dichotomie/wine-96
+tests/win/wine-run.sh cmd /c exit 0  # makes the prefix once
+for name in dichotomie:app/dichotomie.exe bare_window:bench/bare_window.exe; do
+  printf '#!/bin/sh\nexec wine "%s"\n' "$PWD/build-bench-win/${name#*:}" >"$out/wine-${name%%:*}"
+  chmod +x "$out/wine-${name%%:*}"
+done
+wineserver -p
+build-bench/bench/startup_watch "$(((rounds + 1) / 2))" "$out/wine-dichotomie" "$out/wine-bare_window" \
+  >"$out/startup-wine.txt"
+wineserver -k
+
 python3 - "$out" <<'PY'
 import json, re, sys
 out = sys.argv[1]
@@ -44,6 +67,7 @@ def medians(path):
 c = medians(f"{out}/cherche.json")
 p = medians(f"{out}/press.json")
 s = open(f"{out}/startup.txt").read()
+w = open(f"{out}/startup-wine.txt").read()
 ratio = float(re.search(r"median time ratio: ([\d.]+)", s).group(1))
 frame = re.search(r"program ([\d.]+) ms, baseline ([\d.]+) ms", s).groups()
 mem = re.search(r"program (\d+) KiB, baseline (\d+) KiB, difference ([+-]\d+) KiB", s).groups()
@@ -66,6 +90,17 @@ rows.append(("first press after a paste, 100 wrapping lines", f"{after:.1f} µs"
              f"{100 * layout / after:.0f}% in Qt laying the lines out", "< 500 µs"))
 rows.append(("start-up to first frame (Xvfb)", f"{float(frame[0]):.1f} ms",
              f"{ratio:.3f}× the bare window ({float(frame[1]):.1f} ms), median of per-round ratios", "≤ 1.05×"))
+rows.append(("step window: open after a search of 100 lines", f"{p['OpenStepWindow/100'] / 1e3:.1f} ms",
+             "to its first frame, offscreen", "< 50 ms"))
+rows.append(("press, 100 lines, step window open", f"{p['PressWithStepWindow/100']:.1f} µs",
+             "until the results are written", "< 500 µs"))
+rows.append(("press and step window update, 100 lines", f"{p['PressAndStepWindowUpdate/100'] / 1e3:.2f} ms",
+             "the window redraws after the results", ""))
+rows.append(("halving search alone, 100 entries", f"{c['Recherche100'] * 1e3:.1f} ns", "with no observer", ""))
+wratio = float(re.search(r"median time ratio: ([\d.]+)", w).group(1))
+wframe = re.search(r"program ([\d.]+) ms, baseline ([\d.]+) ms", w).groups()
+rows.append(("Windows: start-up to first frame (wine, Xvfb)", f"{float(wframe[0]):.1f} ms",
+             f"{wratio:.3f}× a bare Win32 window ({float(wframe[1]):.1f} ms)", "≤ 1.10×"))
 rows.append(("peak memory at first frame", f"{int(mem[0]) / 1024:.1f} MiB",
              f"{int(mem[2]):+d} KiB against the bare window", "≤ +2048 KiB"))
 
