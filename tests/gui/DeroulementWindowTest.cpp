@@ -139,6 +139,43 @@ private slots:
         QCOMPARE(step->Etape(), 0);
     }
 
+    // Run at 96 and 120 DPI and at a scale of 2: the window fits the screen,
+    // no cell is cut, and it is drawn in the screen's own pixels.
+    void fitsItsScreenAndIsDrawnAtItsDensity() {
+        Searched w("1\n300\n-1\n$FF\n5\n5\n5\n8\n9\n10\n11\n12", "5");
+        QVERIFY(w.Exposed());
+        w.form->MontreDeroulement();
+        TFDeroulement* step = w.form->FDeroulement();
+        QVERIFY(step && QTest::qWaitForWindowExposed(step));
+        const QRect room = step->screen()->availableGeometry();
+        QVERIFY2(room.contains(step->frameGeometry()),
+                 qPrintable(QString("%1x%2 in %3x%4").arg(step->frameGeometry().width()).arg(step->frameGeometry().height())
+                                .arg(room.width()).arg(room.height())));
+        QTest::keyClick(step, Qt::Key_End);
+        for (forms::TStringGrid* grid : {step->GListe, step->GEtapes, step->GAlgo}) {
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                for (int c = 0; c < grid->columnCount(); ++c) {
+                    const QTableWidgetItem* cell = grid->item(r, c);
+                    if (!cell) continue;
+                    QFont font = grid->font();
+                    if (cell->data(Qt::FontRole).isValid()) font = cell->data(Qt::FontRole).value<QFont>();
+                    const QFontMetrics metrics(font);
+                    const QStringList lines = cell->text().split('\n');
+                    int wide = 0;
+                    for (const QString& line : lines) wide = std::max(wide, metrics.horizontalAdvance(line));
+                    QVERIFY2(wide <= grid->columnWidth(c),
+                             qPrintable(grid->objectName() + ": \"" + cell->text() + "\" is cut"));
+                    QVERIFY2(metrics.height() * static_cast<int>(lines.size()) <= grid->rowHeight(r),
+                             qPrintable(grid->objectName() + ": \"" + cell->text() + "\" is cut at the bottom"));
+                }
+            }
+        }
+        const qreal ratio = qEnvironmentVariableIsSet("DICHOTOMIE_TEST_DPR") ? qgetenv("DICHOTOMIE_TEST_DPR").toDouble()
+                                                                             : 1.0;
+        QCOMPARE(step->devicePixelRatioF(), ratio);
+        QCOMPARE(step->grab().size(), (QSizeF(step->size()) * ratio).toSize());
+    }
+
     void closingTheMainWindowEndsTheProgramWithTheStepWindowOpen() {
         forms::Application->CreateForm(FVesk);
         QTimer::singleShot(0, FVesk, [] {
