@@ -116,6 +116,47 @@ TEST_F(Win32Window, BoundsFollowTheScreensDpi) {
     EXPECT_EQ(font.lfHeight, -form->Scale(13));
 }
 
+TEST_F(Win32Window, MovingToAScreenOfAnotherDpiRescalesTheControls) {
+    RECT outer{};
+    GetWindowRect(form->Handle(), &outer);
+    RECT suggested{300, 200, 300 + 2 * (outer.right - outer.left), 200 + 2 * (outer.bottom - outer.top)};
+    const int dpi = 2 * form->ScreenDpi();
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    EXPECT_EQ(form->ScreenDpi(), dpi);
+    EXPECT_EQ(form->Scale(120), dpi);  // designed at 120 DPI
+    RECT now{};
+    GetWindowRect(form->Handle(), &now);
+    EXPECT_EQ(now.left, 300) << "placed where the system suggests";
+    EXPECT_EQ(now.right - now.left, 283) << "the outer size is kept as designed";
+    const RECT memo = Within(form->MNombres->Handle());
+    EXPECT_EQ(memo.right - memo.left, form->Scale(185));
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form->MNombres->Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -form->Scale(13));
+}
+
+TEST_F(Win32Window, ScrollBarsShowWhatASmallerWindowHides) {
+    const auto range = [&](int bar) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        GetScrollInfo(form->Handle(), bar, &info);
+        return info.nMax + 1 - static_cast<int>(info.nPage);
+    };
+    EXPECT_LE(range(SB_VERT), 0) << "at its designed size everything shows";
+    SetWindowPos(form->Handle(), nullptr, 0, 0, 150, 200, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    EXPECT_GT(range(SB_VERT), 0);
+    EXPECT_GT(range(SB_HORZ), 0);
+    SendMessageW(form->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+    Pump();
+    const RECT memo = Within(form->GBNombres->Handle());
+    EXPECT_EQ(memo.top, form->Scale(80)) << "controls keep their places on the scrolled area";
+    RECT area = Within(GetParent(form->GBNombres->Handle()));
+    EXPECT_LT(area.top, 0) << "the area moved up";
+}
+
 TEST_F(Win32Window, CaptionsAndControls) {
     wchar_t title[64] = {};
     GetWindowTextW(form->Handle(), title, 64);
