@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CellStyle.h"
 #include "platform/qt/MemoLines.h"
 
 namespace forms {
@@ -80,17 +81,6 @@ protected:
 private:
     int edits_ = 0;  // since the undo history was last dropped
     TMemoLines lines_{*this};
-};
-
-// How a cell of a grid stands out. Each shade has its own colour from the
-// desktop's palette, and Framed draws a border, so that colour is never the
-// only cue.
-enum class Shade { Plain, Dimmed, Highlighted, Strong };
-
-struct CellStyle {
-    Shade Background = Shade::Plain;
-    bool Framed = false;
-    bool Bold = false;
 };
 
 // A table of text cells, read-only to the user: rows and columns that the

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CellStyle.h"
 #include "platform/Strings.h"
 
 struct HWND__;
@@ -102,17 +103,6 @@ public:
 
 private:
     TMemoLines lines_;
-};
-
-// How a cell of a grid stands out. Each shade has its own colour from the
-// desktop's palette, and Framed draws a border, so that colour is never the
-// only cue.
-enum class Shade { Plain, Dimmed, Highlighted, Strong };
-
-struct CellStyle {
-    Shade Background = Shade::Plain;
-    bool Framed = false;
-    bool Bold = false;
 };
 
 // A table of text cells, read-only to the user: rows and columns that the
