@@ -40,24 +40,24 @@ void TApplication::Initialize() {}
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
     if (!mainForm_) mainForm_ = form.get();
-    for (void* icon : {bigIcon_, smallIcon_}) {
-        if (icon) {
-            SendMessageW(form->Handle(), WM_SETICON, icon == bigIcon_ ? ICON_BIG : ICON_SMALL,
-                         reinterpret_cast<LPARAM>(icon));
-        }
+    if (iconWanted_) {  // the frame's icon can follow the first frame
+        TForm* shown = form.get();
+        shown->WhenIdle([this, shown] {
+            const HINSTANCE self = GetModuleHandleW(nullptr);
+            const auto load = [self](int metric) {
+                const int size = GetSystemMetrics(metric);
+                return LoadImageW(self, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR);
+            };
+            if (!bigIcon_) bigIcon_ = load(SM_CXICON);
+            if (!smallIcon_) smallIcon_ = load(SM_CXSMICON);
+            SendMessageW(shown->Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+            SendMessageW(shown->Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+        });
     }
     forms_.push_back(std::move(form));
 }
 
-void TApplication::SetIcon(const TIcon&) {
-    const HINSTANCE self = GetModuleHandleW(nullptr);
-    const auto load = [self](int metric) {
-        const int size = GetSystemMetrics(metric);
-        return LoadImageW(self, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR);
-    };
-    bigIcon_ = load(SM_CXICON);
-    smallIcon_ = load(SM_CXSMICON);
-}
+void TApplication::SetIcon(const TIcon&) { iconWanted_ = true; }
 
 // The keys a form handles itself (its bindings, Tab, Enter on a button) never
 // reach the focused control.

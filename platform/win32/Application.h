@@ -65,6 +65,7 @@ private:
     std::vector<std::unique_ptr<TForm>> forms_;
     void* bigIcon_ = nullptr;
     void* smallIcon_ = nullptr;
+    bool iconWanted_ = false;
     bool quit_ = false;
     int exitCode_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/EventHandlers.h"
 #include "platform/win32/Native.h"
@@ -17,6 +18,7 @@ using native::Wide;
 namespace {
 
 constexpr UINT kLater = WM_APP + 1;
+constexpr UINT_PTR kIdleTimer = 1;  // timers come after painting: what waits for the first frame
 
 unsigned VirtualKey(Key key) {
     switch (key) {
@@ -82,7 +84,16 @@ TForm::TForm(const FormDescription& description, TForm* owner)
     LinkLabels(description);
     BuildTabChain(description);
     Lay();
-    if (owner) owner->owned_.emplace_back(this);
+    if (!hints_.empty()) WhenIdle([this] { CreateHints(); });
+    if (owner) {
+        owner->owned_.emplace_back(this);
+        WhenIdle([this] {  // the owner's icon, once it has one
+            for (const WPARAM size : {ICON_BIG, ICON_SMALL}) {
+                const LRESULT icon = SendMessageW(owner_->Handle(), WM_GETICON, size, 0);
+                if (icon) SendMessageW(handle_, WM_SETICON, size, icon);
+            }
+        });
+    }
 }
 
 TForm::~TForm() {
@@ -148,6 +159,29 @@ void TForm::Later(std::function<void()> handler) {
     PostMessageW(handle_, kLater, 0, 0);
 }
 
+void TForm::WhenIdle(std::function<void()> handler) {
+    idle_.push_back(std::move(handler));
+    SetTimer(handle_, kIdleTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
+// A tooltip for each control with a hint, shown by the system when the
+// pointer rests on it.
+void TForm::CreateHints() {
+    for (Hint& hint : hints_) {
+        HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = hint.parent;
+        tool.uId = reinterpret_cast<UINT_PTR>(hint.control);
+        tool.lpszText = hint.text.data();
+        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    hints_.clear();
+}
+
 void TForm::Show() {
     ShowWindow(handle_, SW_SHOW);
     UpdateWindow(handle_);
@@ -207,20 +241,7 @@ void TForm::CreateControls(const FormDescription& description) {
             case ControlKind::Memo: control = std::make_unique<TMemo>(parent); break;
             case ControlKind::Grid: control = std::make_unique<TStringGrid>(parent); break;
         }
-        if (!row.Hint.empty()) {
-            // A tooltip for the control, shown by the system when the pointer rests on it.
-            HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
-                                       GetModuleHandleW(nullptr), nullptr);
-            std::wstring text = Wide(row.Hint);
-            TTTOOLINFOW tool{};
-            tool.cbSize = sizeof tool;
-            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            tool.hwnd = parent;
-            tool.uId = reinterpret_cast<UINT_PTR>(control->Handle());
-            tool.lpszText = text.data();
-            SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        }
+        if (!row.Hint.empty()) hints_.push_back({parent, control->Handle(), Wide(row.Hint)});
         placed_.push_back({control.get(), &row});
         controls_.emplace(std::string(row.Name), std::move(control));
     }
@@ -438,6 +459,13 @@ std::intptr_t TForm::Receive(unsigned message, std::uintptr_t wParam, std::intpt
         }
         case WM_CONTEXTMENU:
             if (ContextMenu(reinterpret_cast<HWND>(wParam), lParam)) return 0;
+            break;
+        case WM_TIMER:
+            if (wParam == kIdleTimer) {
+                KillTimer(handle_, kIdleTimer);
+                for (const auto& handler : std::exchange(idle_, {})) CallEventHandler(handler);
+                return 0;
+            }
             break;
         case kLater:
             if (!later_.empty()) {

@@ -47,6 +47,10 @@ public:
     // them), unless the form is gone by then.
     void Later(std::function<void()> handler);
 
+    // Runs handler once the window has drawn itself, when nothing else is
+    // waiting: for what the first frame can do without (hints, icons).
+    void WhenIdle(std::function<void()> handler);
+
     // Shows the form beside another, to its right when the screen has room,
     // else to its left, and gives it the focus.
     void ShowBeside(const TForm& other);
@@ -92,6 +96,11 @@ private:
         TControl* control;
         const ControlDescription* row;
     };
+    struct Hint {
+        WindowHandle parent;
+        WindowHandle control;
+        std::wstring text;
+    };
     struct MenuEntry {
         std::vector<WindowHandle> targets;
         std::wstring caption;
@@ -104,6 +113,7 @@ private:
     void BuildTabChain(const FormDescription& description);
     void Lay();  // places the controls and the font at the current DPI
     void UpdateScrolling();
+    void CreateHints();
     void Scroll(int bar, unsigned request);
 
     std::string name_;
@@ -126,6 +136,8 @@ private:
     std::map<unsigned, std::function<void()>> keys_;  // by virtual key
     std::vector<MenuEntry> menus_;
     std::deque<std::function<void()>> later_;
+    std::vector<std::function<void()>> idle_;
+    std::vector<Hint> hints_;  // made into tooltips once the window is drawn
     std::vector<std::unique_ptr<TForm>> owned_;
 };
 

@@ -3,6 +3,7 @@
 // that keep the results, and the step window's keys.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +42,7 @@ class Win32Window : public ::testing::Test {
 protected:
     void SetUp() override {
         App().OnException = [this](const std::string& message) { errors.push_back(message); };
+        App().SetIcon({});
         form = std::make_unique<TFVesk>();
         form->Show();
         SetForegroundWindow(form->Handle());
@@ -155,6 +157,36 @@ TEST_F(Win32Window, ScrollBarsShowWhatASmallerWindowHides) {
     EXPECT_EQ(memo.top, form->Scale(80)) << "controls keep their places on the scrolled area";
     RECT area = Within(GetParent(form->GBNombres->Handle()));
     EXPECT_LT(area.top, 0) << "the area moved up";
+}
+
+// What the first frame goes without comes once it is drawn: the icon, in the
+// step window too, and the button's hint.
+TEST_F(Win32Window, IconAndHintFollowTheFirstFrame) {
+    // Windows made by CreateForm get the icon; this one is made by the test.
+    SendMessageW(form->Handle(), WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, 16, 16, 0)));
+    Key(VK_F2);
+    Pump();
+    EXPECT_NE(SendMessageW(form->FDeroulement()->Handle(), WM_GETICON, ICON_SMALL, 0), 0);
+
+    struct Found {
+        HWND owner;
+        std::wstring text;
+    } found{form->Handle(), {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& f = *reinterpret_cast<Found*>(data);
+            if (ClassOf(window) != L"tooltips_class32" || GetWindow(window, GW_OWNER) != f.owner) return TRUE;
+            wchar_t text[128] = {};
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.lpszText = text;
+            if (SendMessageW(window, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) f.text = text;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    EXPECT_EQ(found.text, L"Entrée ou Espace : chercher — F2 : déroulement pas à pas");
 }
 
 TEST_F(Win32Window, CaptionsAndControls) {
