@@ -422,7 +422,14 @@ bool TForm::KeyDown(unsigned key, WindowHandle target) {
 
 std::intptr_t __stdcall TForm::WindowProc(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                           std::intptr_t lParam) {
-    if (TForm* form = native::FormOf(window)) return form->Receive(message, wParam, lParam);
+    if (TForm* form = native::FormOf(window)) {
+        try {
+            return form->Receive(message, wParam, lParam);
+        } catch (...) {  // never into the system's frames: to the error display, as from a handler
+            CallEventHandler([] { throw; });
+            return 0;
+        }
+    }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 

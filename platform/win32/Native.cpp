@@ -1,5 +1,6 @@
 #include "platform/win32/Native.h"
 
+#include "platform/EventHandlers.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Form.h"
 
@@ -10,7 +11,20 @@ namespace {
 constexpr wchar_t kControlProperty[] = L"forms.control";
 constexpr wchar_t kFormProperty[] = L"forms.form";
 
+LRESULT Contained(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The window procedure of the areas that hold controls: their notifications go
+// to the controls' objects. Nothing thrown goes back into the system's frames.
 LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    try {
+        return Contained(window, message, wParam, lParam);
+    } catch (...) {
+        CallEventHandler([] { throw; });
+        return 0;
+    }
+}
+
+LRESULT Contained(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
             if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {

@@ -262,7 +262,10 @@ TEST_F(Win32Window, EnterOnTheButtonSearches) {
     EXPECT_EQ(form->EDe->Text(), "3");
     EXPECT_EQ(form->EA->Text(), "5");
 
-    Search("1\n3\n5\n5\n5\n8\n9", "7");
+    // Space presses the focused button too.
+    form->ECherche->SetText("7");
+    SetFocus(form->BCherche->Handle());
+    Key(VK_SPACE);
     EXPECT_EQ(form->EDe->Text(), "0");
     EXPECT_EQ(form->EA->Text(), "0");
 
