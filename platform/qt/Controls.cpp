@@ -140,10 +140,15 @@ void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
         case Shade::Plain: cell->setData(Qt::BackgroundRole, QVariant()); break;
         case Shade::Dimmed: cell->setBackground(colours.color(QPalette::Window)); break;
         case Shade::Highlighted: cell->setBackground(colours.color(QPalette::AlternateBase)); break;
-        case Shade::Strong: cell->setBackground(colours.color(QPalette::Highlight).lighter(170)); break;
+        case Shade::Strong: cell->setBackground(colours.color(QPalette::Highlight)); break;
     }
-    cell->setForeground(style.Background == Shade::Dimmed ? colours.color(QPalette::PlaceholderText)
-                                                           : colours.color(QPalette::Text));
+    // Each background with the text colour the palette pairs it with, so that
+    // a high-contrast palette keeps every shade readable.
+    switch (style.Background) {
+        case Shade::Dimmed: cell->setForeground(colours.color(QPalette::PlaceholderText)); break;
+        case Shade::Strong: cell->setForeground(colours.color(QPalette::HighlightedText)); break;
+        default: cell->setForeground(colours.color(QPalette::Text)); break;
+    }
     QFont font = this->font();
     font.setBold(style.Bold);
     cell->setFont(font);
