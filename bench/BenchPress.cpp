@@ -91,31 +91,23 @@ void LayOutAfterEdit(benchmark::State& state, Shape shape) {
 }
 
 // A press while the step window is open: to the results written (the step
-// window follows later), and to the step window updated too.
-void PressWithStepWindow(benchmark::State& state) {
+// window follows later), or to the step window updated too.
+void PressesWithStepWindow(benchmark::State& state, bool updateTimed) {
     const int lines = static_cast<int>(state.range(0));
     Window w(lines, Shape::Short);
     w.form.MontreDeroulement();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         w.form.BCherche->click();
-        state.PauseTiming();
+        if (!updateTimed) state.PauseTiming();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
+        if (!updateTimed) state.ResumeTiming();
     }
     benchmark::DoNotOptimize(w.form.EDe->text());
 }
 
-void PressAndStepWindowUpdate(benchmark::State& state) {
-    const int lines = static_cast<int>(state.range(0));
-    Window w(lines, Shape::Short);
-    w.form.MontreDeroulement();
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        w.form.BCherche->click();
-        QCoreApplication::processEvents();
-    }
-}
+void PressWithStepWindow(benchmark::State& state) { PressesWithStepWindow(state, false); }
+void PressAndStepWindowUpdate(benchmark::State& state) { PressesWithStepWindow(state, true); }
 
 // Opening the step window after a search: built, filled, and drawn once.
 void OpenStepWindow(benchmark::State& state) {

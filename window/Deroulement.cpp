@@ -159,7 +159,6 @@ Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX) {
     const Saisie saisie = Lire(Nombres, TexteX);
     Deroulement d;
     d.X = saisie.X;
-    d.TexteX = std::string(TexteX);
     for (Position p = 1; p <= saisie.N; ++p) {
         Cellule& c = d.Cellules.emplace_back();
         c.Position = p;

@@ -50,7 +50,6 @@ struct Marque {
 
 struct Deroulement {
     search::Byte X = 0;
-    std::string TexteX;
     std::vector<Cellule> Cellules;             // positions 1 to N
     std::vector<Etape> Etapes;                 // the start first, the result last
     int Comparaisons = 0;                      // entries this search compared with X

@@ -61,20 +61,19 @@ void TApplication::SetIcon(const TIcon&) { iconWanted_ = true; }
 
 // The keys a form handles itself (its bindings, Tab, Enter on a button) never
 // reach the focused control.
-bool TApplication::Dispatch(void* raw) {
+void TApplication::Dispatch(void* raw) {
     MSG& message = *static_cast<MSG*>(raw);
     if (message.message == WM_QUIT) {
         quit_ = true;
         exitCode_ = static_cast<int>(message.wParam);
-        return false;
+        return;
     }
     if (message.message == WM_KEYDOWN) {
         TForm* form = native::FormOf(GetAncestor(message.hwnd, GA_ROOT));
-        if (form && form->KeyDown(static_cast<unsigned>(message.wParam), message.hwnd)) return true;
+        if (form && form->KeyDown(static_cast<unsigned>(message.wParam), message.hwnd)) return;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
-    return true;
 }
 
 bool TApplication::ProcessMessages() {
@@ -86,14 +85,7 @@ bool TApplication::ProcessMessages() {
 int TApplication::Run() {
     if (mainForm_) mainForm_->Show();
     MSG message{};
-    while (!quit_) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == -1) break;
-        if (got == 0) {
-            message.message = WM_QUIT;
-        }
-        Dispatch(&message);
-    }
+    while (!quit_ && GetMessageW(&message, nullptr, 0, 0) != -1) Dispatch(&message);  // WM_QUIT sets quit_
     return exitCode_;
 }
 

@@ -58,7 +58,7 @@ public:
 
 private:
     void Adopt(std::unique_ptr<TForm> form);
-    bool Dispatch(void* message);
+    void Dispatch(void* message);
 
     std::string title_;
     TForm* mainForm_ = nullptr;

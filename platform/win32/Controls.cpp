@@ -169,19 +169,16 @@ void TStringGrid::SetSize(int rows, int columns) {
     columns = std::max(columns, 0);
     std::vector<std::wstring> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
     std::vector<CellStyle> styles(cells.size());
-    std::vector<std::string> descriptions(cells.size());
     for (int r = 0; r < std::min(rows, rows_); ++r) {
         for (int c = 0; c < std::min(columns, columns_); ++c) {
             const std::size_t from = Index(r, c);
             const std::size_t to = static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
             cells[to] = std::move(cells_[from]);
             styles[to] = styles_[from];
-            descriptions[to] = std::move(descriptions_[from]);
         }
     }
     cells_ = std::move(cells);
     styles_ = std::move(styles);
-    descriptions_ = std::move(descriptions);
     SetColumnCount(columns);
     rows_ = rows;
     ListView_SetItemCountEx(Handle(), rows_, LVSICF_NOSCROLL);
@@ -200,21 +197,7 @@ void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
     ListView_RedrawItems(Handle(), row, row);
 }
 
-void TStringGrid::SetCellDescription(int row, int column, const std::string& text) {
-    if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
-    descriptions_[Index(row, column)] = text;
-}
-
-std::string TStringGrid::Cell(int row, int column) const {
-    return row >= 0 && row < rows_ && column >= 0 && column < columns_ ? Utf8(cells_[Index(row, column)]) : std::string();
-}
-CellStyle TStringGrid::Style(int row, int column) const {
-    return row >= 0 && row < rows_ && column >= 0 && column < columns_ ? styles_[Index(row, column)] : CellStyle{};
-}
-std::string TStringGrid::Description(int row, int column) const {
-    return row >= 0 && row < rows_ && column >= 0 && column < columns_ ? descriptions_[Index(row, column)]
-                                                                      : std::string();
-}
+void TStringGrid::SetCellDescription(int, int, const std::string&) {}  // see the class's comment
 
 void TStringGrid::SelectRow(int row) {
     selecting_ = true;

@@ -109,7 +109,8 @@ private:
 // program fills, with optional column titles; the system's list view in
 // report mode. The user selects a row by mouse or keyboard; OnSelectRow then
 // runs with its index (from 0). A line break in a cell shows as a wide space:
-// the list view's rows hold one line.
+// the list view's rows hold one line. Screen readers read a cell's text; the
+// list view has no place for a longer description.
 class TStringGrid : public TControl {
 public:
     explicit TStringGrid(WindowHandle parent);
@@ -128,10 +129,6 @@ public:
     void FitToContents(bool evenColumns = false);
 
     int RowCount() const { return rows_; }
-    int ColumnCount() const { return columns_; }
-    std::string Cell(int row, int column) const;
-    CellStyle Style(int row, int column) const;
-    std::string Description(int row, int column) const;
 
     std::function<void(int row)> OnSelectRow;
 
@@ -147,7 +144,6 @@ private:
     std::vector<std::wstring> titles_;
     std::vector<std::wstring> cells_;  // shown texts, row by row
     std::vector<CellStyle> styles_;
-    std::vector<std::string> descriptions_;
     void* boldFont_ = nullptr;  // the list's font made bold, for bold cells
     void* boldFrom_ = nullptr;  // the font it was made from
     bool selecting_ = false;    // a selection the program makes

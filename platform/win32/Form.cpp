@@ -44,15 +44,7 @@ std::wstring KeyName(Key key) {
     return {};
 }
 
-int SystemColour(SystemColor color) { return color == SystemColor::Window ? COLOR_WINDOW : COLOR_BTNFACE; }
-
 bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
-
-bool IsSingleLineEdit(HWND window) {
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    return lstrcmpiW(name, L"EDIT") == 0 && !(GetWindowLongPtrW(window, GWL_STYLE) & ES_MULTILINE);
-}
 
 }  // namespace
 
@@ -71,8 +63,6 @@ TForm::TForm(const FormDescription& description, TForm* owner)
                               GetModuleHandleW(nullptr), nullptr);
     if (!handle_) throw std::runtime_error("the window " + name_ + " could not be created");
     native::Attach(handle_, this);
-    SetClassLongPtrW(handle_, GCLP_HBRBACKGROUND,
-                     reinterpret_cast<LONG_PTR>(GetSysColorBrush(SystemColour(description.Color))));
     screenDpi_ = native::DpiOf(handle_);
     if (description.ScalesOuterSize) {
         SetWindowPos(handle_, nullptr, 0, 0, Scale(description.Bounds.Width), Scale(description.Bounds.Height),
@@ -385,7 +375,7 @@ void TForm::MoveFocus(int step) {
         if (!IsWindowEnabled(next) || !IsWindowVisible(next)) continue;
         SendMessageW(handle_, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         SetFocus(next);
-        if (IsSingleLineEdit(next)) SendMessageW(next, EM_SETSEL, 0, -1);  // an edit reached by Tab is selected
+        if (dynamic_cast<TEdit*>(native::ControlOf(next))) SendMessageW(next, EM_SETSEL, 0, -1);  // an edit reached by Tab is selected
         return;
     }
 }
@@ -448,6 +438,7 @@ std::intptr_t TForm::Receive(unsigned message, std::uintptr_t wParam, std::intpt
                 }
             }
             return 0;
+        case WM_ERASEBKGND: return native::EraseInFormColour(handle_, reinterpret_cast<HDC>(wParam));
         case WM_SIZE: UpdateScrolling(); return 0;
         case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
         case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;

@@ -76,9 +76,8 @@ public:
 
     WindowHandle Handle() const { return handle_; }
     int ScreenDpi() const { return screenDpi_; }
+    SystemColor Color() const { return description_.Color; }
     void Show();
-    // The controls the Tab key visits, in order.
-    const std::vector<WindowHandle>& TabChain() const { return chain_; }
     // Gives the focus to the next control of the chain that can take it
     // (step -1: the previous), as Tab and Shift+Tab do.
     void MoveFocus(int step);

@@ -37,6 +37,7 @@ LRESULT Contained(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             if (TControl* control = ControlOf(header->hwndFrom)) return control->Notify(lParam);
             break;
         }
+        case WM_ERASEBKGND: return EraseInFormColour(window, reinterpret_cast<HDC>(wParam));
         case WM_CONTEXTMENU:
             if (TForm* form = FormOf(GetAncestor(window, GA_ROOT))) {
                 if (form->ContextMenu(reinterpret_cast<HWND>(wParam), lParam)) return 0;
@@ -47,13 +48,12 @@ LRESULT Contained(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-ATOM Register(const wchar_t* name, WNDPROC procedure, HBRUSH background) {
+ATOM Register(const wchar_t* name, WNDPROC procedure) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = procedure;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = background;
     wc.lpszClassName = name;
     return RegisterClassExW(&wc);
 }
@@ -84,13 +84,12 @@ std::wstring WindowText(HWND window) {
 }
 
 const wchar_t* FormClass() {
-    static const ATOM atom = Register(L"forms.TForm", TForm::WindowProc, nullptr);
+    static const ATOM atom = Register(L"forms.TForm", TForm::WindowProc);
     return atom ? L"forms.TForm" : nullptr;
 }
 
 const wchar_t* ContainerClass() {
-    static const ATOM atom =
-        Register(L"forms.Container", ContainerProc, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
+    static const ATOM atom = Register(L"forms.Container", ContainerProc);
     return atom ? L"forms.Container" : nullptr;
 }
 
@@ -100,6 +99,14 @@ TControl* ControlOf(HWND window) {
 }
 void Attach(HWND window, TForm* form) { SetPropW(window, kFormProperty, form); }
 TForm* FormOf(HWND window) { return window ? static_cast<TForm*>(GetPropW(window, kFormProperty)) : nullptr; }
+
+bool EraseInFormColour(HWND window, HDC dc) {
+    const TForm* form = FormOf(GetAncestor(window, GA_ROOT));
+    RECT inside{};
+    GetClientRect(window, &inside);
+    FillRect(dc, &inside, GetSysColorBrush(form && form->Color() == SystemColor::Window ? COLOR_WINDOW : COLOR_BTNFACE));
+    return true;
+}
 
 int DpiOf(HWND window) {
     // GetDpiForWindow came with Windows 10 (1607): looked up, so that the

@@ -25,6 +25,10 @@ std::wstring WindowText(HWND window);
 const wchar_t* FormClass();
 const wchar_t* ContainerClass();
 
+// Fills a window of a form (the form, or an area holding controls) with the
+// form's colour; a window's background message answers with it.
+bool EraseInFormColour(HWND window, HDC dc);
+
 // The object behind a window this layer made, or nullptr.
 void Attach(HWND window, TControl* control);
 TControl* ControlOf(HWND window);
