@@ -6,14 +6,7 @@ namespace forms {
 
 namespace {
 
-[[noreturn]] void Refuse(std::string_view text) {
-    std::string message;
-    message.reserve(text.size() + 32);
-    message += '\'';
-    message += text;
-    message += "' is not a valid integer value";
-    throw EConvertError(message);
-}
+[[noreturn]] void Refuse(std::string_view text) { throw EConvertError("'", text, "' is not a valid integer value"); }
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

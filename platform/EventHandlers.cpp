@@ -23,24 +23,24 @@ std::string ShownMessage(std::string message) {
 void SetErrorDisplay(ErrorDisplay display) { Display() = std::move(display); }
 
 void CallEventHandler(const std::function<void()>& handler) {
-    std::string message;
+    Exception error("Unknown error");
     try {
         handler();
         return;
     } catch (const Exception& e) {
-        message = e.Message();
+        error = e;
     } catch (const std::exception& e) {
-        message = e.what();
+        error = Exception(e.what());
     } catch (...) {
-        message = "Unknown error";
     }
     if (Display()) {
         try {
-            Display()(message);
+            Display()(error);
             return;
         } catch (...) {  // a display that fails itself: the message still reaches someone
         }
     }
+    const std::string& message = error.Message();
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
 }
 

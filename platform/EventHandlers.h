@@ -3,12 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "platform/Exception.h"
+
 namespace forms {
 
 // Where an error that leaves an event handler is shown: the application
 // registers its display here when it starts and removes it when it ends.
 // Without one, the message goes to the standard error stream.
-using ErrorDisplay = std::function<void(const std::string& message)>;
+using ErrorDisplay = std::function<void(const Exception& error)>;
 void SetErrorDisplay(ErrorDisplay display);
 
 // A message as the error display shows it: with a full stop added when its

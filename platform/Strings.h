@@ -11,6 +11,12 @@ class TStrings {
 public:
     virtual ~TStrings() = default;
     virtual int Count() const = 0;
+    // Count() when it is at most `limit`, else limit + 1: a long list need not
+    // be counted to the end to be known too long.
+    virtual int CountUpTo(int limit) const {
+        const int count = Count();
+        return count > limit ? limit + 1 : count;
+    }
     // The text of line k, without its line break. Precondition: 0 <= k < Count().
     virtual std::string operator[](int k) const = 0;
 };

@@ -5,15 +5,15 @@
 
 namespace vesk {
 
-ETropDeLignes::ETropDeLignes(int count, int limit)
-    : forms::Exception("La liste compte " + std::to_string(count) + " lignes ; elle en accepte " +
+ETropDeLignes::ETropDeLignes(int limit)
+    : forms::Exception("La liste compte plus de " + std::to_string(limit) + " lignes ; elle en accepte " +
                        std::to_string(limit) + " au plus") {}
 
 Saisie Lire(const forms::TStrings& Nombres, std::string_view TexteX) {
     // Checked before anything is converted: a count above the table's size would
     // overrun it, and taken modulo 256 it could even claim "not found".
-    const int count = Nombres.Count();
-    if (count > search::TableSize) throw ETropDeLignes(count, search::TableSize);
+    const int count = Nombres.CountUpTo(search::TableSize);
+    if (count > search::TableSize) throw ETropDeLignes(search::TableSize);
 
     Saisie saisie;
     saisie.N = static_cast<search::Byte>(count);

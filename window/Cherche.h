@@ -19,7 +19,7 @@ struct ResultatTextes {
 // Raised for a list longer than the table holds, before any line is read.
 class ETropDeLignes : public forms::Exception {
 public:
-    ETropDeLignes(int count, int limit);
+    explicit ETropDeLignes(int limit);
 };
 
 // What a search reads from the user's texts: the list as a table of N bytes,

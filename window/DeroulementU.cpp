@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Conversions.h"
+#include "platform/ErrorText.h"
 #include "platform/EventHandlers.h"
 
 namespace {
@@ -77,8 +78,8 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
     Affiche();
 }
 
-void TFDeroulement::Echec(const std::string& message) {
-    LEtat->SetCaption("La dernière recherche a échoué : " + forms::ShownMessage(message) +
+void TFDeroulement::Echec(const forms::Exception& error) {
+    LEtat->SetCaption("La dernière recherche a échoué : " + forms::ShowError(error).Text +
                       (deroulement_ ? " Voici la précédente." : ""));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Controls.h"
+#include "platform/Exception.h"
 #include "platform/Form.h"
 #include "window/Deroulement.h"
 
@@ -31,7 +32,7 @@ public:
     // Shows a search from its first step.
     void Montre(vesk::Deroulement deroulement);
     // Says that the last press failed, and why; the search shown stays.
-    void Echec(const std::string& message);
+    void Echec(const forms::Exception& error);
     // Goes to step k (from 0), kept within the steps there are.
     void Va(int k);
     int Etape() const { return etape_; }

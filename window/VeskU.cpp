@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "search/Table.h"
 #include "window/Cherche.h"
 #include "window/DeroulementU.h"
 
@@ -20,6 +21,7 @@ TFVesk::TFVesk()
       GBNombres(Control<forms::TGroupBox>("GBNombres")),
       MNombres(Control<forms::TMemo>("MNombres")) {
     BCherche->OnClick = [this] { BChercheClick(); };
+    MNombres->SetMostLines(search::TableSize);
     OnKey(forms::Key::F2, [this] { MontreDeroulement(); });
     constexpr std::string_view withMenu[] = {"", "GBTrouve", "GBNombres"};
     AddContextMenu(withMenu, "Déroulement pas à pas…", forms::Key::F2, [this] { MontreDeroulement(); });
@@ -33,6 +35,7 @@ class LignesGardees final : public forms::TStrings {
 public:
     explicit LignesGardees(const forms::TStrings& source) : source_(source) {}
     int Count() const override { return source_.Count(); }
+    int CountUpTo(int limit) const override { return source_.CountUpTo(limit); }
     std::string operator[](int k) const override {
         std::string line = source_[k];
         kept_.Add(line);
@@ -54,15 +57,15 @@ void TFVesk::BChercheClick() {
     try {
         resultat = vesk::Cherche(lignes, texteX);
     } catch (const forms::Exception& e) {
-        echec_ = e.Message();  // for the step window; the error goes on to the display
-        if (deroulement_) deroulement_->Echec(echec_);
+        echec_ = e;  // for the step window; the error goes on to the display
+        if (deroulement_) deroulement_->Echec(e);
         throw;
     }
     EDe->SetText(resultat.De);
     EA->SetText(resultat.A);
 
     // The step window follows once the results are drawn.
-    echec_.clear();
+    echec_.reset();
     derniere_.emplace(Recherche{std::move(lignes).Kept(), texteX});
     if (deroulement_) {
         Later([this] {
@@ -75,7 +78,7 @@ void TFVesk::MontreDeroulement() {
     if (!deroulement_) {
         deroulement_ = new TFDeroulement(this);
         if (derniere_) deroulement_->Montre(vesk::Derouler(derniere_->Nombres, derniere_->TexteX));
-        if (!echec_.empty()) deroulement_->Echec(echec_);
+        if (echec_) deroulement_->Echec(*echec_);
     }
     deroulement_->ShowBeside(*this);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Controls.h"
+#include "platform/Exception.h"
 #include "platform/Form.h"
 #include "platform/Strings.h"
 
@@ -43,7 +44,7 @@ private:
         std::string TexteX;
     };
     std::optional<Recherche> derniere_;
-    std::string echec_;  // why the last press failed, if it did
+    std::optional<forms::Exception> echec_;  // why the last press failed, if it did
     TFDeroulement* deroulement_ = nullptr;  // owned as a child window
 };
 

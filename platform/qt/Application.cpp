@@ -1,31 +1,54 @@
 #include "platform/qt/Application.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/qt/Accessibility.h"
+#include "platform/ErrorText.h"
 #include "platform/EventHandlers.h"
 #include "platform/qt/Form.h"
 
 namespace forms {
+
+// The default error display: a modal box with the stop icon and one OK button,
+// where Ctrl+C copies the message whole, however much of it is shown.
+class ErrorBox : public QMessageBox {
+public:
+    explicit ErrorBox(const QString& title) : QMessageBox(QMessageBox::Critical, title, QString(), QMessageBox::Ok) {
+        setWindowModality(Qt::ApplicationModal);
+        setTextFormat(Qt::PlainText);
+    }
+    void Show(const ShownError& error) {
+        full_ = QString::fromStdString(error.Full);
+        setText(QString::fromStdString(error.Note.empty() ? error.Text : error.Text + "\n\n" + error.Note));
+        exec();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(full_);
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    QString full_;
+};
 
 TApplication* Application = nullptr;
 
 namespace {
 
 QString programPath;
-
-// The default error display: a modal box with the stop icon and one OK button.
-std::unique_ptr<QMessageBox> ErrorBox(const QString& title) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, QString(), QMessageBox::Ok);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setTextFormat(Qt::PlainText);
-    return box;
-}
 
 // Whether there is plainly no display to reach: X needs DISPLAY, and Qt's own
 // choice of platform needs DISPLAY or WAYLAND_DISPLAY. Any other platform asked
@@ -61,8 +84,22 @@ void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 }  // namespace
 
+namespace {
+
+// Without a session bus, the D-Bus library would start one of its own
+// (dbus-launch), which outlives the program. The program does without one then.
+void NoBusOfItsOwn() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(runtime) + QStringLiteral("/bus"))) return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+}  // namespace
+
 namespace detail {
 ProgramArguments::ProgramArguments(const char* name) : program(name ? name : "dichotomie") {
+    NoBusOfItsOwn();
     argv[0] = program.data();
     programPath = QString::fromLocal8Bit(program.c_str());
     qInstallMessageHandler(StartupMessages);
@@ -76,7 +113,7 @@ TApplication::TApplication(const char* executable)
     setApplicationName(title_);
     setDesktopFileName(QStringLiteral("org.dichotomie.dichotomie"));
     InstallAccessibility();
-    SetErrorDisplay([this](const std::string& message) { ShowException(message); });
+    SetErrorDisplay([this](const Exception& error) { ShowException(error); });
     Application = this;
 }
 
@@ -107,22 +144,21 @@ QIcon QtIcon(const TIcon& icon) {
     return shown;
 }
 
-void TApplication::ShowException(const std::string& message) {
+void TApplication::ShowException(const Exception& error) {
     if (OnException) {
-        OnException(message);
+        OnException(error.Message());
         return;
     }
     // A new box for every error would cost Qt's xcb platform about a kilobyte
     // that it never gives back, so one box serves them all.
-    if (!errorBox_) errorBox_ = ErrorBox(title_);
-    std::unique_ptr<QMessageBox> spare;
-    QMessageBox* box = errorBox_.get();
+    if (!errorBox_) errorBox_ = std::make_unique<ErrorBox>(title_);
+    std::unique_ptr<ErrorBox> spare;
+    ErrorBox* box = errorBox_.get();
     if (box->isVisible()) {  // an error raised while the box is up
-        spare = ErrorBox(title_);
+        spare = std::make_unique<ErrorBox>(title_);
         box = spare.get();
     }
-    box->setText(DisplayedMessage(message));
-    box->exec();
+    box->Show(ShowError(error));
 }
 
 QString DisplayedMessage(const std::string& message) { return QString::fromStdString(ShownMessage(message)); }

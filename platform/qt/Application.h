@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Exception.h"
 #include "platform/Icon.h"
-
-class QMessageBox;
 
 namespace forms {
 
+class ErrorBox;
 class TForm;
 
 namespace detail {
@@ -59,17 +59,19 @@ public:
 
     // The display of an error that left an event handler (see EventHandlers.h).
     // By default a modal box titled Title() with the stop icon and one OK
-    // button, showing the message plus a full stop where its last character
-    // sorts after '.'; one box serves every error. OnException, when set, is
+    // button, showing the error as ShowError (ErrorText.h) makes it: the message
+    // plus a full stop where its last character sorts after '.', a long quoted
+    // text shortened so that the box fits the screen; Ctrl+C in the box copies
+    // the message whole. One box serves every error. OnException, when set, is
     // called instead (with the message as given).
-    void ShowException(const std::string& message);
+    void ShowException(const Exception& error);
     std::function<void(const std::string&)> OnException;
 
 private:
     void Adopt(std::unique_ptr<TForm> form);
 
     QString title_;
-    std::unique_ptr<QMessageBox> errorBox_;  // made at the first error
+    std::unique_ptr<ErrorBox> errorBox_;  // made at the first error
     TForm* mainForm_ = nullptr;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

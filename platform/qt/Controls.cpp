@@ -1,15 +1,20 @@
 #include "platform/qt/Controls.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTimer>
+#include <QValidator>
 
 #include <algorithm>
-
 #include <cmath>
+#include <limits>
 
 #include "platform/EventHandlers.h"
+#include "platform/Exception.h"
+#include "platform/PasteRules.h"
 
 namespace forms {
 
@@ -17,6 +22,31 @@ namespace {
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+std::u16string_view Utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.constData()), static_cast<std::size_t>(text.size())};
+}
+
+// A refusal is told once the event that caused it is over: a box opened in the
+// middle of a drop or a key would run the event loop inside it.
+void Refuse(QObject* control, std::string message) {
+    QTimer::singleShot(0, control, [message = std::move(message)] {
+        CallEventHandler([&] { throw Exception(message); });
+    });
+}
+
+// Refuses any change that would make an edit longer than it may be, whether
+// typed, pasted, dropped or middle-clicked.
+class LengthLimit final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        if (static_cast<std::size_t>(input.size()) <= MostEditCharacters) return Acceptable;
+        Refuse(parent(), "Texte refusé : le champ compterait " + std::to_string(input.size()) +
+                             " caractères ; il en accepte " + std::to_string(MostEditCharacters) + " au plus");
+        return Invalid;
+    }
+};
 
 }  // namespace
 
@@ -37,6 +67,8 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());  // Qt's own limit cuts without a word
+    setValidator(new LengthLimit(this));
     connect(this, &QLineEdit::textEdited, this, [this] { ++edits_; });
 }
 std::string TEdit::Text() const { return Utf8(text()); }
@@ -90,9 +122,36 @@ void TMemo::focusOutEvent(QFocusEvent* event) {
 // no program owns it; so every paste and drop comes through these two.
 bool TMemo::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
 
+// The source's text is read once: its owner may be gone by a second read, and
+// Qt's own insertion reads it again and fails on what it then gets.
 void TMemo::insertFromMimeData(const QMimeData* source) {
-    if (!canInsertFromMimeData(source)) return;
-    QPlainTextEdit::insertFromMimeData(source);
+    if (!source) return;
+    const QString pasted = source->text();
+    if (pasted.isEmpty()) return;
+    const std::u16string lines = WithLineBreaks(Utf16(pasted), u"\n");
+    const QString text = QString::fromStdU16String(lines);
+    QTextCursor cursor = textCursor();
+    if (mostLines_ > 0) {
+        const QString now = document()->toRawText();
+        const QString after = now.left(cursor.selectionStart()) + text + now.mid(cursor.selectionEnd());
+        if (auto refusal = MemoPasteRefusal(Utf16(after), CharactersPerLine(), mostLines_)) {
+            Refuse(this, std::move(*refusal));
+            return;
+        }
+    }
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+// How many characters of a whole number a line of the memo can hold at the most.
+int TMemo::CharactersPerLine() const {
+    const qreal available = viewport()->width() - 2 * document()->documentMargin();
+    if (available <= 0) return 0;
+    const QFontMetricsF metrics(document()->defaultFont());
+    qreal narrowest = std::numeric_limits<qreal>::max();
+    for (const char16_t c : NumberCharacters) narrowest = std::min(narrowest, metrics.horizontalAdvance(QChar(c)));
+    return narrowest > 0 ? static_cast<int>(available / narrowest) + 1 : 0;
 }
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {

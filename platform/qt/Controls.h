@@ -43,7 +43,9 @@ public:
 // (the system edit controls of old kept a single step).
 inline constexpr int UndoStepsKept = 100;
 
-// A single-line edit.
+// A single-line edit. It holds at most MostEditCharacters (PasteRules.h): a
+// change that would make it longer is refused with a message, and the edit
+// keeps what it had.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
@@ -64,13 +66,17 @@ public:
 };
 
 // A multi-line edit with no scroll bars that wraps long lines at its width.
-// Enter starts a new line; Tab moves the focus on. Pasting or dropping takes
-// the source's text; a source that is missing (a selection nobody owns) or
-// holds no text inserts nothing and leaves the memo as it was.
+// Enter starts a new line; Tab moves the focus on. Pasting or dropping inserts
+// the source's text as plain text, its line breaks made the memo's; a source
+// that is missing (a selection nobody owns) or holds no text inserts nothing.
+// With SetMostLines, a paste after which the memo would show more lines than
+// that, however they were read (MemoPasteRefusal), is refused with a message
+// and the memo keeps what it had.
 class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget* parent);
     const TStrings& Lines() const { return lines_; }
+    void SetMostLines(int lines) { mostLines_ = lines; }
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -79,7 +85,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int CharactersPerLine() const;
+
     int edits_ = 0;  // since the undo history was last dropped
+    int mostLines_ = 0;  // 0: any number
     TMemoLines lines_{*this};
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt/Form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QShortcut>
 #include <QTimer>
@@ -18,6 +19,7 @@
 
 #include "platform/qt/Controls.h"
 #include "platform/EventHandlers.h"
+#include "platform/Placement.h"
 
 namespace forms {
 
@@ -43,6 +45,13 @@ QPalette::ColorRole RoleOf(SystemColor color) {
         case SystemColor::Window: return QPalette::Window;
     }
     return QPalette::Window;
+}
+
+Bounds Of(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+QRect AvailableTo(const QWidget& widget) {
+    const QScreen* screen = widget.screen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 int ScreenDpi(const QWidget& widget) {
@@ -90,8 +99,19 @@ TForm::TForm(const FormDescription& description, TForm* owner)
     LinkLabels(description);
     BuildTabChain(description);
 
-    move(description.Bounds.Left, description.Bounds.Top);
+    // Where it was designed to open, unless that would put part of it off the
+    // screen: then within the screen, scrolling what does not fit.
+    const Bounds placed = FitIn({description.Bounds.Left, description.Bounds.Top, outerSize_.width(),
+                                 outerSize_.height()},
+                                Of(AvailableTo(*this)));
+    outerSize_ = QSize(placed.Width, placed.Height);
+    move(placed.Left, placed.Top);
     resize(outerSize_);
+
+    // The focused control is scrolled into view, however it got the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now, 0, 0);
+    });
 }
 
 void TForm::OnKey(Key key, std::function<void()> handler) {
@@ -119,9 +139,10 @@ void TForm::Later(std::function<void()> handler) {
 
 void TForm::ShowBeside(const TForm& other) {
     const QRect beside = other.frameGeometry();
-    const QScreen* screen = other.screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    const QSize size = frameGeometry().size();
+    const QRect room = AvailableTo(other);
+    const Bounds fitted = FitIn(Of(frameGeometry()), Of(room));
+    const QSize size(fitted.Width, fitted.Height);
+    if (size != frameGeometry().size()) resize(size - (frameGeometry().size() - geometry().size()));
     QPoint place(beside.right() + 1, beside.top());  // to the right when the screen has room
     if (!room.isEmpty() && place.x() + size.width() > room.right() + 1) {
         place.setX(beside.left() - size.width());  // else to the left

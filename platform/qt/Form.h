@@ -19,9 +19,10 @@ namespace forms {
 // A top-level window built from a FormDescription: its caption, place, outer
 // size, colour and font, and one control per row, created in order. At load the
 // controls and the font are scaled from the description's PixelsPerInch to the
-// screen's logical DPI; the outer size is kept as described. The controls sit
+// screen's logical DPI; the outer size is kept as described. A window that would
+// not fit its screen's available area opens fitted into it. The controls sit
 // on a scrolled client area, so scroll bars appear when the window is made
-// smaller than its contents. The Tab key visits the controls by TabOrder within
+// smaller than its contents, and the focused control is scrolled into view. The Tab key visits the controls by TabOrder within
 // each parent, descending into group boxes, and the first of them has the focus
 // when the window first becomes active. A description that is not sound (see
 // DescriptionFault) throws std::logic_error. A form with an owner is a window

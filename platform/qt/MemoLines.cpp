@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace forms {
 
@@ -58,15 +59,18 @@ int TMemoLines::ShownLines(const QTextBlock& block, const Wrapping& wrapping) {
     return std::max(1, LaidOut(block).lineCount());
 }
 
-int TMemoLines::Count() const {
+int TMemoLines::Count() const { return CountUpTo(std::numeric_limits<int>::max() - 2); }
+
+int TMemoLines::CountUpTo(int limit) const {
     const QTextDocument* document = memo_.document();
     const Wrapping wrapping = CurrentWrapping();
     int count = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         count += ShownLines(block, wrapping);
+        if (count > limit + 1) return limit + 1;  // too many even without an empty last line
     }
     if (document->lastBlock().length() <= 1) --count;  // a last line that is empty
-    return count;
+    return std::min(count, limit + 1);
 }
 
 std::string TMemoLines::operator[](int k) const {

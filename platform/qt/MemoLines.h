@@ -18,6 +18,7 @@ class TMemoLines final : public TStrings {
 public:
     explicit TMemoLines(const QPlainTextEdit& memo) : memo_(memo) {}
     int Count() const override;
+    int CountUpTo(int limit) const override;  // lays out no block past the limit
     std::string operator[](int k) const override;
 
 private:

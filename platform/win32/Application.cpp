@@ -4,12 +4,33 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
+#include "platform/ErrorText.h"
 #include "platform/EventHandlers.h"
 #include "platform/win32/Native.h"
 
 namespace forms {
 
 TApplication* Application = nullptr;
+
+namespace {
+
+// What Ctrl+C copies while an error box is up: the message whole. The system's
+// box would copy what it shows.
+const std::wstring* copiedFromBox = nullptr;
+
+LRESULT CALLBACK CopyFromBox(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    if (code == MSGF_DIALOGBOX && copiedFromBox && message->message == WM_KEYDOWN && message->wParam == 'C' &&
+        (GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+        native::SetClipboardText(message->hwnd, *copiedFromBox);
+        return TRUE;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
 
 TApplication::TApplication(const char*) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
@@ -24,7 +45,7 @@ TApplication::TApplication(const char*) {
         path.resize(path.size() * 2);
     }
     title_ = TitleFromExecutable(native::Utf8(path));
-    SetErrorDisplay([this](const std::string& message) { ShowException(message); });
+    SetErrorDisplay([this](const Exception& error) { ShowException(error); });
     Application = this;
 }
 
@@ -89,9 +110,9 @@ int TApplication::Run() {
     return exitCode_;
 }
 
-void TApplication::ShowException(const std::string& message) {
+void TApplication::ShowException(const Exception& error) {
     if (OnException) {
-        OnException(message);
+        OnException(error.Message());
         return;
     }
     HWND owner = GetActiveWindow();
@@ -113,8 +134,14 @@ void TApplication::ShowException(const std::string& message) {
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&waiting));
-    MessageBoxW(owner, native::Wide(ShownMessage(message)).c_str(), native::Wide(title_).c_str(),
-                MB_OK | MB_ICONSTOP);
+    const ShownError shown = ShowError(error);
+    const std::wstring full = native::Wide(shown.Full);
+    const std::wstring* copiedBefore = std::exchange(copiedFromBox, &full);
+    HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, CopyFromBox, nullptr, GetCurrentThreadId());
+    MessageBoxW(owner, native::Wide(shown.Note.empty() ? shown.Text : shown.Text + "\n\n" + shown.Note).c_str(),
+                native::Wide(title_).c_str(), MB_OK | MB_ICONSTOP);
+    if (hook) UnhookWindowsHookEx(hook);
+    copiedFromBox = copiedBefore;
     for (HWND window : waiting.windows) EnableWindow(window, TRUE);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Exception.h"
 #include "platform/Icon.h"
 #include "platform/win32/Form.h"
 
@@ -50,10 +51,12 @@ public:
 
     // The display of an error that left an event handler (see EventHandlers.h).
     // By default the system's message box titled Title() with the stop icon
-    // and one OK button, showing the message plus a full stop where its last
-    // character sorts after '.'; the program's other windows wait while it is
-    // up. OnException, when set, is called instead (with the message as given).
-    void ShowException(const std::string& message);
+    // and one OK button, showing the error as ShowError (ErrorText.h) makes it:
+    // the message plus a full stop where its last character sorts after '.', a
+    // long quoted text shortened so that the box fits the screen; Ctrl+C in
+    // the box copies the message whole. The program's other windows wait while
+    // it is up. OnException, when set, is called instead (with the message as given).
+    void ShowException(const Exception& error);
     std::function<void(const std::string&)> OnException;
 
 private:

@@ -59,12 +59,15 @@ public:
     void Command(unsigned code) override;
 };
 
-// A single-line edit.
+// A single-line edit. A paste is read whole from the clipboard; one that holds
+// a line break or a NUL, or would make the edit longer than MostEditCharacters
+// (PasteRules.h), is refused with a message, and the edit keeps what it had.
 class TEdit : public TControl {
 public:
     explicit TEdit(WindowHandle parent);
     std::string Text() const;
     void SetText(const std::string& text);
+    void Paste();  // as Ctrl+V, Shift+Insert or the edit's menu does
 };
 
 // A frame with a caption around other controls, which it holds. It takes no focus.
@@ -93,16 +96,25 @@ private:
 };
 
 // A multi-line edit with no scroll bars that wraps long lines at its width.
-// Enter starts a new line; Tab moves the focus on.
+// Enter starts a new line; Tab moves the focus on. A paste is read whole from
+// the clipboard, its line breaks (CR LF, CR, LF) made the memo's; one that
+// holds a NUL is refused with a message. With SetMostLines, so is one after
+// which the memo would show more lines than that, however they were read
+// (MemoPasteRefusal); the memo then keeps what it had.
 class TMemo : public TControl {
 public:
     explicit TMemo(WindowHandle parent);
     const TStrings& Lines() const { return lines_; }
     std::string Text() const;
     void SetText(const std::string& text);
+    void SetMostLines(int lines) { mostLines_ = lines; }
+    void Paste();  // as Ctrl+V, Shift+Insert or the memo's menu does
 
 private:
+    int CharactersPerLine() const;
+
     TMemoLines lines_;
+    int mostLines_ = 0;  // 0: any number
 };
 
 // A table of text cells, read-only to the user: rows and columns that the

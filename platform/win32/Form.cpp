@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/EventHandlers.h"
+#include "platform/Placement.h"
 #include "platform/win32/Native.h"
 
 namespace forms {
@@ -46,6 +47,16 @@ std::wstring KeyName(Key key) {
 
 bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
+Bounds Of(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+// The part of the screen a window may use: the work area of its monitor.
+Bounds WorkAreaOf(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return {};
+    return Of(monitor.rcWork);
+}
+
 }  // namespace
 
 TForm::TForm(const FormDescription& description, TForm* owner)
@@ -64,7 +75,7 @@ TForm::TForm(const FormDescription& description, TForm* owner)
     if (!handle_) throw std::runtime_error("the window " + name_ + " could not be created");
     native::Attach(handle_, this);
     screenDpi_ = native::DpiOf(handle_);
-    if (description.ScalesOuterSize) {
+    if (ScalesOuterSize()) {
         SetWindowPos(handle_, nullptr, 0, 0, Scale(description.Bounds.Width), Scale(description.Bounds.Height),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -172,7 +183,20 @@ void TForm::CreateHints() {
     hints_.clear();
 }
 
+// Above the density it was designed for, a form grows with its controls, as
+// the system would stretch a program that knows nothing of densities; at or
+// below it, it keeps its outer size as described, unless it asks to scale.
+bool TForm::ScalesOuterSize() const { return description_.ScalesOuterSize || screenDpi_ > designDpi_; }
+
+void TForm::FitInWorkArea() {
+    RECT self{};
+    GetWindowRect(handle_, &self);
+    const Bounds fitted = FitIn(Of(self), WorkAreaOf(handle_));
+    SetWindowPos(handle_, nullptr, fitted.Left, fitted.Top, fitted.Width, fitted.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TForm::Show() {
+    FitInWorkArea();
     ShowWindow(handle_, SW_SHOW);
     UpdateWindow(handle_);
 }
@@ -182,19 +206,18 @@ void TForm::ShowBeside(const TForm& other) {
     GetWindowRect(other.Handle(), &beside);
     RECT self{};
     GetWindowRect(handle_, &self);
-    const int width = self.right - self.left;
-    const int height = self.bottom - self.top;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(other.Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT room = monitor.rcWork;
+    const Bounds area = WorkAreaOf(other.Handle());
+    const Bounds fitted = FitIn(Of(self), area);
+    const int width = fitted.Width;
+    const int height = fitted.Height;
+    const RECT room{area.Left, area.Top, area.Left + area.Width, area.Top + area.Height};
     POINT place{beside.right, beside.top};  // to the right when the screen has room
     if (place.x + width > room.right) {
         place.x = beside.left - width;  // else to the left
         if (place.x < room.left) place.x = std::max(room.left, room.right - width);
     }
     if (place.y + height > room.bottom) place.y = std::max(room.top, room.bottom - height);
-    SetWindowPos(handle_, HWND_TOP, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetWindowPos(handle_, HWND_TOP, place.x, place.y, width, height, SWP_SHOWWINDOW);
     SetForegroundWindow(handle_);
     SetActiveWindow(handle_);
 }
@@ -363,6 +386,25 @@ void TForm::Scroll(int which, unsigned request) {
     UpdateScrolling();
 }
 
+// Scrolls the client area just enough to show the control whole, or its
+// top-left corner when it is larger than the window's inside.
+void TForm::ScrollIntoView(WindowHandle control) {
+    RECT shown{};
+    GetWindowRect(control, &shown);
+    MapWindowPoints(nullptr, client_, reinterpret_cast<POINT*>(&shown), 2);  // within the whole client area
+    RECT inside{};
+    GetClientRect(handle_, &inside);
+    const auto bring = [](int& scroll, int from, int to, int view) {
+        if (to > scroll + view) scroll = to - view;
+        if (from < scroll) scroll = from;
+    };
+    const int x = scrollX_;
+    const int y = scrollY_;
+    bring(scrollX_, shown.left, shown.right, inside.right);
+    bring(scrollY_, shown.top, shown.bottom, inside.bottom);
+    if (x != scrollX_ || y != scrollY_) UpdateScrolling();
+}
+
 void TForm::MoveFocus(int step) {
     if (chain_.empty()) return;
     const HWND focused = GetFocus();
@@ -376,6 +418,7 @@ void TForm::MoveFocus(int step) {
         SendMessageW(handle_, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         SetFocus(next);
         if (dynamic_cast<TEdit*>(native::ControlOf(next))) SendMessageW(next, EM_SETSEL, 0, -1);  // an edit reached by Tab is selected
+        ScrollIntoView(next);
         return;
     }
 }
@@ -447,7 +490,7 @@ std::intptr_t TForm::Receive(unsigned message, std::uintptr_t wParam, std::intpt
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             RECT now{};
             GetWindowRect(handle_, &now);
-            const bool scales = description_.ScalesOuterSize;
+            const bool scales = ScalesOuterSize();
             SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
                          scales ? suggested->right - suggested->left : now.right - now.left,
                          scales ? suggested->bottom - suggested->top : now.bottom - now.top,

@@ -20,8 +20,11 @@ namespace forms {
 // size, colour and font, and one control per row, created in order. At load the
 // controls and the font are scaled from the description's PixelsPerInch to the
 // screen's DPI, and again when the window moves to a screen of another DPI; the
-// outer size is kept as described. The controls sit on a scrolled client area,
-// so scroll bars appear when the window is made smaller than its contents. The
+// outer size is kept as described up to the described DPI, and grows with the
+// controls above it. A window that would not fit its screen's work area is
+// fitted into it when shown. The controls sit on a scrolled client area, so
+// scroll bars appear when the window is made smaller than its contents, and
+// the control Tab reaches is scrolled into view. The
 // Tab key visits the controls by TabOrder within each parent, descending into
 // group boxes, and the first of them has the focus when the window first
 // becomes active. A description that is not sound (see DescriptionFault)
@@ -112,6 +115,9 @@ private:
     void BuildTabChain(const FormDescription& description);
     void Lay();  // places the controls and the font at the current DPI
     void UpdateScrolling();
+    void ScrollIntoView(WindowHandle control);
+    bool ScalesOuterSize() const;
+    void FitInWorkArea();
     void CreateHints();
     void Scroll(int bar, unsigned request);
 

@@ -83,6 +83,35 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+std::optional<std::wstring> ClipboardText(HWND owner) {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
+    std::optional<std::wstring> whole;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+            whole.emplace(text, GlobalSize(data) / sizeof(wchar_t));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return whole;
+}
+
+bool SetClipboardText(HWND owner, std::wstring_view text) {
+    if (!OpenClipboard(owner)) return false;
+    EmptyClipboard();
+    bool set = false;
+    if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+        auto* copy = static_cast<wchar_t*>(GlobalLock(data));
+        text.copy(copy, text.size());
+        copy[text.size()] = L'\0';
+        GlobalUnlock(data);
+        set = SetClipboardData(CF_UNICODETEXT, data) != nullptr;
+        if (!set) GlobalFree(data);
+    }
+    CloseClipboard();
+    return set;
+}
+
 const wchar_t* FormClass() {
     static const ATOM atom = Register(L"forms.TForm", TForm::WindowProc);
     return atom ? L"forms.TForm" : nullptr;

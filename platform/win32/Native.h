@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ namespace native {
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
 std::wstring WindowText(HWND window);
+
+// All the clipboard's text, NULs and what follows them included (its whole
+// buffer), or nothing when it holds no text.
+std::optional<std::wstring> ClipboardText(HWND owner);
+// Puts text on the clipboard; false when the clipboard could not be had.
+bool SetClipboardText(HWND owner, std::wstring_view text);
 
 // The window classes of forms and of the areas that hold controls (a form's
 // scrolled client area, a group box's inside).

@@ -52,29 +52,157 @@ class HostileInputTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void hugePasteIsRefusedAtOnce() {
+    void hugeListIsRefusedAtOnce() {
+        // A list far too long, as one typed or kept from before: the press
+        // refuses it without counting it to the end.
         ShownWindow w;
         QVERIFY(w.Exposed());
         QString huge;
         for (int i = 0; i < 100000; ++i) huge += QString::number(i % 1000) + "\n";
-        QVERIFY(huge.size() > 380000);
-        Paste(*w.form, huge);
-        QCOMPARE(w.form->MNombres->document()->blockCount(), 100001);
+        w.form->MNombres->setPlainText(huge);
         w.form->ECherche->setText("5");
         w.form->EDe->setText("kept");
 
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
         w.Press();
-        QCOMPARE(w.errors, std::vector<std::string>{"La liste compte 100000 lignes ; elle en accepte 100 au plus"});
-        // Counted without laying the list out: far-off lines are still not laid out.
+        const qint64 pressMs = clock.elapsed();
+        QCOMPARE(w.errors, std::vector<std::string>{"La liste compte plus de 100 lignes ; elle en accepte 100 au plus"});
+        QVERIFY2(pressMs < 50, qPrintable(QString("the press took %1 ms").arg(pressMs)));
         const QTextBlock far = w.form->MNombres->document()->findBlockByNumber(99000);
-        QCOMPARE(far.layout()->lineCount(), 0);
+        QCOMPARE(far.layout()->lineCount(), 0);  // never laid out
         QCOMPARE(w.form->MNombres->toPlainText(), huge);
         QCOMPARE(w.form->EDe->text(), QString("kept"));
+    }
 
-        // Still responsive: a short list searches at once.
-        w.form->MNombres->setPlainText("5");
+    // Each paste is answered at once, and either kept whole or refused with a
+    // message, the control keeping what it had; a press then answers at once.
+    void hostilePastesAreKeptWholeOrRefused_data() {
+        QTest::addColumn<QString>("control");  // "memo" or "value"
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");  // what the control then holds; empty: refused
+        QTest::addColumn<QString>("refusal");
+        const QString tooManyLines = "Collage refusé : la liste compterait plus de 100 lignes ; elle en accepte 100 au plus";
+        QString shortLines;
+        for (int i = 0; i < 1000000; ++i) shortLines += "7\n";
+        QString hundred;
+        for (int i = 0; i < 100; ++i) hundred += QString::number(i) + "\n";
+        QTest::newRow("1,000,000 digits on one line") << "memo" << QString(1000000, '1') << "" << tooManyLines;
+        QTest::newRow("20,000 digits on one line") << "memo" << QString(20000, '1') << "" << tooManyLines;
+        QTest::newRow("1,000,000 short lines") << "memo" << shortLines << "" << tooManyLines;
+        QTest::newRow("101 lines") << "memo" << hundred + "100" << "" << tooManyLines;
+        QTest::newRow("100 lines") << "memo" << hundred << hundred << "";
+        QTest::newRow("lone CRs") << "memo" << "1\r2\r3" << "1\n2\n3" << "";
+        QTest::newRow("CR LF") << "memo" << "1\r\n2\r\n" << "1\n2\n" << "";
+        QTest::newRow("a NUL") << "memo" << QString("1\n2") + QChar(0) + "3\n4" << QString("1\n2") + QChar(0) + "3\n4" << "";
+        QTest::newRow("a line break into X=") << "value" << "5\n6" << "5\n6" << "";
+        QTest::newRow("1,000 characters into X=") << "value" << QString(999, '0') + "5" << QString(999, '0') + "5" << "";
+        QTest::newRow("40,001 characters into X=") << "value" << QString(40000, '0') + "5" << ""
+                                                   << "Texte refusé : le champ compterait 40001 caractères ; il en accepte 1000 au plus";
+    }
+
+    void hostilePastesAreKeptWholeOrRefused() {
+        QFETCH(QString, control);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QFETCH(QString, refusal);
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        w.form->MNombres->setPlainText("5\n7");
+        w.form->ECherche->setText("7");
+        QWidget* target = control == "memo" ? static_cast<QWidget*>(w.form->MNombres) : w.form->ECherche;
+        const auto held = [&] {
+            return control == "memo" ? w.form->MNombres->toPlainText() : w.form->ECherche->text();
+        };
+        const QString before = held();
+        QApplication::clipboard()->setText(pasted);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();  // a refusal is told once the paste is over
+        const qint64 pasteMs = clock.elapsed();
+        QVERIFY2(pasteMs < 500, qPrintable(QString("the paste took %1 ms").arg(pasteMs)));
+        if (kept.isEmpty()) {
+            QCOMPARE(w.errors, std::vector<std::string>{refusal.toStdString()});
+            QCOMPARE(held(), before);
+        } else {
+            QVERIFY(w.errors.empty());
+            QCOMPARE(held(), kept);
+        }
+
+        w.errors.clear();
+        clock.restart();
         w.Press();
-        QCOMPARE(w.form->EDe->text(), QString("1"));
+        const qint64 pressMs = clock.elapsed();
+        QVERIFY2(pressMs < 50, qPrintable(QString("the press took %1 ms").arg(pressMs)));
+    }
+
+    // The error box fits the screen whatever the quoted text: a long one shows
+    // its start, its length and how to copy it, and Ctrl+C copies it whole.
+    void errorBoxFitsTheScreen_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a short text, shown whole") << "abc" << "'abc' is not a valid integer value.";
+        QTest::newRow("40 characters, shown whole")
+            << QString(40, 'a') << "'" + QString(40, 'a') + "' is not a valid integer value.";
+        QTest::newRow("1,000 digits") << QString(1000, '1')
+                                      << "'" + QString(20, '1') + "…' is not a valid integer value.\n\n"
+                                         "Le texte cité compte 1000 caractères ; il est abrégé ici. Ctrl+C copie le message entier.";
+        QTest::newRow("words that wrap") << QString("12 ").repeated(300).trimmed()
+                                         << "'" + QString("12 ").repeated(6) + "12…' is not a valid integer value.\n\n"
+                                            "Le texte cité compte 899 caractères ; il est abrégé ici. Ctrl+C copie le message entier.";
+        QTest::newRow("many lines") << "1\n2\n3\n4\n5"
+                                    << "'1…' is not a valid integer value.\n\n"
+                                       "Le texte cité compte 9 caractères ; il est abrégé ici. Ctrl+C copie le message entier.";
+    }
+
+    void errorBoxFitsTheScreen() {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        forms::Application->OnException = nullptr;  // the real box
+        w.form->ECherche->setText(value);
+        QRect box;
+        QString copied;
+        QString text;
+        const QRect room = w.form->screen()->availableGeometry();
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!open || !open->isVisible()) return;
+            poll.stop();
+            box = open->frameGeometry();
+            text = open->text();
+            QTest::keyClick(open, Qt::Key_C, Qt::ControlModifier);
+            copied = QApplication::clipboard()->text();
+            open->done(0);
+        });
+        QTimer::singleShot(5000, &poll, &QTimer::stop);
+        poll.start();
+        w.Press();
+        QCOMPARE(text, shown);
+        QCOMPARE(copied, "'" + value + "' is not a valid integer value.");
+        QVERIFY2(room.contains(box), qPrintable(QString("box %1x%2 at %3,%4 on a screen of %5x%6")
+                                                    .arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())
+                                                    .arg(room.width()).arg(room.height())));
+    }
+
+    // A text of the user's that runs right to left, or turns the text after it
+    // around, keeps to itself: the message around it reads as written.
+    void quotedTextKeepsItsDirectionToItself() {
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        forms::Application->OnException = nullptr;
+        const QString reversing = QString(QChar(0x202E)) + "12abc";
+        w.form->MNombres->setPlainText(reversing);
+        const SeenBox seen = DismissBoxDuring([&] { w.Press(); });
+        QCOMPARE(seen.text, "'" + QString(QChar(0x2068)) + reversing + QChar(0x2069) + "' is not a valid integer value.");
     }
 
     void linesThatAreNotWhatTheySeem_data() {
@@ -139,7 +267,7 @@ private slots:
         const int shown = w.form->MNombres->Lines().Count();
         QVERIFY2(shown > 1, qPrintable(QString::number(shown)));
         if (shown > 100) {
-            QCOMPARE(message, QString("La liste compte %1 lignes ; elle en accepte 100 au plus").arg(shown));
+            QCOMPARE(message, QString("La liste compte plus de 100 lignes ; elle en accepte 100 au plus"));
         } else {
             const QString first = QString::fromStdString(w.form->MNombres->Lines()[0]);
             QVERIFY(digits.startsWith(first));

@@ -259,7 +259,7 @@ private slots:
         QString longList;
         for (int i = 1; i <= 101; ++i) longList += QString::number(i) + "\n";
         QTest::newRow("more than 100 lines")
-            << longList << "5" << "La liste compte 101 lignes ; elle en accepte 100 au plus";
+            << longList << "5" << "La liste compte plus de 100 lignes ; elle en accepte 100 au plus";
     }
 
     void errorsKeepResultsAndInput() {

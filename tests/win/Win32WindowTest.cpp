@@ -285,7 +285,7 @@ TEST_F(Win32Window, ErrorsKeepResultsAndInput) {
     } cases[] = {
         {"1\n2", "abc", "'abc' is not a valid integer value"},
         {"1\nzz", "q", "'zz' is not a valid integer value"},
-        {hundredAndOne, "5", "La liste compte 101 lignes ; elle en accepte 100 au plus"},
+        {hundredAndOne, "5", "La liste compte plus de 100 lignes ; elle en accepte 100 au plus"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

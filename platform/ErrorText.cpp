@@ -1,0 +1,96 @@
+#include "platform/ErrorText.h"
+
+#include <cstdint>
+
+#include "platform/EventHandlers.h"
+
+namespace forms {
+
+namespace {
+
+constexpr std::string_view FirstStrongIsolate = "\u2068";
+constexpr std::string_view PopDirectionalIsolate = "\u2069";
+
+// Reads the code point at `at` in UTF-8 and moves past it; a stray byte reads as itself.
+char32_t Next(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length == 1 || at + length > text.size()) return byte(at++);
+    char32_t c = lead & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) c = c << 6 | (byte(at + k) & 0x3F);
+    at += length;
+    return c;
+}
+
+bool RightToLeft(char32_t c) {
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
+           (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF);
+}
+
+bool DirectionControl(char32_t c) {
+    return c == 0x061C || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool OpensIsolate(char32_t c) { return c >= 0x2066 && c <= 0x2068; }
+
+// The first `count` characters of text, and whether anything was left out.
+std::string_view Start(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < count && at < text.size(); ++k) {
+        const char32_t c = Next(text, at);
+        if (c == U'\n' || c == U'\r') return text.substr(0, at - 1);
+    }
+    return text.substr(0, at);
+}
+
+}  // namespace
+
+std::string Isolated(std::string_view text) {
+    bool needed = false;
+    int open = 0;      // isolates the text opens and leaves open
+    int unopened = 0;  // isolates it closes that it never opened
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t c = Next(text, at);
+        needed = needed || RightToLeft(c) || DirectionControl(c);
+        if (OpensIsolate(c)) {
+            ++open;
+        } else if (c == 0x2069) {
+            open > 0 ? --open : ++unopened;
+        }
+    }
+    if (!needed) return std::string(text);
+    std::string shown;
+    for (int k = 0; k <= unopened; ++k) shown += FirstStrongIsolate;
+    shown += text;
+    for (int k = 0; k <= open; ++k) shown += PopDirectionalIsolate;
+    return shown;
+}
+
+ShownError ShowError(const Exception& error) {
+    const std::string message = ShownMessage(error.Message());
+    const std::string_view quoted = error.Quoted();
+    const std::size_t at = error.QuoteAt();
+    const std::string before = message.substr(0, at);
+    const std::string after = message.substr(at + quoted.size());
+
+    ShownError shown;
+    shown.Full = before + Isolated(quoted) + after;
+    std::size_t characters = 0;
+    std::size_t lines = 1;
+    for (std::size_t k = 0; k < quoted.size();) {
+        const char32_t c = Next(quoted, k);
+        if (c == U'\n' || (c == U'\r' && (k == quoted.size() || quoted[k] != '\n'))) ++lines;
+        ++characters;
+    }
+    if (characters <= MostQuotedCharacters && lines <= MostQuotedLines) {
+        shown.Text = shown.Full;
+        return shown;
+    }
+    shown.Text = before + Isolated(std::string(Start(quoted, ShortenedQuoteCharacters)) + "…") + after;
+    shown.Note = "Le texte cité compte " + std::to_string(characters) +
+                 " caractères ; il est abrégé ici. Ctrl+C copie le message entier.";
+    return shown;
+}
+
+}  // namespace forms

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// What a text control does with a text that is pasted or dropped into it: the
+// same rules on every backend, so that no paste can freeze a window or be cut
+// without a word. Texts are UTF-16, as both toolkits hold them.
+
+// An edit holds at most this many characters: a whole number needs far fewer,
+// and a longer paste is refused with a message rather than cut.
+inline constexpr std::size_t MostEditCharacters = 1000;
+
+// The text with every line break (CR LF, a lone CR, a lone LF) made `lineBreak`.
+std::u16string WithLineBreaks(std::u16string_view text, std::u16string_view lineBreak);
+
+// The fewest lines a memo would show for `text` if every line it shows were a
+// whole number: a line break (CR LF, CR, LF, U+2028, U+2029) ends a line, a
+// line longer than `charsPerLine` wraps into as many lines as it needs at the
+// least (no wrapping when charsPerLine <= 0), and a last empty line is not
+// counted. Counting stops once it passes `stopAfter`.
+int FewestListLines(std::u16string_view text, int charsPerLine, int stopAfter);
+
+// Why `after`, the whole text a memo would hold once the paste is made, is
+// refused: it would show more than `mostLines` lines however it were read.
+// Nothing when it is accepted.
+std::optional<std::string> MemoPasteRefusal(std::u16string_view after, int charsPerLine, int mostLines);
+
+// Why a paste into a single-line edit is refused: `pasted` holds a line break
+// while the edit keeps none (keepsLineBreaks false), or the edit would then hold
+// more than MostEditCharacters (`resultLength` characters). Nothing when accepted.
+std::optional<std::string> EditPasteRefusal(std::u16string_view pasted, std::size_t resultLength,
+                                            bool keepsLineBreaks);
+
+// Why a text read from the clipboard is refused: a NUL inside it, which no
+// text control can hold, would cut it. `whole` is all the clipboard held,
+// trailing NULs included; the text is what stands before the first NUL.
+std::optional<std::string> ClipboardRefusal(std::u16string_view whole);
+
+// The characters a whole number may be written with; the narrowest of them sets
+// how many characters a line of numbers can hold.
+inline constexpr std::u16string_view NumberCharacters = u" +-$xX0123456789abcdefABCDEF";
+
+}  // namespace forms

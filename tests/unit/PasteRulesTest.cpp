@@ -1,0 +1,111 @@
+// What a text control does with a paste, and how an error quotes the user's text.
+#include <gtest/gtest.h>
+
+#include "platform/ErrorText.h"
+#include "platform/PasteRules.h"
+#include "platform/Placement.h"
+#include "RowName.h"
+
+namespace {
+
+using forms::FewestListLines;
+
+struct LinesCase {
+    const char* name;
+    std::u16string text;
+    int charsPerLine;
+    int lines;
+};
+
+class FewestLines : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(FewestLines, CountsWhatAListWouldShowAtTheLeast) {
+    EXPECT_EQ(FewestListLines(GetParam().text, GetParam().charsPerLine, 100), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FewestLines,
+    testing::Values(LinesCase{"empty", u"", 20, 0}, LinesCase{"one_line", u"12", 20, 1},
+                    LinesCase{"a_last_empty_line_is_not_counted", u"1\n2\n", 20, 2},
+                    LinesCase{"an_empty_line_between_counts", u"1\n\n2", 20, 3},
+                    LinesCase{"two_line_breaks_at_the_end", u"1\n\n", 20, 2},
+                    LinesCase{"CR_LF_is_one_break", u"1\r\n2\r\n", 20, 2}, LinesCase{"lone_CRs", u"1\r2\r3", 20, 3},
+                    LinesCase{"line_and_paragraph_separators", u"1\u20282\u20293", 20, 3},
+                    LinesCase{"a_long_line_wraps", std::u16string(45, u'1'), 20, 3},
+                    LinesCase{"no_wrapping_before_the_memo_is_sized", std::u16string(45, u'1'), 0, 1},
+                    LinesCase{"counting_stops_past_the_limit", std::u16string(100000, u'\n'), 20, 101}),
+    RowName());
+
+TEST(PasteRules, LineBreaksBecomeTheControls) {
+    EXPECT_EQ(forms::WithLineBreaks(u"1\r2\r\n3\n4", u"\r\n"), u"1\r\n2\r\n3\r\n4");
+    EXPECT_EQ(forms::WithLineBreaks(u"1\r2\r\n3\n", u"\n"), u"1\n2\n3\n");
+}
+
+TEST(PasteRules, RefusalsSayWhy) {
+    EXPECT_EQ(forms::MemoPasteRefusal(std::u16string(2000, u'1'), 20, 100), std::nullopt);
+    EXPECT_EQ(forms::MemoPasteRefusal(std::u16string(2001, u'1'), 20, 100),
+              "Collage refusé : la liste compterait plus de 100 lignes ; elle en accepte 100 au plus");
+    EXPECT_EQ(forms::EditPasteRefusal(u"5\n6", 3, false),
+              "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une");
+    EXPECT_EQ(forms::EditPasteRefusal(u"5", 1001, false),
+              "Collage refusé : le champ compterait 1001 caractères ; il en accepte 1000 au plus");
+    EXPECT_EQ(forms::EditPasteRefusal(u"5", 1000, false), std::nullopt);
+    EXPECT_EQ(forms::ClipboardRefusal(std::u16string(u"1\n2\0" u"3", 5)),
+              "Collage refusé : le texte contient un caractère nul, que ce champ ne peut pas garder");
+    EXPECT_EQ(forms::ClipboardRefusal(std::u16string(u"12\0\0", 4)), std::nullopt);  // the buffer's own end
+}
+
+struct IsolationCase {
+    const char* name;
+    std::string text;
+    std::string shown;
+};
+
+class Isolation : public testing::TestWithParam<IsolationCase> {};
+
+TEST_P(Isolation, KeepsTheTextsDirectionToItself) { EXPECT_EQ(forms::Isolated(GetParam().text), GetParam().shown); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Isolation,
+    testing::Values(IsolationCase{"left_to_right_unchanged", "12abc", "12abc"},
+                    IsolationCase{"right_to_left_override", "\u202E12abc", "\u2068\u202E12abc\u2069"},
+                    IsolationCase{"hebrew_letters", "\u05D0\u05D1", "\u2068\u05D0\u05D1\u2069"},
+                    IsolationCase{"an_isolate_left_open_is_closed", "\u20677", "\u2068\u20677\u2069\u2069"},
+                    IsolationCase{"a_stray_closing_isolate_is_matched", "7\u2069", "\u2068\u20687\u2069\u2069"}),
+    RowName());
+
+TEST(ShownError, ShortensALongQuoteAndKeepsTheMessageWhole) {
+    const forms::EConvertError error("'", std::string(1000, '1'), "' is not a valid integer value");
+    const forms::ShownError shown = forms::ShowError(error);
+    EXPECT_EQ(shown.Text, "'" + std::string(20, '1') + "…' is not a valid integer value.");
+    EXPECT_EQ(shown.Note, "Le texte cité compte 1000 caractères ; il est abrégé ici. Ctrl+C copie le message entier.");
+    EXPECT_EQ(shown.Full, error.Message() + ".");
+
+    const forms::ShownError plain = forms::ShowError(forms::Exception("La liste compte plus de 100 lignes"));
+    EXPECT_EQ(plain.Text, "La liste compte plus de 100 lignes.");
+    EXPECT_TRUE(plain.Note.empty());
+}
+
+struct FitCase {
+    const char* name;
+    forms::Bounds window;
+    forms::Bounds fitted;
+};
+
+class Fit : public testing::TestWithParam<FitCase> {};
+
+TEST_P(Fit, KeepsTheWindowWithinTheArea) {
+    const forms::Bounds area{0, 0, 800, 570};
+    const forms::Bounds f = forms::FitIn(GetParam().window, area);
+    const forms::Bounds& e = GetParam().fitted;
+    EXPECT_EQ(std::tie(f.Left, f.Top, f.Width, f.Height), std::tie(e.Left, e.Top, e.Width, e.Height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Fit,
+                         testing::Values(FitCase{"fits_where_it_asks", {192, 25, 283, 480}, {192, 25, 283, 480}},
+                                         FitCase{"too_low_moved_up", {192, 125, 424, 720}, {192, 0, 424, 570}},
+                                         FitCase{"too_large_made_the_area", {192, 125, 849, 1440}, {0, 0, 800, 570}},
+                                         FitCase{"off_to_the_left", {-50, 10, 283, 480}, {0, 10, 283, 480}}),
+                         RowName());
+
+}  // namespace
