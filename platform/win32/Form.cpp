@@ -495,6 +495,7 @@ std::intptr_t TForm::Receive(unsigned message, std::uintptr_t wParam, std::intpt
                          scales ? suggested->right - suggested->left : now.right - now.left,
                          scales ? suggested->bottom - suggested->top : now.bottom - now.top,
                          SWP_NOZORDER | SWP_NOACTIVATE);
+            FitInWorkArea();
             Lay();
             return 0;
         }

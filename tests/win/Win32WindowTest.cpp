@@ -129,8 +129,26 @@ TEST_F(Win32Window, MovingToAScreenOfAnotherDpiRescalesTheControls) {
     EXPECT_EQ(form->Scale(120), dpi);  // designed at 120 DPI
     RECT now{};
     GetWindowRect(form->Handle(), &now);
+    // Above the designed density the window grows with its controls, as far
+    // as the work area allows, and scrolls the rest.
     EXPECT_EQ(now.left, 300) << "placed where the system suggests";
-    EXPECT_EQ(now.right - now.left, 283) << "the outer size is kept as designed";
+    EXPECT_EQ(now.right - now.left, suggested.right - suggested.left);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    EXPECT_GE(now.top, monitor.rcWork.top);
+    EXPECT_LE(now.bottom, monitor.rcWork.bottom) << "within the work area";
+    // Tab brings each control it reaches into view.
+    for (HWND control : {form->EA->Handle(), form->BCherche->Handle()}) {
+        while (GetFocus() != control) Key(VK_TAB);
+        RECT shown{};
+        GetWindowRect(control, &shown);
+        RECT inside{};
+        GetClientRect(form->Handle(), &inside);
+        MapWindowPoints(form->Handle(), nullptr, reinterpret_cast<POINT*>(&inside), 2);
+        EXPECT_GE(shown.top, inside.top);
+        EXPECT_LE(shown.bottom, inside.bottom);
+    }
     const RECT memo = Within(form->MNombres->Handle());
     EXPECT_EQ(memo.right - memo.left, form->Scale(185));
     LOGFONTW font{};
@@ -307,6 +325,134 @@ TEST_F(Win32Window, ErrorsKeepResultsAndInput) {
     Search(hundred, "99");
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(form->EDe->Text(), "100");
+}
+
+// Puts text on the clipboard, all `length` characters of it, NULs included.
+void SetClipboard(const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* copy = static_cast<wchar_t*>(GlobalLock(data));
+    std::copy(text.begin(), text.end(), copy);
+    copy[text.size()] = L'\0';
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+}
+
+struct PasteCase {
+    const char* name;
+    bool intoMemo;
+    std::wstring pasted;
+    std::string kept;  // what the control then holds; empty: the paste is refused
+    std::string refusal;
+};
+
+// Each paste is answered at once, and either kept whole, its line breaks made
+// the memo's, or refused with a message, the control keeping what it had.
+TEST_F(Win32Window, HostilePastesAreKeptWholeOrRefused) {
+    const std::string tooManyLines =
+        "Collage refusé : la liste compterait plus de 100 lignes ; elle en accepte 100 au plus";
+    std::wstring shortLines;
+    for (int i = 0; i < 1000000; ++i) shortLines += L"7\r\n";
+    const std::vector<PasteCase> cases = {
+        {"1,000,000 digits on one line", true, std::wstring(1000000, L'1'), "", tooManyLines},
+        {"20,000 digits on one line", true, std::wstring(20000, L'1'), "", tooManyLines},
+        {"1,000,000 short lines", true, shortLines, "", tooManyLines},
+        {"lone CRs", true, L"1\r2\r3", "1\r\n2\r\n3", ""},
+        {"lone LFs", true, L"1\n2\n", "1\r\n2\r\n", ""},
+        {"a NUL", true, std::wstring(L"1\n2\0" L"3\n4", 7), "",
+         "Collage refusé : le texte contient un caractère nul, que ce champ ne peut pas garder"},
+        {"a line break into X=", false, L"5\n6", "",
+         "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une"},
+        {"1,000 characters into X=", false, std::wstring(999, L'0') + L"5", std::string(999, '0') + "5", ""},
+        {"40,001 characters into X=", false, std::wstring(40000, L'0') + L"5", "",
+         "Collage refusé : le champ compterait 40001 caractères ; il en accepte 1000 au plus"},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        form->MNombres->SetText("5\n7");
+        form->ECherche->SetText("7");
+        const HWND target = c.intoMemo ? form->MNombres->Handle() : form->ECherche->Handle();
+        const auto held = [&] { return c.intoMemo ? form->MNombres->Text() : form->ECherche->Text(); };
+        const std::string before = held();
+        SetClipboard(c.pasted);
+        SetFocus(target);
+        SendMessageW(target, EM_SETSEL, 0, -1);
+
+        const DWORD start = GetTickCount();
+        SendMessageW(target, WM_PASTE, 0, 0);
+        Pump();
+        const DWORD pasteMs = GetTickCount() - start;
+        EXPECT_LT(pasteMs, 500u);
+        if (c.kept.empty()) {
+            EXPECT_EQ(errors, std::vector<std::string>{c.refusal});
+            EXPECT_EQ(held(), before);
+        } else {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_EQ(held(), c.kept);
+        }
+    }
+}
+
+// The error box fits the screen whatever the quoted text, and Ctrl+C in it
+// copies the message whole.
+TEST_F(Win32Window, ErrorBoxFitsTheScreen) {
+    App().OnException = nullptr;  // the system's box
+    const std::string value(40001, '1');
+    form->ECherche->SetText(value);
+    static RECT box;
+    static std::wstring copied;
+    static std::wstring text;
+    box = {};
+    copied.clear();
+    text.clear();
+    SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        HWND found = nullptr;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM out) -> BOOL {
+                wchar_t name[16] = {};
+                GetClassNameW(window, name, 16);
+                if (std::wstring(name) == L"#32770" && IsWindowVisible(window)) *reinterpret_cast<HWND*>(out) = window;
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        if (!found) return;
+        KillTimer(nullptr, timer);
+        GetWindowRect(found, &box);
+        wchar_t shown[512] = {};
+        GetDlgItemTextW(found, 0xFFFF, shown, 512);  // the box's text
+        text = shown;
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        MSG press{found, WM_KEYDOWN, 'C', 1, 0, {}};
+        CallMsgFilterW(&press, MSGF_DIALOGBOX);
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+        if (OpenClipboard(nullptr)) {
+            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+                copied = static_cast<const wchar_t*>(GlobalLock(data));
+                GlobalUnlock(data);
+            }
+            CloseClipboard();
+        }
+        PostMessageW(found, WM_COMMAND, IDOK, 0);
+    });
+    SetFocus(form->BCherche->Handle());
+    Key(VK_RETURN);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    EXPECT_GT(box.right, box.left) << "no box was seen";
+    EXPECT_GE(box.left, monitor.rcWork.left);
+    EXPECT_LE(box.right, monitor.rcWork.right);
+    EXPECT_LE(box.bottom, monitor.rcWork.bottom);
+    EXPECT_EQ(text.substr(0, 23), L"'" + std::wstring(20, L'1') + L"\u2026'");
+    EXPECT_EQ(copied, L"'" + std::wstring(40001, L'1') + L"' is not a valid integer value.");
 }
 
 TEST_F(Win32Window, StepWindowOpensWithF2AndStepsWithItsKeys) {
