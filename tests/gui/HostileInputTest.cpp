@@ -193,6 +193,19 @@ private slots:
                                                     .arg(room.width()).arg(room.height())));
     }
 
+    // However large the scale, the window lies within the screen, scrolling
+    // what it cannot show; where it fits, it opens where it was designed to.
+    void windowFitsTheScreen() {
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        const QRect room = w.form->screen()->availableGeometry();
+        const QRect window = w.form->frameGeometry();
+        QVERIFY2(room.contains(window), qPrintable(QString("window %1x%2 at %3,%4 on a screen of %5x%6")
+                                                       .arg(window.width()).arg(window.height()).arg(window.x())
+                                                       .arg(window.y()).arg(room.width()).arg(room.height())));
+        if (room.contains(QRect(192, 125, window.width(), window.height()))) QCOMPARE(window.topLeft(), QPoint(192, 125));
+    }
+
     // A text of the user's that runs right to left, or turns the text after it
     // around, keeps to itself: the message around it reads as written.
     void quotedTextKeepsItsDirectionToItself() {
