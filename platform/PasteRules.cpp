@@ -28,7 +28,8 @@ int FewestListLines(std::u16string_view text, int charsPerLine, int stopAfter) {
     int lines = 0;
     std::size_t length = 0;  // of the line being read, in characters
     const auto endLine = [&] {
-        lines += charsPerLine > 0 && length > 0 ? static_cast<int>((length + charsPerLine - 1) / charsPerLine) : 1;
+        const auto perLine = static_cast<std::size_t>(charsPerLine > 0 ? charsPerLine : 0);
+        lines += perLine > 0 && length > 0 ? static_cast<int>((length + perLine - 1) / perLine) : 1;
         length = 0;
     };
     for (std::size_t i = 0; i < text.size() && lines <= stopAfter; ++i) {
