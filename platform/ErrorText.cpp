@@ -1,7 +1,5 @@
 #include "platform/ErrorText.h"
 
-#include <cstdint>
-
 #include "platform/EventHandlers.h"
 
 namespace forms {
@@ -34,7 +32,7 @@ bool DirectionControl(char32_t c) {
 
 bool OpensIsolate(char32_t c) { return c >= 0x2066 && c <= 0x2068; }
 
-// The first `count` characters of text, and whether anything was left out.
+// The first `count` characters of text, or fewer: up to its first line break.
 std::string_view Start(std::string_view text, std::size_t count) {
     std::size_t at = 0;
     for (std::size_t k = 0; k < count && at < text.size(); ++k) {

@@ -82,10 +82,6 @@ void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     std::_Exit(1);
 }
 
-}  // namespace
-
-namespace {
-
 // Without a session bus, the D-Bus library would start one of its own
 // (dbus-launch), which outlives the program. The program does without one then.
 void NoBusOfItsOwn() {

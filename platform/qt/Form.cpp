@@ -138,20 +138,11 @@ void TForm::Later(std::function<void()> handler) {
 }
 
 void TForm::ShowBeside(const TForm& other) {
-    const QRect beside = other.frameGeometry();
-    const QRect room = AvailableTo(other);
-    const Bounds fitted = FitIn(Of(frameGeometry()), Of(room));
-    const QSize size(fitted.Width, fitted.Height);
-    if (size != frameGeometry().size()) resize(size - (frameGeometry().size() - geometry().size()));
-    QPoint place(beside.right() + 1, beside.top());  // to the right when the screen has room
-    if (!room.isEmpty() && place.x() + size.width() > room.right() + 1) {
-        place.setX(beside.left() - size.width());  // else to the left
-        if (place.x() < room.left()) place.setX(std::max(room.left(), room.right() + 1 - size.width()));
-    }
-    if (!room.isEmpty() && place.y() + size.height() > room.bottom() + 1) {
-        place.setY(std::max(room.top(), room.bottom() + 1 - size.height()));
-    }
-    move(place);
+    const QRect outer = frameGeometry();
+    const Bounds placed = PlaceBeside(Of(outer), Of(other.frameGeometry()), Of(AvailableTo(other)));
+    const QSize size(placed.Width, placed.Height);
+    if (size != outer.size()) resize(size - (outer.size() - geometry().size()));
+    move(placed.Left, placed.Top);
     show();
     raise();
     activateWindow();

@@ -206,18 +206,8 @@ void TForm::ShowBeside(const TForm& other) {
     GetWindowRect(other.Handle(), &beside);
     RECT self{};
     GetWindowRect(handle_, &self);
-    const Bounds area = WorkAreaOf(other.Handle());
-    const Bounds fitted = FitIn(Of(self), area);
-    const int width = fitted.Width;
-    const int height = fitted.Height;
-    const RECT room{area.Left, area.Top, area.Left + area.Width, area.Top + area.Height};
-    POINT place{beside.right, beside.top};  // to the right when the screen has room
-    if (place.x + width > room.right) {
-        place.x = beside.left - width;  // else to the left
-        if (place.x < room.left) place.x = std::max(room.left, room.right - width);
-    }
-    if (place.y + height > room.bottom) place.y = std::max(room.top, room.bottom - height);
-    SetWindowPos(handle_, HWND_TOP, place.x, place.y, width, height, SWP_SHOWWINDOW);
+    const Bounds placed = PlaceBeside(Of(self), Of(beside), WorkAreaOf(other.Handle()));
+    SetWindowPos(handle_, HWND_TOP, placed.Left, placed.Top, placed.Width, placed.Height, SWP_SHOWWINDOW);
     SetForegroundWindow(handle_);
     SetActiveWindow(handle_);
 }

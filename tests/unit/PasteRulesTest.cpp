@@ -1,6 +1,8 @@
 // What a text control does with a paste, and how an error quotes the user's text.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/ErrorText.h"
 #include "platform/PasteRules.h"
 #include "platform/Placement.h"
@@ -107,5 +109,20 @@ INSTANTIATE_TEST_SUITE_P(Table, Fit,
                                          FitCase{"too_large_made_the_area", {192, 125, 849, 1440}, {0, 0, 800, 570}},
                                          FitCase{"off_to_the_left", {-50, 10, 283, 480}, {0, 10, 283, 480}}),
                          RowName());
+
+TEST(Placement, BesideAnotherWindow) {
+    const forms::Bounds area{0, 0, 1024, 738};
+    const forms::Bounds main{192, 125, 283, 480};
+    const auto at = [&](const forms::Bounds& window) {
+        const forms::Bounds b = forms::PlaceBeside(window, main, area);
+        return std::tuple(b.Left, b.Top, b.Width, b.Height);
+    };
+    EXPECT_EQ(at({0, 0, 500, 400}), std::tuple(475, 125, 500, 400)) << "to the right";
+    EXPECT_EQ(at({0, 0, 700, 400}), std::tuple(324, 125, 700, 400)) << "no room on either side: the right edge";
+    EXPECT_EQ(at({0, 0, 500, 700}), std::tuple(475, 38, 500, 700)) << "raised to stay in the area";
+    EXPECT_EQ(at({0, 0, 1200, 900}), std::tuple(0, 0, 1024, 738)) << "larger than the area: fitted";
+    const forms::Bounds left = forms::PlaceBeside({0, 0, 500, 400}, {600, 125, 283, 480}, area);
+    EXPECT_EQ(left.Left, 100) << "no room to the right: to the left";
+}
 
 }  // namespace
