@@ -57,11 +57,13 @@ std::optional<std::string> EditPasteRefusal(std::u16string_view pasted, std::siz
     if (!keepsLineBreaks && pasted.find_first_of(u"\r\n\u2028\u2029") != std::u16string_view::npos) {
         return "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une";
     }
-    if (resultLength > MostEditCharacters) {
-        return "Collage refusé : le champ compterait " + std::to_string(resultLength) + " caractères ; il en accepte " +
-               std::to_string(MostEditCharacters) + " au plus";
-    }
-    return std::nullopt;
+    return EditLengthRefusal(resultLength);
+}
+
+std::optional<std::string> EditLengthRefusal(std::size_t length) {
+    if (length <= MostEditCharacters) return std::nullopt;
+    return "Texte refusé : le champ compterait " + std::to_string(length) + " caractères ; il en accepte " +
+           std::to_string(MostEditCharacters) + " au plus";
 }
 
 std::optional<std::string> ClipboardRefusal(std::u16string_view whole) {

@@ -36,6 +36,10 @@ std::optional<std::string> MemoPasteRefusal(std::u16string_view after, int chars
 std::optional<std::string> EditPasteRefusal(std::u16string_view pasted, std::size_t resultLength,
                                             bool keepsLineBreaks);
 
+// Why an edit may not hold a text of `length` characters: more than
+// MostEditCharacters, however it came. Nothing when it may.
+std::optional<std::string> EditLengthRefusal(std::size_t length);
+
 // Why a text read from the clipboard is refused: a NUL inside it, which no
 // text control can hold, would cut it. `whole` is all the clipboard held,
 // trailing NULs included; the text is what stands before the first NUL.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
@@ -41,9 +42,9 @@ class LengthLimit final : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        if (static_cast<std::size_t>(input.size()) <= MostEditCharacters) return Acceptable;
-        Refuse(parent(), "Texte refusé : le champ compterait " + std::to_string(input.size()) +
-                             " caractères ; il en accepte " + std::to_string(MostEditCharacters) + " au plus");
+        auto refusal = EditLengthRefusal(static_cast<std::size_t>(input.size()));
+        if (!refusal) return Acceptable;
+        Refuse(parent(), std::move(*refusal));
         return Invalid;
     }
 };

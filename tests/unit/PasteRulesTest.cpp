@@ -50,7 +50,7 @@ TEST(PasteRules, RefusalsSayWhy) {
     EXPECT_EQ(forms::EditPasteRefusal(u"5\n6", 3, false),
               "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une");
     EXPECT_EQ(forms::EditPasteRefusal(u"5", 1001, false),
-              "Collage refusé : le champ compterait 1001 caractères ; il en accepte 1000 au plus");
+              "Texte refusé : le champ compterait 1001 caractères ; il en accepte 1000 au plus");
     EXPECT_EQ(forms::EditPasteRefusal(u"5", 1000, false), std::nullopt);
     EXPECT_EQ(forms::ClipboardRefusal(std::u16string(u"1\n2\0" u"3", 5)),
               "Collage refusé : le texte contient un caractère nul, que ce champ ne peut pas garder");

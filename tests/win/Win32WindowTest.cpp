@@ -367,7 +367,7 @@ TEST_F(Win32Window, HostilePastesAreKeptWholeOrRefused) {
          "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une"},
         {"1,000 characters into X=", false, std::wstring(999, L'0') + L"5", std::string(999, '0') + "5", ""},
         {"40,001 characters into X=", false, std::wstring(40000, L'0') + L"5", "",
-         "Collage refusé : le champ compterait 40001 caractères ; il en accepte 1000 au plus"},
+         "Texte refusé : le champ compterait 40001 caractères ; il en accepte 1000 au plus"},
     };
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.name);
