@@ -23,7 +23,7 @@ kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 app=
 sleep 0.5
-left=$(comm -13 <(echo "$before") <(others) | tr '\n' ' ')
-[ -z "${left// /}" ] || fail "the program left processes running: $(ps -o pid=,args= -p ${left// /,} 2>/dev/null)"
+left=$(comm -13 <(echo "$before") <(others) | paste -sd, -)
+[ -z "$left" ] || fail "the program left processes running: $(ps -o pid=,args= -p "$left" 2>/dev/null | tr '\n' ';')"
 echo "the program started no process that outlived it"
 echo "1 passed, 0 failed"

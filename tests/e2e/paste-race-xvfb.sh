@@ -27,8 +27,8 @@ for ((round = 1; round <= rounds; round++)); do
   owner=$!
   sleep 0.03
   xdotool key ctrl+a "${keys[round % 2]}"
-  sleep "0.0$((RANDOM % 3))"
-  kill "$owner" 2>/dev/null || true; wait "$owner" 2>/dev/null || true; owner=
+  sleep "0.0$(printf '%02d' $((RANDOM % 21)))"  # 0 to 20 ms
+  kill -9 "$owner" 2>/dev/null || true; wait "$owner" 2>/dev/null || true; owner=
   kill -0 "$app" 2>/dev/null || fail "the program died in round $round (${keys[round % 2]})"
 done
 sleep 0.3
