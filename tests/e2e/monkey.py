@@ -54,7 +54,8 @@ def random_action(rng, size):
     if kind == "paste":
         return {"paste": hostile_text(rng), "into": rng.choice(["clipboard", "primary"]),
                 "target": rng.choice(["UTF8_STRING", "UTF8_STRING", "image/png"]),
-                "by": rng.choice(["ctrl+v", "shift+Insert", "middle"]), "at": point()}
+                "by": rng.choice(["ctrl+v", "shift+Insert", "middle"]), "at": point(),
+                "quits": rng.choice([None, None, 0, 5, 10, 20])}  # ms after which the owner quits
     if kind == "resize":
         return {"resize": [rng.randrange(60, 700), rng.randrange(60, 700)]}
     return {"unown": True}
@@ -80,6 +81,9 @@ def perform(program, action):
             program.at(*action["at"], "click", "2")
         else:
             program.key(action["by"])
+        if action.get("quits") is not None:  # the owner quits while the paste is read
+            time.sleep(action["quits"] / 1000)
+            program.drop_selection()
     elif "resize" in action:
         program.xdotool("windowsize", program.window, *action["resize"])
     elif "unown" in action:
