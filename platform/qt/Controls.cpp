@@ -178,6 +178,7 @@ void TStringGrid::SetColumnTitles(const std::vector<std::string>& titles) {
 }
 
 void TStringGrid::SetSize(int rows, int columns) {
+    clearContents();  // a grid sized anew shows nothing of what it showed
     setRowCount(rows);
     setColumnCount(columns);
 }

@@ -101,6 +101,7 @@ public:
     explicit TStringGrid(QWidget* parent);
 
     void SetColumnTitles(const std::vector<std::string>& titles);  // none: no title row
+    // Sizes the grid anew: every cell is then empty, plain and undescribed.
     void SetSize(int rows, int columns);
     void SetCell(int row, int column, const std::string& text);
     void SetCellStyle(int row, int column, const CellStyle& style);

@@ -271,18 +271,8 @@ void TStringGrid::SetColumnTitles(const std::vector<std::string>& titles) {
 void TStringGrid::SetSize(int rows, int columns) {
     rows = std::max(rows, 0);
     columns = std::max(columns, 0);
-    std::vector<std::wstring> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
-    std::vector<CellStyle> styles(cells.size());
-    for (int r = 0; r < std::min(rows, rows_); ++r) {
-        for (int c = 0; c < std::min(columns, columns_); ++c) {
-            const std::size_t from = Index(r, c);
-            const std::size_t to = static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
-            cells[to] = std::move(cells_[from]);
-            styles[to] = styles_[from];
-        }
-    }
-    cells_ = std::move(cells);
-    styles_ = std::move(styles);
+    cells_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), std::wstring());
+    styles_.assign(cells_.size(), CellStyle{});
     SetColumnCount(columns);
     rows_ = rows;
     ListView_SetItemCountEx(Handle(), rows_, LVSICF_NOSCROLL);

@@ -129,6 +129,7 @@ public:
     ~TStringGrid() override;
 
     void SetColumnTitles(const std::vector<std::string>& titles);  // none: no title row
+    // Sizes the grid anew: every cell is then empty, plain and undescribed.
     void SetSize(int rows, int columns);
     void SetCell(int row, int column, const std::string& text);
     void SetCellStyle(int row, int column, const CellStyle& style);

@@ -61,6 +61,36 @@ private slots:
         QVERIFY(w.form->FDeroulement() && w.form->FDeroulement()->isVisible());
     }
 
+    // After a search on a shorter list, the cells past its end show nothing,
+    // carry no mark and no description, whether the window stayed open or
+    // was opened again.
+    void noCellOutlivesItsList_data() {
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("window left open") << false;
+        QTest::newRow("window closed and opened again") << true;
+    }
+
+    void noCellOutlivesItsList() {
+        QFETCH(bool, reopened);
+        Searched w;
+        QVERIFY(w.Exposed());
+        TFDeroulement* step = w.Open();
+        QCOMPARE(step->GListe->item(0, 6)->text(), QString("7\n9"));
+        if (reopened) step->Close();
+        w.Type("4\n8\n15", "8");
+        w.Press();
+        if (reopened) step = w.Open();
+        QTRY_COMPARE(Text(step->LEtat), QString("Recherche de X = 8 dans une liste de 3 nombres."));
+        QCOMPARE(step->GListe->item(0, 1)->text(), QString("2 M\n8"));
+        for (int column = 3; column < step->GListe->columnCount(); ++column) {
+            const QTableWidgetItem* cell = step->GListe->item(0, column);
+            if (!cell) continue;
+            QVERIFY2(cell->text().isEmpty() && cell->data(Qt::AccessibleTextRole).toString().isEmpty() &&
+                         !cell->data(Qt::UserRole).toBool(),
+                     qPrintable(QString("cell %1 shows '%2'").arg(column).arg(cell->text())));
+        }
+    }
+
     void showsTheLastSearchFromItsFirstStep() {
         Searched w;  // searched before the window exists
         QVERIFY(w.Exposed());

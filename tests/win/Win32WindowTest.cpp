@@ -455,6 +455,25 @@ TEST_F(Win32Window, ErrorBoxFitsTheScreen) {
     EXPECT_EQ(copied, L"'" + std::wstring(40001, L'1') + L"' is not a valid integer value.");
 }
 
+// After a search on a shorter list, the list's cells past its end show nothing.
+TEST_F(Win32Window, NoStepCellOutlivesItsList) {
+    Search("1\n3\n5\n5\n5\n8\n9", "5");
+    Key(VK_F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    const auto cell = [&](int column) {
+        wchar_t text[64] = {};
+        ListView_GetItemText(steps->GListe->Handle(), 0, column, text, 64);
+        return std::wstring(text);
+    };
+    EXPECT_NE(cell(6), L"");
+    SetForegroundWindow(form->Handle());
+    Search("4\n8\n15", "8");
+    Pump();
+    EXPECT_NE(cell(1).find(L"M"), std::wstring::npos) << "the new list's middle";
+    for (int column = 3; column < 10; ++column) EXPECT_EQ(cell(column), L"") << "column " << column;
+}
+
 TEST_F(Win32Window, StepWindowOpensWithF2AndStepsWithItsKeys) {
     Search("1\n3\n5\n5\n5\n8\n9", "5");
     Key(VK_F2);
