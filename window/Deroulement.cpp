@@ -1,7 +1,6 @@
 #include "window/Deroulement.h"
 
 #include "platform/Conversions.h"
-#include "platform/ErrorText.h"
 #include "search/Recherche.h"
 #include "window/Cherche.h"
 
@@ -209,7 +208,7 @@ Marque Deroulement::MarqueDe(const Etape& etape, Position p) const {
 std::string Deroulement::DescriptionCellule(const Etape& etape, Position p) const {
     const Cellule& c = Cellules.at(p - 1u);
     std::string text = "position " + N(p) + ", valeur " + N(c.Valeur);
-    if (c.TexteDiffere) text += ", lue de « " + forms::Isolated(c.Texte) + " »";
+    if (c.TexteDiffere) text += ", lue de « " + c.Texte + " »";
     const Marque m = MarqueDe(etape, p);
     text += m.DansLaZone ? ", dans la zone" : ", hors de la zone";
     if (m.Milieu) text += ", milieu";
