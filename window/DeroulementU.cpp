@@ -41,6 +41,10 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
     BSuivante->OnClick = [this] { Va(etape_ + 1); };
     BDerniere->OnClick = [this] { Va(deroulement_ ? static_cast<int>(deroulement_->Etapes.size()) - 1 : 0); };
     GEtapes->OnSelectRow = [this](int row) { Va(row); };
+    // The algorithm's marked line is the search's: a line the user picks goes
+    // back to it (none before any search).
+    GAlgo->OnSelectRow = [this](int) { Later([this] { MarqueLigne(); }); };
+    for (forms::TButton* button : {BPremiere, BPrecedente, BSuivante, BDerniere}) button->SetEnabled(false);
     OnKey(forms::Key::Left, [this] { Va(etape_ - 1); });
     OnKey(forms::Key::Right, [this] { Va(etape_ + 1); });
     OnKey(forms::Key::Home, [this] { Va(0); });
@@ -95,7 +99,7 @@ void TFDeroulement::Affiche() {
     LPhrase->SetCaption("Étape " + N(static_cast<unsigned>(etape_ + 1)) + " sur " +
                         N(static_cast<unsigned>(d.Etapes.size())) + " : " + e.Phrase);
     GEtapes->SelectRow(etape_);
-    GAlgo->SelectRow(e.Ligne);
+    MarqueLigne();
     for (int k = 0; k < static_cast<int>(vesk::Pseudocode().size()); ++k) {
         GAlgo->SetCellStyle(k, 0, {.Background = forms::Shade::Plain, .Framed = k == e.Ligne, .Bold = k == e.Ligne});
     }
@@ -105,6 +109,10 @@ void TFDeroulement::Affiche() {
     BPrecedente->SetEnabled(etape_ > 0);
     BSuivante->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
     BDerniere->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
+}
+
+void TFDeroulement::MarqueLigne() {
+    GAlgo->SelectRow(deroulement_ ? deroulement_->Etapes[static_cast<std::size_t>(etape_)].Ligne : -1);
 }
 
 // Each cell: its position and byte, the line it came from where that differs,

@@ -40,6 +40,7 @@ public:
 private:
     void Affiche();
     void AfficheListe(const vesk::Etape& etape);
+    void MarqueLigne();  // selects the algorithm's line of the current step
 
     std::optional<vesk::Deroulement> deroulement_;
     int etape_ = 0;

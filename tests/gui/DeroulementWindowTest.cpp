@@ -61,6 +61,34 @@ private slots:
         QVERIFY(w.form->FDeroulement() && w.form->FDeroulement()->isVisible());
     }
 
+    // Before any search the step buttons do nothing, so they are off; the
+    // algorithm's marked line is the search's, whatever row the user picks.
+    void idleControlsAreOffAndTheMarkedLineIsTheSearchs() {
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        QTest::keyClick(w.form->MNombres, Qt::Key_F2);
+        TFDeroulement* step = w.form->FDeroulement();
+        for (QWidget* button : {step->BPremiere, step->BPrecedente, step->BSuivante, step->BDerniere}) {
+            QVERIFY(!button->isEnabled());
+        }
+        const auto click = [&](int row) {
+            QTest::mouseClick(step->GAlgo->viewport(), Qt::LeftButton, {},
+                              step->GAlgo->visualItemRect(step->GAlgo->item(row, 0)).center());
+        };
+        click(3);
+        QTRY_COMPARE(step->GAlgo->SelectedRow(), -1);
+
+        w.Type("1\n3\n5\n5\n5\n8\n9", "5");
+        w.Press();
+        QTRY_VERIFY(step->BSuivante->isEnabled());
+        step->Va(2);
+        const int marked = step->GAlgo->SelectedRow();
+        QVERIFY(marked >= 0);
+        click(marked == 0 ? 1 : 0);
+        QTRY_COMPARE(step->GAlgo->SelectedRow(), marked);
+        QCOMPARE(step->Etape(), 2);
+    }
+
     // After a search on a shorter list, the cells past its end show nothing,
     // carry no mark and no description, whether the window stayed open or
     // was opened again.

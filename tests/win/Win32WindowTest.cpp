@@ -455,6 +455,34 @@ TEST_F(Win32Window, ErrorBoxFitsTheScreen) {
     EXPECT_EQ(copied, L"'" + std::wstring(40001, L'1') + L"' is not a valid integer value.");
 }
 
+// Before any search the step buttons are off; the algorithm's marked line is
+// the search's, whatever row the user picks.
+TEST_F(Win32Window, IdleStepControlsAreOffAndTheMarkedLineIsTheSearchs) {
+    Key(VK_F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    for (const forms::TButton* button : {steps->BPremiere, steps->BPrecedente, steps->BSuivante, steps->BDerniere}) {
+        EXPECT_FALSE(IsWindowEnabled(button->Handle()));
+    }
+    const auto pick = [&](int row) {  // as a click on the row does
+        ListView_SetItemState(steps->GAlgo->Handle(), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        Pump();
+    };
+    pick(3);
+    EXPECT_EQ(steps->GAlgo->SelectedRow(), -1);
+
+    SetForegroundWindow(form->Handle());
+    Search("1\n3\n5\n5\n5\n8\n9", "5");
+    Pump();
+    EXPECT_TRUE(IsWindowEnabled(steps->BSuivante->Handle()));
+    steps->Va(2);
+    const int marked = steps->GAlgo->SelectedRow();
+    ASSERT_GE(marked, 0);
+    pick(marked == 0 ? 1 : 0);
+    EXPECT_EQ(steps->GAlgo->SelectedRow(), marked);
+    EXPECT_EQ(steps->Etape(), 2);
+}
+
 // After a search on a shorter list, the list's cells past its end show nothing.
 TEST_F(Win32Window, NoStepCellOutlivesItsList) {
     Search("1\n3\n5\n5\n5\n8\n9", "5");
