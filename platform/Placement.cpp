@@ -14,18 +14,28 @@ Bounds FitIn(const Bounds& window, const Bounds& area) {
     return fitted;
 }
 
-Bounds PlaceBeside(const Bounds& window, const Bounds& other, const Bounds& area) {
-    Bounds placed = FitIn(window, area);
-    placed.Left = other.Left + other.Width;
-    placed.Top = other.Top;
+SideBySide PlaceBeside(const Bounds& window, const Bounds& other, const Bounds& area) {
+    SideBySide placed{FitIn(window, area), other};
+    Bounds& w = placed.Window;
+    Bounds& o = placed.Other;
+    w.Left = other.Left + other.Width;
+    w.Top = other.Top;
     if (area.Width <= 0 || area.Height <= 0) return placed;
     const int right = area.Left + area.Width;
     const int bottom = area.Top + area.Height;
-    if (placed.Left + placed.Width > right) {
-        placed.Left = other.Left - placed.Width;
-        if (placed.Left < area.Left) placed.Left = std::max(area.Left, right - placed.Width);
+    if (w.Left + w.Width > right && other.Left - w.Width >= area.Left) {
+        w.Left = other.Left - w.Width;  // to the left
+    } else if (w.Left + w.Width > right) {
+        const int moved = std::clamp(right - w.Width - other.Width, area.Left, other.Left);
+        if (right - (moved + other.Width) >= (w.Width + 1) / 2) {
+            o.Left = moved;
+            w.Left = moved + other.Width;
+            w.Width = std::min(w.Width, right - w.Left);
+        } else {
+            w.Left = std::max(area.Left, right - w.Width);  // no room beside: over the other
+        }
     }
-    if (placed.Top + placed.Height > bottom) placed.Top = std::max(area.Top, bottom - placed.Height);
+    if (w.Top + w.Height > bottom) w.Top = std::max(area.Top, bottom - w.Height);
     return placed;
 }
 

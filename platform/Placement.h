@@ -9,10 +9,18 @@ namespace forms {
 // far enough to lie within it (the window scrolls what it can no longer show).
 Bounds FitIn(const Bounds& window, const Bounds& area);
 
-// Where a window goes beside another, within the area: fitted in it, then to
-// the other's right when the area has room there, else to its left, else
-// against the area's right edge; level with the other's top, raised no higher
-// than the area allows. An empty area places it to the right, level.
-Bounds PlaceBeside(const Bounds& window, const Bounds& other, const Bounds& area);
+// Where a window goes beside another, within the area, so that neither covers
+// the other: fitted in the area, then to the other's right when there is room,
+// else to its left; else the other moves toward the area's left edge, just far
+// enough, and the window goes to its right, made narrower (it scrolls) when
+// the area is too narrow for both. Only when even half the window's width is
+// not left beside the other does it go against the area's right edge, over the
+// other. It is level with the other's top, raised no higher than the area
+// allows. An empty area places it to the right, level, and moves nothing.
+struct SideBySide {
+    Bounds Window;
+    Bounds Other;
+};
+SideBySide PlaceBeside(const Bounds& window, const Bounds& other, const Bounds& area);
 
 }  // namespace forms

@@ -137,12 +137,19 @@ void TForm::Later(std::function<void()> handler) {
     QTimer::singleShot(0, this, [handler = std::move(handler)] { CallEventHandler(handler); });
 }
 
-void TForm::ShowBeside(const TForm& other) {
-    const QRect outer = frameGeometry();
-    const Bounds placed = PlaceBeside(Of(outer), Of(other.frameGeometry()), Of(AvailableTo(other)));
-    const QSize size(placed.Width, placed.Height);
-    if (size != outer.size()) resize(size - (outer.size() - geometry().size()));
-    move(placed.Left, placed.Top);
+void TForm::ShowBeside(TForm& other) {
+    if (!placedBeside_) {
+        placedBeside_ = true;
+        const QRect outer = frameGeometry();
+        const SideBySide placed = PlaceBeside(Of(outer), Of(other.frameGeometry()), Of(AvailableTo(other)));
+        const Bounds& w = placed.Window;
+        outerSize_ = QSize(w.Width, w.Height);  // what the frame, once known, is taken from
+        if (outerSize_ != outer.size()) resize(outerSize_ - (outer.size() - geometry().size()));
+        move(w.Left, w.Top);
+        if (QPoint(placed.Other.Left, placed.Other.Top) != other.frameGeometry().topLeft()) {
+            other.move(placed.Other.Left, placed.Other.Top);
+        }
+    }
     show();
     raise();
     activateWindow();

@@ -45,9 +45,11 @@ public:
     // them), unless the form is gone by then.
     void Later(std::function<void()> handler);
 
-    // Shows the form beside another, to its right when the screen has room,
-    // else to its left, and gives it the focus.
-    void ShowBeside(const TForm& other);
+    // Shows the form and gives it the focus. The first time, it is placed
+    // beside `other` so that neither covers the other (PlaceBeside), moving
+    // `other` if it must; afterwards it shows where it was left, as the user
+    // may have moved it.
+    void ShowBeside(TForm& other);
 
     // Closes the window: the main form ends the program, another form hides
     // until it is shown again.
@@ -83,6 +85,7 @@ private:
     int designDpi_;
     QSize outerSize_;
     bool frameFitted_ = false;
+    bool placedBeside_ = false;  // ShowBeside placed it once
     QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
     std::map<std::string, QWidget*, std::less<>> controls_;

@@ -201,13 +201,22 @@ void TForm::Show() {
     UpdateWindow(handle_);
 }
 
-void TForm::ShowBeside(const TForm& other) {
-    RECT beside{};
-    GetWindowRect(other.Handle(), &beside);
-    RECT self{};
-    GetWindowRect(handle_, &self);
-    const Bounds placed = PlaceBeside(Of(self), Of(beside), WorkAreaOf(other.Handle()));
-    SetWindowPos(handle_, HWND_TOP, placed.Left, placed.Top, placed.Width, placed.Height, SWP_SHOWWINDOW);
+void TForm::ShowBeside(TForm& other) {
+    if (!placedBeside_) {
+        placedBeside_ = true;
+        RECT beside{};
+        GetWindowRect(other.Handle(), &beside);
+        RECT self{};
+        GetWindowRect(handle_, &self);
+        const SideBySide placed = PlaceBeside(Of(self), Of(beside), WorkAreaOf(other.Handle()));
+        const Bounds& w = placed.Window;
+        SetWindowPos(handle_, nullptr, w.Left, w.Top, w.Width, w.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (placed.Other.Left != beside.left || placed.Other.Top != beside.top) {
+            SetWindowPos(other.Handle(), nullptr, placed.Other.Left, placed.Other.Top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetForegroundWindow(handle_);
     SetActiveWindow(handle_);
 }

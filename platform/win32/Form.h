@@ -54,9 +54,11 @@ public:
     // waiting: for what the first frame can do without (hints, icons).
     void WhenIdle(std::function<void()> handler);
 
-    // Shows the form beside another, to its right when the screen has room,
-    // else to its left, and gives it the focus.
-    void ShowBeside(const TForm& other);
+    // Shows the form and gives it the focus. The first time, it is placed
+    // beside `other` so that neither covers the other (PlaceBeside), moving
+    // `other` if it must; afterwards it shows where it was left, as the user
+    // may have moved it.
+    void ShowBeside(TForm& other);
 
     // Closes the window: the main form ends the program, another form hides
     // until it is shown again.
@@ -134,6 +136,7 @@ private:
     int scrollX_ = 0;
     int scrollY_ = 0;
     bool scrolling_ = false;
+    bool placedBeside_ = false;  // ShowBeside placed it once
     WindowHandle focus_ = nullptr;  // the control that had the focus when the window was left
     std::map<std::string, std::unique_ptr<TControl>, std::less<>> controls_;
     std::vector<Placed> placed_;

@@ -89,6 +89,33 @@ private slots:
         QCOMPARE(step->Etape(), 2);
     }
 
+    // Run on screens of 1024x768 and 800x600 too: beside the main window, the
+    // step window covers none of it where both fit side by side, and never
+    // Cherche nor the results; once the user has moved it, it stays there.
+    void opensBesideTheMainWindowAndStaysWhereMoved() {
+        Searched w;
+        QVERIFY(w.Exposed());
+        TFDeroulement* step = w.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(step));
+        const QRect room = step->screen()->availableGeometry();
+        const QRect main = w.form->frameGeometry();
+        const QRect shown = step->frameGeometry();
+        QVERIFY(room.contains(main));
+        QVERIFY(room.contains(shown));
+        const auto onScreen = [](QWidget* control) { return QRect(control->mapToGlobal(QPoint(0, 0)), control->size()); };
+        QVERIFY(!shown.intersects(onScreen(w.form->BCherche)));
+        QVERIFY(!shown.intersects(onScreen(w.form->GBTrouve)));
+        if (room.width() >= 283 + 720) QVERIFY(!shown.intersects(main));
+
+        step->move(40, 30);
+        QTest::keyClick(step, Qt::Key_Escape);
+        QVERIFY(!step->isVisible());
+        w.form->MontreDeroulement();  // as F2 does
+        QVERIFY(step->isVisible());
+        QCOMPARE(step->frameGeometry().topLeft(), QPoint(40, 30));
+        QCOMPARE(w.form->frameGeometry().topLeft(), main.topLeft());
+    }
+
     // After a search on a shorter list, the cells past its end show nothing,
     // carry no mark and no description, whether the window stayed open or
     // was opened again.

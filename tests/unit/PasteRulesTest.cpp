@@ -111,18 +111,27 @@ INSTANTIATE_TEST_SUITE_P(Table, Fit,
                          RowName());
 
 TEST(Placement, BesideAnotherWindow) {
-    const forms::Bounds area{0, 0, 1024, 738};
     const forms::Bounds main{192, 125, 283, 480};
-    const auto at = [&](const forms::Bounds& window) {
-        const forms::Bounds b = forms::PlaceBeside(window, main, area);
-        return std::tuple(b.Left, b.Top, b.Width, b.Height);
+    const auto at = [&](const forms::Bounds& window, const forms::Bounds& area) {
+        const forms::SideBySide p = forms::PlaceBeside(window, main, area);
+        return std::tuple(p.Window.Left, p.Window.Top, p.Window.Width, p.Window.Height, p.Other.Left, p.Other.Top);
     };
-    EXPECT_EQ(at({0, 0, 500, 400}), std::tuple(475, 125, 500, 400)) << "to the right";
-    EXPECT_EQ(at({0, 0, 700, 400}), std::tuple(324, 125, 700, 400)) << "no room on either side: the right edge";
-    EXPECT_EQ(at({0, 0, 500, 700}), std::tuple(475, 38, 500, 700)) << "raised to stay in the area";
-    EXPECT_EQ(at({0, 0, 1200, 900}), std::tuple(0, 0, 1024, 738)) << "larger than the area: fitted";
-    const forms::Bounds left = forms::PlaceBeside({0, 0, 500, 400}, {600, 125, 283, 480}, area);
-    EXPECT_EQ(left.Left, 100) << "no room to the right: to the left";
+    const forms::Bounds wide{0, 0, 1366, 738};
+    const forms::Bounds school{0, 0, 1024, 738};
+    const forms::Bounds small{0, 0, 800, 570};
+    EXPECT_EQ(at({0, 0, 718, 520}, wide), std::tuple(475, 125, 718, 520, 192, 125)) << "to the right";
+    EXPECT_EQ(at({0, 0, 718, 520}, school), std::tuple(306, 125, 718, 520, 23, 125))
+        << "both fit side by side: the main window moves left, just enough";
+    EXPECT_EQ(at({0, 0, 718, 520}, small), std::tuple(283, 50, 517, 520, 0, 125))
+        << "too narrow for both: the main window at the left edge, the other narrower beside it, raised";
+    EXPECT_EQ(at({0, 0, 500, 700}, school), std::tuple(475, 38, 500, 700, 192, 125)) << "raised to stay in the area";
+    EXPECT_EQ(at({0, 0, 1200, 900}, school), std::tuple(283, 0, 741, 738, 0, 125))
+        << "larger than the area: fitted, and narrower beside the other";
+    EXPECT_EQ(at({0, 0, 718, 520}, {0, 0, 560, 480}), std::tuple(0, 0, 560, 480, 192, 125))
+        << "no room for half of it beside the other: over it";
+    const forms::SideBySide left = forms::PlaceBeside({0, 0, 500, 400}, {600, 125, 283, 480}, school);
+    EXPECT_EQ(left.Window.Left, 100) << "no room to the right: to the left";
+    EXPECT_EQ(left.Other.Left, 600);
 }
 
 }  // namespace

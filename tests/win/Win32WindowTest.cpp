@@ -455,6 +455,38 @@ TEST_F(Win32Window, ErrorBoxFitsTheScreen) {
     EXPECT_EQ(copied, L"'" + std::wstring(40001, L'1') + L"' is not a valid integer value.");
 }
 
+// Beside the main window on a 1024x768 screen, the step window covers none of
+// it; once the user has moved it, F2 shows it where it was left.
+TEST_F(Win32Window, StepWindowOpensBesideAndStaysWhereMoved) {
+    Search("1\n3\n5\n5\n5\n8\n9", "5");
+    Key(VK_F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    RECT main{};
+    RECT shown{};
+    RECT overlap{};
+    GetWindowRect(form->Handle(), &main);
+    GetWindowRect(steps->Handle(), &shown);
+    EXPECT_FALSE(IntersectRect(&overlap, &main, &shown)) << "the step window covers the main window";
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    EXPECT_GE(main.left, monitor.rcWork.left);
+    EXPECT_LE(shown.right, monitor.rcWork.right);
+
+    SetWindowPos(steps->Handle(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetForegroundWindow(steps->Handle());
+    Pump();
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(IsWindowVisible(steps->Handle()));
+    form->MontreDeroulement();  // as F2 does
+    Pump();
+    RECT again{};
+    GetWindowRect(steps->Handle(), &again);
+    EXPECT_EQ(again.left, 40);
+    EXPECT_EQ(again.top, 30);
+}
+
 // Before any search the step buttons are off; the algorithm's marked line is
 // the search's, whatever row the user picks.
 TEST_F(Win32Window, IdleStepControlsAreOffAndTheMarkedLineIsTheSearchs) {
