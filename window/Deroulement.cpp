@@ -1,5 +1,7 @@
 #include "window/Deroulement.h"
 
+#include <initializer_list>
+
 #include "platform/Conversions.h"
 #include "search/Recherche.h"
 #include "window/Cherche.h"
@@ -15,13 +17,14 @@ std::string N(unsigned value) { return forms::DecimalText(value); }
 std::string T(Position p) { return "T[" + N(p) + "]"; }
 std::string TEgal(Position p, Byte v) { return T(p) + " = " + N(v); }
 
-constexpr std::array<std::string_view, 10> kPseudocode{{
+constexpr std::array<std::string_view, 11> kPseudocode{{
     "Debut := 1 ; Fin := N ; Milieu := (Debut + Fin) div 2",
     "tant que Fin > Debut et T[Milieu] ≠ X :",
     "    si X < T[Milieu] alors Fin := Milieu − 1",
     "    sinon Debut := Milieu + 1",
     "    Milieu := (Debut + Fin) div 2",
-    "si Milieu = 0 ou T[Milieu] ≠ X : De := 0 ; A := 0 ; fin",
+    "si Milieu = 0 ou T[Milieu] ≠ X :",
+    "    De := 0 ; A := 0 ; fin",
     "i := Milieu ; tant que T[i] = X et i ≠ Debut : i := i − 1",
     "De := i si T[i] = X, sinon i + 1",
     "j := Milieu ; tant que T[j] = X et j ≠ Fin : j := j + 1",
@@ -45,11 +48,11 @@ public:
         Etape& e = Nouvelle(Phase::Moitie, debut, fin, suivant, milieu, valeur);
         const std::string x = "X = " + N(d_.X);
         if (d_.X < valeur) {
-            e.Ligne = 2;
+            Lignes(e, 2, {1, 2, 4});
             e.Decision = "X < " + T(milieu) + " : Fin := " + N(fin);
             e.Phrase = x + " est plus petit que " + TEgal(milieu, valeur) + " : Fin := " + N(fin) + ".";
         } else {
-            e.Ligne = 3;
+            Lignes(e, 3, {1, 3, 4});
             e.Decision = "X > " + T(milieu) + " : Debut := " + N(debut);
             e.Phrase = x + " est plus grand que " + TEgal(milieu, valeur) + " : Debut := " + N(debut) + ".";
         }
@@ -62,14 +65,14 @@ public:
         const Position fin = avant.Fin;
         if (milieu == search::NotFound) {
             Etape& e = Nouvelle(Phase::Test, debut, fin, milieu, 0);
-            e.Ligne = 5;
+            Lignes(e, 5, {5});
             e.Decision = "absent";
             e.Phrase = "Fin < Debut : la zone est vide, X n'est pas dans la liste.";
             return;
         }
         const Byte valeur = d_.Cellules[milieu - 1u].Valeur;
         Etape& e = Nouvelle(Phase::Test, debut, fin, milieu, milieu, valeur);
-        e.Ligne = 5;
+        Lignes(e, 5, {5});
         if (trouve) {
             e.Decision = "trouvé";
             e.Phrase = TEgal(milieu, valeur) + " est égal à X = " + N(d_.X) + " : trouvé, on cherche les bornes du groupe.";
@@ -92,11 +95,12 @@ public:
         e.De = de;
         e.A = a;
         if (de == search::NotFound) {
-            e.Ligne = 5;
+            // The test's action; an empty list had no test step, so the test too.
+            n_ == 0 ? Lignes(e, 6, {5, 6}) : Lignes(e, 6, {6});
             e.Decision = "0 et 0";
             e.Phrase = "Résultat : 0 et 0, X n'est pas dans la liste.";
         } else {
-            e.Ligne = 9;
+            Lignes(e, 10, {8, 10});
             e.Decision = "de " + N(de) + " à " + N(a);
             e.Phrase = de == a ? "Résultat : X est à la position " + N(de) + " (de = " + N(de) + ", à = " + N(a) + ")."
                                : "Résultat : X est aux positions " + N(de) + " à " + N(a) + " (de = " + N(de) +
@@ -105,6 +109,12 @@ public:
     }
 
 private:
+    // The line a step is about, and every line it ran.
+    static void Lignes(Etape& e, int ligne, std::initializer_list<int> lignes) {
+        e.Ligne = ligne;
+        e.Lignes.assign(lignes);
+    }
+
     Etape& Nouvelle(Phase quoi, Position debut, Position fin, Position milieu, Position lue,
                     std::optional<Byte> valeur = std::nullopt) {
         Etape& e = d_.Etapes.emplace_back();
@@ -133,16 +143,16 @@ private:
         const std::string lu = nom + " = " + N(p);
         if (valeur != d_.X) {
             const Position borne = static_cast<Position>(premiere ? p + 1 : p - 1);
-            e.Ligne = premiere ? 7 : 9;
+            premiere ? Lignes(e, 8, {7, 8}) : Lignes(e, 10, {9, 10});
             e.Decision = resultat + " := " + N(borne);
             e.Phrase = lu + " : " + TEgal(p, valeur) + " ≠ X, donc " + resultat + " = " + N(borne) + ".";
         } else if (p == limite) {
-            e.Ligne = premiere ? 7 : 9;
+            premiere ? Lignes(e, 8, {7, 8}) : Lignes(e, 10, {9, 10});
             e.Decision = resultat + " := " + N(p);
             e.Phrase = lu + " = " + limiteNom + " : " + TEgal(p, valeur) + " = X, donc " + resultat + " = " + N(p) + ".";
         } else {
             const Position suivante = static_cast<Position>(premiere ? p - 1 : p + 1);
-            e.Ligne = premiere ? 6 : 8;
+            premiere ? Lignes(e, 7, {7}) : Lignes(e, 9, {9});
             e.Decision = nom + " := " + N(suivante);
             e.Phrase = lu + " : " + TEgal(p, valeur) + " = X, on " + (premiere ? "recule" : "avance") + " : " + nom +
                        " := " + N(suivante) + ".";
@@ -217,6 +227,6 @@ std::string Deroulement::DescriptionCellule(const Etape& etape, Position p) cons
     return text;
 }
 
-const std::array<std::string_view, 10>& Pseudocode() { return kPseudocode; }
+const std::array<std::string_view, 11>& Pseudocode() { return kPseudocode; }
 
 }  // namespace vesk

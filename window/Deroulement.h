@@ -35,7 +35,8 @@ struct Etape {
     std::optional<search::Byte> ValeurLue;     // T[Lue]
     search::Position De = 0;                   // the results, at the last step
     search::Position A = 0;
-    int Ligne = 0;                             // the line of Pseudocode() that this step carries out
+    int Ligne = 0;                             // the line of Pseudocode() that this step is about
+    std::vector<int> Lignes{0};                // every line of Pseudocode() it runs, Ligne among them
     std::string Decision;                      // a few words for the table of steps
     std::string Phrase;                        // one sentence that explains the step
 };
@@ -68,6 +69,6 @@ Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX);
 
 // The algorithm's text, a line each, in French pseudocode with the names the
 // steps use (Debut, Fin, Milieu, i, j, X, T).
-const std::array<std::string_view, 10>& Pseudocode();
+const std::array<std::string_view, 11>& Pseudocode();
 
 }  // namespace vesk

@@ -101,9 +101,10 @@ void TFDeroulement::Affiche() {
     GEtapes->SelectRow(etape_);
     MarqueLigne();
     for (int k = 0; k < static_cast<int>(vesk::Pseudocode().size()); ++k) {
-        GAlgo->SetCellStyle(k, 0, {.Background = forms::Shade::Plain, .Framed = k == e.Ligne, .Bold = k == e.Ligne});
+        const bool ran = std::find(e.Lignes.begin(), e.Lignes.end(), k) != e.Lignes.end();
+        GAlgo->SetCellStyle(k, 0, {.Background = forms::Shade::Plain, .Framed = ran, .Bold = ran});
     }
-    GAlgo->FitToContents();  // the marked line is bold
+    GAlgo->FitToContents();  // the marked lines are bold
     AfficheListe(e);
     BPremiere->SetEnabled(etape_ > 0);
     BPrecedente->SetEnabled(etape_ > 0);

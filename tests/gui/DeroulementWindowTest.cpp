@@ -116,6 +116,20 @@ private slots:
         QCOMPARE(w.form->frameGeometry().topLeft(), main.topLeft());
     }
 
+    // A halving step marks the loop test, the branch taken and the new Milieu.
+    void marksEveryLineAStepRuns() {
+        Searched w("1\n3\n5\n5\n5\n8\n9", "7");
+        QVERIFY(w.Exposed());
+        TFDeroulement* step = w.Open();
+        step->Va(1);
+        QList<int> marked;
+        for (int row = 0; row < step->GAlgo->rowCount(); ++row) {
+            if (step->GAlgo->item(row, 0)->data(Qt::UserRole).toBool()) marked << row;
+        }
+        QCOMPARE(marked, (QList<int>{1, 3, 4}));
+        QCOMPARE(step->GAlgo->SelectedRow(), 3);  // the branch taken
+    }
+
     // After a search on a shorter list, the cells past its end show nothing,
     // carry no mark and no description, whether the window stayed open or
     // was opened again.

@@ -79,6 +79,39 @@ TEST(Deroulement, SentencesSayWhatEachStepDoes) {
     }
 }
 
+// Every step marks each line of the algorithm it runs: a halving pass the loop
+// test, its branch and the new Milieu; the found test alone; its action only
+// when it is taken; a walk's read its loop, and the line that sets the bound
+// when the walk stops there.
+struct LinesCase {
+    const char* name;
+    std::vector<std::string> list;
+    std::string x;
+    std::vector<std::vector<int>> lines;  // per step
+};
+
+class MarkedLines : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(MarkedLines, EachStepMarksTheLinesItRuns) {
+    const vesk::Deroulement d = Derouler(GetParam().list, GetParam().x);
+    std::vector<std::vector<int>> lines;
+    for (const vesk::Etape& e : d.Etapes) {
+        lines.push_back(e.Lignes);
+        EXPECT_NE(std::find(e.Lignes.begin(), e.Lignes.end(), e.Ligne), e.Lignes.end()) << "the line it is about";
+    }
+    EXPECT_EQ(lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MarkedLines,
+    testing::Values(
+        LinesCase{"found_at_once_then_walked", kSeven, "5",
+                  {{0}, {5}, {7}, {7}, {7, 8}, {9}, {9}, {9, 10}, {8, 10}}},
+        LinesCase{"two_halvings_then_absent", kSeven, "7", {{0}, {1, 3, 4}, {1, 2, 4}, {5}, {6}}},
+        LinesCase{"empty_list", {}, "7", {{0}, {5, 6}}},
+        LinesCase{"range_closes_below_position_1", {"5", "7"}, "3", {{0}, {1, 2, 4}, {5}, {6}}}),
+    RowName{});
+
 TEST(Deroulement, HundredEqualEntriesAreWalkedToBothEnds) {
     const vesk::Deroulement d = Derouler(std::vector<std::string>(100, "5"), "5");
     ASSERT_EQ(d.Etapes.size(), 1u + 1u + 50u + 51u + 1u);  // start, test, i from 50 to 1, j from 50 to 100, result
