@@ -251,6 +251,8 @@ private slots:
                  qPrintable(QString("%1x%2 in %3x%4").arg(step->frameGeometry().width()).arg(step->frameGeometry().height())
                                 .arg(room.width()).arg(room.height())));
         QTest::keyClick(step, Qt::Key_End);
+        const QRect lastLine = step->GAlgo->visualItemRect(step->GAlgo->item(step->GAlgo->rowCount() - 1, 0));
+        QVERIFY2(step->GAlgo->viewport()->rect().contains(lastLine), "the algorithm is not shown whole");
         for (forms::TStringGrid* grid : {step->GListe, step->GEtapes, step->GAlgo}) {
             for (int r = 0; r < grid->rowCount(); ++r) {
                 for (int c = 0; c < grid->columnCount(); ++c) {
