@@ -49,12 +49,12 @@ public:
         const std::string x = "X = " + N(d_.X);
         if (d_.X < valeur) {
             Lignes(e, 2, {1, 2, 4});
-            e.Decision = "X < " + T(milieu) + " : Fin := " + N(fin);
-            e.Phrase = x + " est plus petit que " + TEgal(milieu, valeur) + " : Fin := " + N(fin) + ".";
+            e.Decision = "X < " + N(valeur) + " : Fin := " + N(fin);
+            e.Phrase = x + " est plus petit que " + TEgal(milieu, valeur) + " : Fin := " + N(fin) + Zone(e);
         } else {
             Lignes(e, 3, {1, 3, 4});
-            e.Decision = "X > " + T(milieu) + " : Debut := " + N(debut);
-            e.Phrase = x + " est plus grand que " + TEgal(milieu, valeur) + " : Debut := " + N(debut) + ".";
+            e.Decision = "X > " + N(valeur) + " : Debut := " + N(debut);
+            e.Phrase = x + " est plus grand que " + TEgal(milieu, valeur) + " : Debut := " + N(debut) + Zone(e);
         }
     }
 
@@ -109,6 +109,13 @@ public:
     }
 
 private:
+    // What a halving pass leaves: the range still searched and its middle.
+    static std::string Zone(const Etape& e) {
+        const std::string zone = e.Fin < e.Debut ? "la zone est vide (Fin < Debut)"
+                                                 : "la zone est " + N(e.Debut) + " à " + N(e.Fin);
+        return " ; " + zone + ", nouveau Milieu = " + N(e.Milieu) + ".";
+    }
+
     // The line a step is about, and every line it ran.
     static void Lignes(Etape& e, int ligne, std::initializer_list<int> lignes) {
         e.Ligne = ligne;
@@ -212,6 +219,7 @@ Marque Deroulement::MarqueDe(const Etape& etape, Position p) const {
     m.Milieu = p == etape.Milieu && etape.Quoi != Phase::Resultat;
     m.I = etape.Quoi == Phase::PremiereBorne && p == etape.Lue;
     m.J = etape.Quoi == Phase::DerniereBorne && p == etape.Lue;
+    m.Comparee = etape.ValeurLue.has_value() && p == etape.Lue;
     return m;
 }
 
@@ -224,6 +232,36 @@ std::string Deroulement::DescriptionCellule(const Etape& etape, Position p) cons
     if (m.Milieu) text += ", milieu";
     if (m.I) text += ", i";
     if (m.J) text += ", j";
+    if (m.Comparee) text += ", comparée à X";
+    return text;
+}
+
+std::string TexteMarque(Position p, const Marque& m) {
+    std::string text = N(p);
+    if (m.Milieu) text += " M";
+    if (m.I) text += " i";
+    if (m.J) text += " j";
+    return text;
+}
+
+std::string TexteValeur(const Cellule& c) { return N(c.Valeur) + (c.TexteDiffere ? "*" : ""); }
+
+std::vector<std::string> TextesLesPlusLarges(const Deroulement& d) {
+    const auto n = static_cast<Position>(d.Cellules.size());
+    return {"position", "valeur", TexteMarque(n, {.Milieu = true, .I = true}),
+            TexteMarque(n, {.Milieu = true, .J = true}), "255*"};
+}
+
+std::string Legende(const Deroulement& d) {
+    std::string text =
+        "M : Milieu, sur fond foncé. Cadre épais : la case comparée à X à cette étape (i et j : les parcours). "
+        "Cadre fin : la zone de Debut à Fin ; hors de la zone, fond gris.";
+    for (const Cellule& c : d.Cellules) {
+        if (c.TexteDiffere) {
+            text += " * : nombre tapé autrement (voir plus bas).";
+            break;
+        }
+    }
     return text;
 }
 

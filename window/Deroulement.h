@@ -47,6 +47,7 @@ struct Marque {
     bool Milieu = false;
     bool I = false;           // read by the walk toward the first position
     bool J = false;           // read by the walk toward the last position
+    bool Comparee = false;    // compared with X at this step
 };
 
 struct Deroulement {
@@ -66,6 +67,16 @@ struct Deroulement {
 // Reads the texts as the search command does (and fails as it does), runs the
 // search while watching it, and returns every step.
 Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX);
+
+// What the list's grid shows of a position: its number with the step's marks
+// ("5 M", "3 i", "5 M j"), and its byte, with a star when the line was typed
+// otherwise ("44*" for "300").
+std::string TexteMarque(search::Position p, const Marque& m);
+std::string TexteValeur(const Cellule& c);
+// The widest texts the list's grid may show in any step of this search.
+std::vector<std::string> TextesLesPlusLarges(const Deroulement& d);
+// What the grid's shades, borders and marks mean; the star only when shown.
+std::string Legende(const Deroulement& d);
 
 // The algorithm's text, a line each, in French pseudocode with the names the
 // steps use (Debut, Fin, Milieu, i, j, X, T).

@@ -7,28 +7,29 @@ namespace {
 using forms::ControlKind;
 using forms::NoTabStop;
 
-constexpr std::array<forms::ControlDescription, 14> kControls{{
+constexpr std::array<forms::ControlDescription, 15> kControls{{
     // kind, name, parent, {left, top, width, height}, caption, tab order, labels
     {ControlKind::Text, "LEtat", "", {16, 8, 860, 20}, "Saisissez des nombres puis appuyez sur Cherche."},
-    {ControlKind::Text, "LPhrase", "", {16, 32, 860, 40}, ""},
-    {ControlKind::Label, "LListe", "", {16, 80, 40, 16}, "Liste", NoTabStop, "GListe"},
-    {ControlKind::Grid, "GListe", "", {16, 100, 430, 412}, "", 4},
-    {ControlKind::Label, "LAlgo", "", {460, 80, 80, 16}, "Algorithme", NoTabStop, "GAlgo"},
-    {ControlKind::Grid, "GAlgo", "", {460, 100, 416, 236}, "", 6},
-    {ControlKind::Label, "LEtapes", "", {460, 344, 60, 16}, "Étapes", NoTabStop, "GEtapes"},
-    {ControlKind::Grid, "GEtapes", "", {460, 364, 416, 148}, "", 5},
-    {ControlKind::Text, "LCompte", "", {16, 520, 860, 20}, ""},
-    {ControlKind::Text, "LAvertissement", "", {16, 544, 860, 40}, ""},
-    {ControlKind::Button, "BPremiere", "", {16, 592, 150, 28}, "Première étape", 2},
-    {ControlKind::Button, "BPrecedente", "", {176, 592, 150, 28}, "Étape précédente", 1},
-    {ControlKind::Button, "BSuivante", "", {336, 592, 150, 28}, "Étape suivante", 0},
-    {ControlKind::Button, "BDerniere", "", {496, 592, 150, 28}, "Dernière étape", 3},
+    {ControlKind::Text, "LPhrase", "", {16, 52, 860, 40}, ""},
+    {ControlKind::Label, "LListe", "", {16, 100, 40, 20}, "Liste", NoTabStop, "GListe"},
+    {ControlKind::Grid, "GListe", "", {16, 122, 860, 130}, "", 4},
+    {ControlKind::Text, "LLegende", "", {16, 256, 860, 40}, ""},
+    {ControlKind::Label, "LAlgo", "", {16, 300, 80, 20}, "Algorithme", NoTabStop, "GAlgo"},
+    {ControlKind::Grid, "GAlgo", "", {16, 322, 392, 260}, "", 6},
+    {ControlKind::Label, "LEtapes", "", {420, 300, 60, 20}, "Étapes", NoTabStop, "GEtapes"},
+    {ControlKind::Grid, "GEtapes", "", {420, 322, 456, 260}, "", 5},
+    {ControlKind::Text, "LCompte", "", {16, 590, 860, 40}, ""},
+    {ControlKind::Text, "LAvertissement", "", {16, 634, 860, 40}, ""},
+    {ControlKind::Button, "BPremiere", "", {16, 680, 150, 28}, "Première étape", 2},
+    {ControlKind::Button, "BPrecedente", "", {176, 680, 150, 28}, "Étape précédente", 1},
+    {ControlKind::Button, "BSuivante", "", {336, 680, 150, 28}, "Étape suivante", 0},
+    {ControlKind::Button, "BDerniere", "", {496, 680, 150, 28}, "Dernière étape", 3},
 }};
 
 constexpr forms::FormDescription kDeroulement{
     .Name = "FDeroulement",
     .Caption = "Déroulement — Recherche dichotomique",
-    .Bounds = {0, 0, 900, 670},
+    .Bounds = {0, 0, 900, 720},
     .Color = forms::SystemColor::BtnFace,
     .Font = {"MS Sans Serif", -13},
     .PixelsPerInch = 120,

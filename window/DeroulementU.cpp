@@ -21,6 +21,7 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
       LPhrase(Control<forms::TLabel>("LPhrase")),
       LListe(Control<forms::TLabel>("LListe")),
       GListe(Control<forms::TStringGrid>("GListe")),
+      LLegende(Control<forms::TLabel>("LLegende")),
       LAlgo(Control<forms::TLabel>("LAlgo")),
       GAlgo(Control<forms::TStringGrid>("GAlgo")),
       LEtapes(Control<forms::TLabel>("LEtapes")),
@@ -34,6 +35,7 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
     const auto& lignes = vesk::Pseudocode();
     GAlgo->SetSize(static_cast<int>(lignes.size()), 1);
     for (std::size_t k = 0; k < lignes.size(); ++k) GAlgo->SetCell(static_cast<int>(k), 0, std::string(lignes[k]));
+    GAlgo->FitColumns({lignes.begin(), lignes.end()});  // a marked line is bold
     GEtapes->SetColumnTitles({"Étape", "Debut", "Fin", "Milieu", "T[Milieu]", "Décision"});
 
     BPremiere->OnClick = [this] { Va(0); };
@@ -62,8 +64,15 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
                         " pour un balayage depuis le début.");
     LAvertissement->SetCaption(d.Avertissement);
 
-    const int lignes = (static_cast<int>(d.Cellules.size()) + kParLigne - 1) / kParLigne;
-    GListe->SetSize(lignes, d.Cellules.empty() ? 0 : kParLigne);
+    const int groupes = (static_cast<int>(d.Cellules.size()) + kParLigne - 1) / kParLigne;
+    GListe->SetSize(2 * groupes, d.Cellules.empty() ? 0 : kParLigne + 1);
+    for (int groupe = 0; groupe < groupes; ++groupe) {
+        GListe->SetCell(2 * groupe, 0, "position");
+        GListe->SetCell(2 * groupe + 1, 0, "valeur");
+    }
+    GListe->FitColumns(vesk::TextesLesPlusLarges(d));
+    GListe->SelectRow(-1);  // nothing to select there
+    LLegende->SetCaption(vesk::Legende(d));
     GEtapes->SetSize(static_cast<int>(d.Etapes.size()), 6);
     for (std::size_t k = 0; k < d.Etapes.size(); ++k) {
         const vesk::Etape& e = d.Etapes[k];
@@ -102,9 +111,8 @@ void TFDeroulement::Affiche() {
     MarqueLigne();
     for (int k = 0; k < static_cast<int>(vesk::Pseudocode().size()); ++k) {
         const bool ran = std::find(e.Lignes.begin(), e.Lignes.end(), k) != e.Lignes.end();
-        GAlgo->SetCellStyle(k, 0, {.Background = forms::Shade::Plain, .Framed = ran, .Bold = ran});
+        GAlgo->SetCellStyle(k, 0, {.Background = forms::Shade::Plain, .Frame = ran ? forms::Border::Thick : forms::Border::None, .Bold = ran});
     }
-    GAlgo->FitToContents();  // the marked lines are bold
     AfficheListe(e);
     BPremiere->SetEnabled(etape_ > 0);
     BPrecedente->SetEnabled(etape_ > 0);
@@ -116,30 +124,37 @@ void TFDeroulement::MarqueLigne() {
     GAlgo->SelectRow(deroulement_ ? deroulement_->Etapes[static_cast<std::size_t>(etape_)].Ligne : -1);
 }
 
-// Each cell: its position and byte, the line it came from where that differs,
-// and the marks of the step: M for the middle, i and j for the walks; the
-// range is highlighted, the rest dimmed, and a marked cell framed.
+// Each group of ten positions is two rows of the grid, after a row header:
+// the positions with the step's marks (M for the middle, i and j for the
+// walks), and below them the bytes. Both cells of a position are shaded alike:
+// the middle strongly, the range lightly within a thin border, the rest dimmed;
+// the cell compared with X at this step has a thick border.
 void TFDeroulement::AfficheListe(const vesk::Etape& etape) {
     const vesk::Deroulement& d = *deroulement_;
     for (const vesk::Cellule& c : d.Cellules) {
-        const int row = (c.Position - 1) / kParLigne;
-        const int column = (c.Position - 1) % kParLigne;
+        const int row = (c.Position - 1) / kParLigne * 2;
+        const int column = (c.Position - 1) % kParLigne + 1;
         const vesk::Marque m = d.MarqueDe(etape, c.Position);
-        std::string haut = N(c.Position);
-        if (m.Milieu) haut += " M";
-        if (m.I) haut += " i";
-        if (m.J) haut += " j";
-        std::string bas = N(c.Valeur);
-        if (c.TexteDiffere) bas += " «" + c.Texte + "»";
-        GListe->SetCell(row, column, haut + "\n" + bas);
-        const bool marque = m.Milieu || m.I || m.J;
-        GListe->SetCellStyle(row, column,
-                             {.Background = marque         ? forms::Shade::Strong
-                                            : m.DansLaZone ? forms::Shade::Highlighted
-                                                           : forms::Shade::Dimmed,
-                              .Framed = marque,
-                              .Bold = marque});
-        GListe->SetCellDescription(row, column, d.DescriptionCellule(etape, c.Position));
+        GListe->SetCell(row, column, vesk::TexteMarque(c.Position, m));
+        GListe->SetCell(row + 1, column, vesk::TexteValeur(c));
+        const forms::CellStyle style{.Background = m.Milieu       ? forms::Shade::Strong
+                                                   : m.DansLaZone ? forms::Shade::Highlighted
+                                                                  : forms::Shade::Dimmed,
+                                     .Frame = m.Comparee     ? forms::Border::Thick
+                                              : m.DansLaZone ? forms::Border::Thin
+                                                             : forms::Border::None,
+                                     .Bold = m.Milieu || m.Comparee};
+        const std::string description = d.DescriptionCellule(etape, c.Position);
+        for (const int r : {row, row + 1}) {
+            GListe->SetCellStyle(r, column, style);
+            GListe->SetCellDescription(r, column, description);
+        }
     }
-    GListe->FitToContents(true);
+    // The cell the step is about stays in view in a long list.
+    const search::Position vue = etape.Lue != 0 ? etape.Lue : etape.Milieu;
+    if (vue != 0) {
+        const int row = (vue - 1) / kParLigne * 2;
+        GListe->ShowCell(row + 1, (vue - 1) % kParLigne + 1);
+        GListe->ShowCell(row, (vue - 1) % kParLigne + 1);
+    }
 }

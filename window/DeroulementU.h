@@ -18,6 +18,7 @@ public:
     forms::TLabel* LPhrase;
     forms::TLabel* LListe;
     forms::TStringGrid* GListe;
+    forms::TLabel* LLegende;
     forms::TLabel* LAlgo;
     forms::TStringGrid* GAlgo;
     forms::TLabel* LEtapes;
@@ -36,6 +37,8 @@ public:
     // Goes to step k (from 0), kept within the steps there are.
     void Va(int k);
     int Etape() const { return etape_; }
+    // The search shown; none before the first.
+    const vesk::Deroulement* Montree() const { return deroulement_ ? &*deroulement_ : nullptr; }
 
 private:
     void Affiche();

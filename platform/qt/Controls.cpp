@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
 #include <QValidator>
@@ -13,6 +14,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/Colours.h"
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
 #include "platform/PasteRules.h"
@@ -194,26 +196,56 @@ QTableWidgetItem* TStringGrid::Item(int row, int column) {
 
 void TStringGrid::SetCell(int row, int column, const std::string& text) { Item(row, column)->setText(FromUtf8(text)); }
 
+namespace {
+
+Rgb ToRgb(const QColor& c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
+}
+QColor ToQColor(Rgb c) { return QColor(c.Red, c.Green, c.Blue); }
+
+}  // namespace
+
 void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
     QTableWidgetItem* cell = Item(row, column);
-    const QPalette& colours = palette();
-    switch (style.Background) {
-        case Shade::Plain: cell->setData(Qt::BackgroundRole, QVariant()); break;
-        case Shade::Dimmed: cell->setBackground(colours.color(QPalette::Window)); break;
-        case Shade::Highlighted: cell->setBackground(colours.color(QPalette::AlternateBase)); break;
-        case Shade::Strong: cell->setBackground(colours.color(QPalette::Highlight)); break;
-    }
-    // Each background with the text colour the palette pairs it with, so that
-    // a high-contrast palette keeps every shade readable.
-    switch (style.Background) {
-        case Shade::Dimmed: cell->setForeground(colours.color(QPalette::PlaceholderText)); break;
-        case Shade::Strong: cell->setForeground(colours.color(QPalette::HighlightedText)); break;
-        default: cell->setForeground(colours.color(QPalette::Text)); break;
-    }
+    cell->setData(StyleRole, static_cast<int>(style.Background));
+    cell->setData(Qt::UserRole, static_cast<int>(style.Frame));
     QFont font = this->font();
     font.setBold(style.Bold);
     cell->setFont(font);
-    cell->setData(Qt::UserRole, style.Framed);
+    Colour(cell);
+}
+
+// Each background with the text colour the palette pairs it with, made
+// readable where the palette's own pair is not.
+void TStringGrid::Colour(QTableWidgetItem* cell) const {
+    const QPalette& colours = palette();
+    QPalette::ColorRole back = QPalette::Base;
+    QPalette::ColorRole text = QPalette::Text;
+    const auto shade = static_cast<Shade>(cell->data(StyleRole).toInt());
+    switch (shade) {
+        case Shade::Plain: break;
+        case Shade::Dimmed: back = QPalette::Window, text = QPalette::WindowText; break;
+        case Shade::Highlighted: back = QPalette::AlternateBase; break;
+        case Shade::Strong: back = QPalette::Highlight, text = QPalette::HighlightedText; break;
+    }
+    const QColor ink = colours.color(text);
+    if (shade == Shade::Plain) {
+        cell->setData(Qt::BackgroundRole, QVariant());
+    } else {
+        cell->setBackground(ToQColor(ReadableBehind(ToRgb(colours.color(back)), ToRgb(ink))));
+    }
+    cell->setForeground(ink);
+}
+
+// A new palette (the desktop's switched to high contrast) colours every cell anew.
+void TStringGrid::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) return;
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (QTableWidgetItem* cell = item(row, column); cell && cell->data(StyleRole).isValid()) Colour(cell);
+        }
+    }
 }
 
 void TStringGrid::SetCellDescription(int row, int column, const std::string& text) {
@@ -238,25 +270,43 @@ int TStringGrid::SelectedRow() const {
     return ranges.isEmpty() ? -1 : ranges.front().topRow();
 }
 
-void TStringGrid::FitToContents(bool evenColumns) {
-    resizeColumnsToContents();
-    resizeRowsToContents();
-    if (!evenColumns) return;
-    int widest = 0;
-    for (int column = 0; column < columnCount(); ++column) widest = std::max(widest, columnWidth(column));
-    for (int column = 0; column < columnCount(); ++column) setColumnWidth(column, widest);
+void TStringGrid::ShowCell(int row, int column) {
+    if (const QTableWidgetItem* cell = item(row, column)) scrollToItem(cell);
 }
 
-// A framed cell gets a border drawn over it, in the text's colour.
+void TStringGrid::FitToContents() {
+    resizeColumnsToContents();
+    resizeRowsToContents();
+}
+
+void TStringGrid::FitColumns(const std::vector<std::string>& widest) {
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int width = 0;
+    for (const std::string& text : widest) width = std::max(width, metrics.horizontalAdvance(FromUtf8(text)));
+    // The margins Qt's own fitting gives a cell, and room for a thick border.
+    width += 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2 * ThickBorder;
+    for (int column = 0; column < columnCount(); ++column) setColumnWidth(column, width);
+    const int height = metrics.height() + 2 * ThickBorder;
+    for (int row = 0; row < rowCount(); ++row) setRowHeight(row, height);
+}
+
+// A bordered cell gets its border drawn over it, in the text's colour.
 void TStringGrid::paintEvent(QPaintEvent* event) {
     QTableWidget::paintEvent(event);
     QPainter painter(viewport());
-    painter.setPen(QPen(palette().color(QPalette::Text), 2));
     for (int row = 0; row < rowCount(); ++row) {
         for (int column = 0; column < columnCount(); ++column) {
             const QTableWidgetItem* cell = item(row, column);
-            if (!cell || !cell->data(Qt::UserRole).toBool()) continue;
-            painter.drawRect(visualItemRect(cell).adjusted(1, 1, -2, -2));
+            if (!cell) continue;
+            const auto border = static_cast<Border>(cell->data(Qt::UserRole).toInt());
+            if (border == Border::None) continue;
+            const int width = border == Border::Thick ? ThickBorder : 1;
+            painter.setPen(QPen(cell->foreground().color(), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            const QRect box = visualItemRect(cell);
+            const QRectF line = QRectF(box).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
+            painter.drawRect(line.adjusted(0, 0, border == Border::Thick ? 0 : -1, border == Border::Thick ? 0 : -1));
         }
     }
 }

@@ -109,17 +109,26 @@ public:
     // Selects a row and brings it into view, without calling OnSelectRow; -1 selects none.
     void SelectRow(int row);
     int SelectedRow() const;
-    // Sizes the rows and columns to what they hold; with evenColumns, every
-    // column as wide as the widest.
-    void FitToContents(bool evenColumns = false);
+    // Brings a cell into view, selecting nothing.
+    void ShowCell(int row, int column);
+    // Sizes the rows and columns to what they hold now.
+    void FitToContents();
+    // Makes every column as wide as the widest of these texts in bold, and
+    // every row one line high: a grid whose texts change from step to step
+    // keeps its columns where they are.
+    void FitColumns(const std::vector<std::string>& widest);
 
     std::function<void(int row)> OnSelectRow;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    static constexpr int ThickBorder = 2;  // pixels
+    static constexpr int StyleRole = Qt::UserRole + 1;  // a cell's shade; Qt::UserRole holds its border
     QTableWidgetItem* Item(int row, int column);
+    void Colour(QTableWidgetItem* cell) const;
     bool selecting_ = false;  // a selection the program makes
 };
 

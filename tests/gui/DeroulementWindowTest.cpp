@@ -1,5 +1,6 @@
 // The step window, opened from the main window, on Qt's offscreen platform.
 #include <QAction>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "GuiTestSupport.h"
@@ -8,6 +9,20 @@
 namespace {
 
 QString Text(const QLabel* label) { return label->text(); }
+
+// The list's grid: each group of ten positions is a row of positions (with
+// the step's marks) above a row of values, after a row header.
+QTableWidgetItem* PositionCell(const TFDeroulement* step, int p) {
+    return step->GListe->item((p - 1) / 10 * 2, (p - 1) % 10 + 1);
+}
+QTableWidgetItem* ValueCell(const TFDeroulement* step, int p) {
+    return step->GListe->item((p - 1) / 10 * 2 + 1, (p - 1) % 10 + 1);
+}
+// "4 M\n5": what the grid shows of position p.
+QString Cell(const TFDeroulement* step, int p) {
+    const auto text = [](const QTableWidgetItem* cell) { return cell ? cell->text() : QString(); };
+    return text(PositionCell(step, p)) + "\n" + text(ValueCell(step, p));
+}
 
 // The main window with a list and a value typed, searched once.
 struct Searched : ShownWindow {
@@ -20,6 +35,44 @@ struct Searched : ShownWindow {
         return form->FDeroulement();
     }
 };
+
+// Every text of the step window shown whole: each caption within its control
+// (wrapped where it is a Text), each cell within its column and row, and no
+// grid scrolling sideways.
+bool TextsAreWhole(TFDeroulement* step) {
+    for (QLabel* label : step->findChildren<QLabel*>()) {
+        const bool wraps = label->wordWrap();
+        const QFontMetrics metrics = label->fontMetrics();
+        const int high = wraps ? label->heightForWidth(label->width()) : metrics.height();
+        const int wide = wraps ? 0 : metrics.horizontalAdvance(label->text());
+        if (high > label->height() || wide > label->width()) {
+            qWarning("%s: \"%s\" needs %dx%d, has %dx%d", qPrintable(label->objectName()), qPrintable(label->text()),
+                     wide, high, label->width(), label->height());
+            return false;
+        }
+    }
+    for (forms::TStringGrid* grid : {step->GListe, step->GEtapes, step->GAlgo}) {
+        if (grid->horizontalScrollBar()->isVisible()) {
+            qWarning("%s scrolls sideways", qPrintable(grid->objectName()));
+            return false;
+        }
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem* cell = grid->item(r, c);
+                if (!cell) continue;
+                QFont font = grid->font();
+                if (cell->data(Qt::FontRole).isValid()) font = cell->data(Qt::FontRole).value<QFont>();
+                const QFontMetrics metrics(font);
+                if (metrics.horizontalAdvance(cell->text()) > grid->columnWidth(c) ||
+                    metrics.height() > grid->rowHeight(r)) {
+                    qWarning("%s: \"%s\" is cut", qPrintable(grid->objectName()), qPrintable(cell->text()));
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -144,19 +197,20 @@ private slots:
         Searched w;
         QVERIFY(w.Exposed());
         TFDeroulement* step = w.Open();
-        QCOMPARE(step->GListe->item(0, 6)->text(), QString("7\n9"));
+        QCOMPARE(Cell(step, 7), QString("7\n9"));
         if (reopened) step->Close();
         w.Type("4\n8\n15", "8");
         w.Press();
         if (reopened) step = w.Open();
         QTRY_COMPARE(Text(step->LEtat), QString("Recherche de X = 8 dans une liste de 3 nombres."));
-        QCOMPARE(step->GListe->item(0, 1)->text(), QString("2 M\n8"));
-        for (int column = 3; column < step->GListe->columnCount(); ++column) {
-            const QTableWidgetItem* cell = step->GListe->item(0, column);
-            if (!cell) continue;
-            QVERIFY2(cell->text().isEmpty() && cell->data(Qt::AccessibleTextRole).toString().isEmpty() &&
-                         !cell->data(Qt::UserRole).toBool(),
-                     qPrintable(QString("cell %1 shows '%2'").arg(column).arg(cell->text())));
+        QCOMPARE(Cell(step, 2), QString("2 M\n8"));
+        for (int p = 4; p <= 10; ++p) {
+            for (const QTableWidgetItem* cell : {PositionCell(step, p), ValueCell(step, p)}) {
+                if (!cell) continue;
+                QVERIFY2(cell->text().isEmpty() && cell->data(Qt::AccessibleTextRole).toString().isEmpty() &&
+                             cell->data(Qt::UserRole).toInt() == 0,
+                         qPrintable(QString("position %1 shows '%2'").arg(p).arg(cell->text())));
+            }
         }
     }
 
@@ -167,7 +221,7 @@ private slots:
         QCOMPARE(step->GEtapes->rowCount(), 9);
         QCOMPARE(step->GEtapes->SelectedRow(), 0);
         QCOMPARE(Text(step->LPhrase), QString("Étape 1 sur 9 : Debut = 1, Fin = 7, Milieu = (1 + 7) div 2 = 4."));
-        QCOMPARE(step->GListe->item(0, 3)->text(), QString("4 M\n5"));
+        QCOMPARE(Cell(step, 4), QString("4 M\n5"));
 
         step->Va(5);
         w.Type("10\n20\n200\n200", "200");  // a new search goes back to the first step
@@ -219,8 +273,8 @@ private slots:
         const QRect row = step->GEtapes->visualItemRect(step->GEtapes->item(4, 1));
         QTest::mouseClick(step->GEtapes->viewport(), Qt::LeftButton, {}, row.center());
         QCOMPARE(step->Etape(), 4);
-        QCOMPARE(step->GListe->item(0, 1)->data(Qt::AccessibleTextRole).toString(),
-                 QString("position 2, valeur 3, dans la zone, i"));
+        QCOMPARE(ValueCell(step, 2)->data(Qt::AccessibleTextRole).toString(),
+                 QString("position 2, valeur 3, dans la zone, i, comparée à X"));
         QTest::keyClick(focus, Qt::Key_Escape);
         QVERIFY(!step->isVisible());
         QVERIFY(w.errors.empty());
@@ -239,42 +293,88 @@ private slots:
     }
 
     // Run at 96 and 120 DPI and at a scale of 2: the window fits the screen,
-    // no cell is cut, and it is drawn in the screen's own pixels.
+    // every text and cell is shown whole in every step, with no sideways
+    // scrolling, and it is drawn in the screen's own pixels.
+    void fitsItsScreenAndIsDrawnAtItsDensity_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("twelve lines, some typed otherwise") << "1\n300\n-1\n$FF\n5\n5\n5\n8\n9\n10\n11\n12" << "5";
+        QStringList hundred;
+        for (int k = 1; k <= 100; ++k) hundred << QString::number(k + 150);
+        QTest::newRow("a hundred lines") << hundred.join('\n') << "250";
+        QTest::newRow("a long value that fails") << "1\n2" << QString(120, 'x');
+    }
+
     void fitsItsScreenAndIsDrawnAtItsDensity() {
-        Searched w("1\n300\n-1\n$FF\n5\n5\n5\n8\n9\n10\n11\n12", "5");
+        QFETCH(QString, list);
+        QFETCH(QString, value);
+        Searched w("1\n2", "2");
         QVERIFY(w.Exposed());
         w.form->MontreDeroulement();
         TFDeroulement* step = w.form->FDeroulement();
         QVERIFY(step && QTest::qWaitForWindowExposed(step));
+        const QString before = step->LEtat->text();
+        w.Type(list, value);
+        w.Press();
+        QTRY_VERIFY(step->LEtat->text() != before);  // the step window follows the press
+        w.errors.clear();
         const QRect room = step->screen()->availableGeometry();
         QVERIFY2(room.contains(step->frameGeometry()),
                  qPrintable(QString("%1x%2 in %3x%4").arg(step->frameGeometry().width()).arg(step->frameGeometry().height())
                                 .arg(room.width()).arg(room.height())));
+        for (int k = 0; k < step->GEtapes->rowCount(); ++k) {
+            step->Va(k);
+            QVERIFY(TextsAreWhole(step));
+            // The cell the step is about is in view.
+            const vesk::Etape& e = step->Montree()->Etapes[static_cast<std::size_t>(k)];
+            const int about = e.Lue != 0 ? e.Lue : e.Milieu;
+            if (about != 0) {
+                QVERIFY2(step->GListe->viewport()->rect().contains(step->GListe->visualItemRect(ValueCell(step, about))),
+                         qPrintable(QString("step %1: position %2 is out of view").arg(k + 1).arg(about)));
+            }
+        }
         QTest::keyClick(step, Qt::Key_End);
         const QRect lastLine = step->GAlgo->visualItemRect(step->GAlgo->item(step->GAlgo->rowCount() - 1, 0));
         QVERIFY2(step->GAlgo->viewport()->rect().contains(lastLine), "the algorithm is not shown whole");
-        for (forms::TStringGrid* grid : {step->GListe, step->GEtapes, step->GAlgo}) {
-            for (int r = 0; r < grid->rowCount(); ++r) {
-                for (int c = 0; c < grid->columnCount(); ++c) {
-                    const QTableWidgetItem* cell = grid->item(r, c);
-                    if (!cell) continue;
-                    QFont font = grid->font();
-                    if (cell->data(Qt::FontRole).isValid()) font = cell->data(Qt::FontRole).value<QFont>();
-                    const QFontMetrics metrics(font);
-                    const QStringList lines = cell->text().split('\n');
-                    int wide = 0;
-                    for (const QString& line : lines) wide = std::max(wide, metrics.horizontalAdvance(line));
-                    QVERIFY2(wide <= grid->columnWidth(c),
-                             qPrintable(grid->objectName() + ": \"" + cell->text() + "\" is cut"));
-                    QVERIFY2(metrics.height() * static_cast<int>(lines.size()) <= grid->rowHeight(r),
-                             qPrintable(grid->objectName() + ": \"" + cell->text() + "\" is cut at the bottom"));
-                }
-            }
-        }
         const qreal ratio = qEnvironmentVariableIsSet("DICHOTOMIE_TEST_DPR") ? qgetenv("DICHOTOMIE_TEST_DPR").toDouble()
                                                                              : 1.0;
         QCOMPARE(step->devicePixelRatioF(), ratio);
         QCOMPARE(step->grab().size(), (QSizeF(step->size()) * ratio).toSize());
+    }
+
+    // Every cell of the list, as drawn, on the desktop's palette and on
+    // high-contrast ones switched to while the window shows a step: its text
+    // readable on its background, and the range's border standing out from
+    // the cells outside it.
+    void listIsReadableOnEveryPalette_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("the desktop's") << QApplication::palette();
+        QTest::newRow("high contrast, dark") << HighContrast(true);
+        QTest::newRow("high contrast, light") << HighContrast(false);
+    }
+
+    void listIsReadableOnEveryPalette() {
+        QFETCH(QPalette, palette);
+        Searched w("1\n3\n5\n7\n9\n11\n13\n15\n17\n19", "13");
+        QVERIFY(w.Exposed());
+        TFDeroulement* step = w.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(step));
+        step->Va(1);  // 5 compared, the range 6 to 10, 8 the middle
+        step->setPalette(palette);
+        const QImage image = step->GListe->viewport()->grab().toImage();
+        for (int p = 1; p <= 10; ++p) {
+            for (const QTableWidgetItem* cell : {PositionCell(step, p), ValueCell(step, p)}) {
+                const DrawnCell drawn = Drawn(image, step->GListe->visualItemRect(cell));
+                QVERIFY2(drawn.Contrast() >= forms::ReadableContrast,
+                         qPrintable(QString("\"%1\": %2 on %3").arg(cell->text(), drawn.ink.name(), drawn.back.name())));
+            }
+        }
+        QCOMPARE(PositionCell(step, 5)->data(Qt::UserRole).toInt(), static_cast<int>(forms::Border::Thick));
+        const QRect inside = step->GListe->visualItemRect(ValueCell(step, 6));
+        const QColor border = image.pixelColor(inside.left(), inside.center().y());
+        const QColor outside = Drawn(image, step->GListe->visualItemRect(ValueCell(step, 4))).back;
+        QVERIFY2(ContrastOf(border, outside) >= 3.0,
+                 qPrintable(QString("range border %1 against %2").arg(border.name(), outside.name())));
     }
 
     void closingTheMainWindowEndsTheProgramWithTheStepWindowOpen() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "Drawn.h"
 #include "window/VeskU.h"
 
 // Types text into a widget key by key; '\n' is the Enter key.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Drawn.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/EventHandlers.h"
@@ -29,31 +30,6 @@ std::shared_ptr<QMimeData> Source(const QString& format, const QByteArray& data)
     return source;
 }
 
-// WCAG's contrast ratio of two colours, from 1 to 21.
-double Contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double x = luminance(a) + 0.05;
-    const double y = luminance(b) + 0.05;
-    return std::max(x, y) / std::min(x, y);
-}
-
-QPalette HighContrast(bool dark) {
-    const QColor ink = dark ? Qt::white : Qt::black;
-    const QColor paper = dark ? Qt::black : Qt::white;
-    QPalette palette(ink, paper);
-    for (const auto role : {QPalette::Base, QPalette::Window, QPalette::AlternateBase, QPalette::Button}) {
-        palette.setColor(role, paper);
-    }
-    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::PlaceholderText}) {
-        palette.setColor(role, ink);
-    }
-    palette.setColor(QPalette::Highlight, dark ? QColor(0x1a, 0xeb, 0xff) : QColor(0x37, 0x00, 0x6e));
-    palette.setColor(QPalette::HighlightedText, paper);
-    return palette;
-}
 
 }  // namespace
 
@@ -63,35 +39,48 @@ class LayerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every shade of a grid's cells stays readable on the desktop's palette,
-    // high-contrast ones included: its text against its background.
-    void gridShadesKeepTheirContrast_data() {
+    // Every shade of a grid's cells stays readable on the desktop's palette and
+    // on high-contrast ones, as drawn: its text against its background; and a
+    // thin border, which shows the searched range, stands out from the dimmed
+    // cells outside it.
+    void gridDrawsEveryShadeReadably_data() {
         QTest::addColumn<QPalette>("palette");
-        QTest::addColumn<double>("least");
-        QTest::newRow("the desktop's") << QApplication::palette() << 3.0;
-        QTest::newRow("high contrast, dark") << HighContrast(true) << 4.5;
-        QTest::newRow("high contrast, light") << HighContrast(false) << 4.5;
+        QTest::newRow("the desktop's") << QApplication::palette();
+        QTest::newRow("high contrast, dark") << HighContrast(true);
+        QTest::newRow("high contrast, light") << HighContrast(false);
     }
 
-    void gridShadesKeepTheirContrast() {
+    void gridDrawsEveryShadeReadably() {
         QFETCH(QPalette, palette);
-        QFETCH(double, least);
         forms::TStringGrid grid(nullptr);
         grid.setPalette(palette);
+        grid.resize(480, 120);
         grid.SetSize(1, 4);
-        const forms::Shade shades[] = {forms::Shade::Plain, forms::Shade::Dimmed, forms::Shade::Highlighted,
-                                       forms::Shade::Strong};
+        const forms::CellStyle styles[] = {
+            {},
+            {.Background = forms::Shade::Dimmed},
+            {.Background = forms::Shade::Highlighted, .Frame = forms::Border::Thin},
+            {.Background = forms::Shade::Strong, .Frame = forms::Border::Thick, .Bold = true},
+        };
         for (int c = 0; c < 4; ++c) {
-            grid.SetCell(0, c, "5");
-            grid.SetCellStyle(0, c, {.Background = shades[c], .Framed = c == 3, .Bold = c == 3});
-            const QTableWidgetItem* cell = grid.item(0, c);
-            const QColor back = cell->data(Qt::BackgroundRole).isValid() ? cell->background().color()
-                                                                          : palette.color(QPalette::Base);
-            const QColor text = cell->foreground().color();
-            QVERIFY2(Contrast(text, back) >= least,
-                     qPrintable(QString("shade %1: %2 on %3, contrast %4").arg(c).arg(text.name(), back.name())
-                                    .arg(Contrast(text, back))));
+            grid.SetCell(0, c, "88");
+            grid.SetCellStyle(0, c, styles[c]);
         }
+        grid.FitColumns({"88888"});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QImage image = grid.viewport()->grab().toImage();
+        for (int c = 0; c < 4; ++c) {
+            const DrawnCell cell = Drawn(image, grid.visualItemRect(grid.item(0, c)));
+            QVERIFY2(cell.Contrast() >= forms::ReadableContrast,
+                     qPrintable(QString("shade %1: %2 on %3, contrast %4")
+                                    .arg(c).arg(cell.ink.name(), cell.back.name()).arg(cell.Contrast())));
+        }
+        const QRect range = grid.visualItemRect(grid.item(0, 2));
+        const QColor border = image.pixelColor(range.left(), range.center().y());
+        const QColor outside = Drawn(image, grid.visualItemRect(grid.item(0, 1))).back;
+        QVERIFY2(ContrastOf(border, outside) >= 3.0,
+                 qPrintable(QString("border %1 against %2").arg(border.name(), outside.name())));
     }
 
     void displayedMessage_data() {

@@ -43,11 +43,11 @@ const Case kCases[] = {
       "1 7 4 2 3 | De := 3", "1 7 4 4 5 | j := 5", "1 7 4 5 5 | j := 6", "1 7 4 6 8 | A := 5",
       "1 7 4 - - | de 3 à 5"}},
     {"absent_between_entries", kSeven, "7",
-     {"1 7 4 - - | zone 1 à 7", "5 7 6 4 5 | X > T[4] : Debut := 5", "5 5 5 6 8 | X < T[6] : Fin := 5",
+     {"1 7 4 - - | zone 1 à 7", "5 7 6 4 5 | X > 5 : Debut := 5", "5 5 5 6 8 | X < 8 : Fin := 5",
       "5 5 5 5 5 | absent", "5 5 5 - - | 0 et 0"}},
     {"empty_list", {}, "5", {"1 0 0 - - | zone 1 à 0", "1 0 0 - - | 0 et 0"}},
     {"range_closes_below_position_1", {"5", "7"}, "3",
-     {"1 2 1 - - | zone 1 à 2", "1 0 0 1 5 | X < T[1] : Fin := 0", "1 0 0 - - | absent", "1 0 0 - - | 0 et 0"}},
+     {"1 2 1 - - | zone 1 à 2", "1 0 0 1 5 | X < 5 : Fin := 0", "1 0 0 - - | absent", "1 0 0 - - | 0 et 0"}},
     {"first_entry_alone", {"3"}, "3",
      {"1 1 1 - - | zone 1 à 1", "1 1 1 1 3 | trouvé", "1 1 1 1 3 | De := 1", "1 1 1 1 3 | A := 1",
       "1 1 1 - - | de 1 à 1"}},
@@ -70,7 +70,9 @@ TEST(Deroulement, SentencesSayWhatEachStepDoes) {
     EXPECT_EQ(found.Etapes[4].Phrase, "i = 2 : T[2] = 3 ≠ X, donc De = 3.");
     EXPECT_EQ(found.Etapes.back().Phrase, "Résultat : X est aux positions 3 à 5 (de = 3, à = 5).");
     const vesk::Deroulement absent = Derouler(kSeven, "7");
-    EXPECT_EQ(absent.Etapes[1].Phrase, "X = 7 est plus grand que T[4] = 5 : Debut := 5.");
+    EXPECT_EQ(absent.Etapes[1].Phrase, "X = 7 est plus grand que T[4] = 5 : Debut := 5 ; la zone est 5 à 7, nouveau Milieu = 6.");
+    EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[1].Phrase,
+              "X = 3 est plus petit que T[1] = 5 : Fin := 0 ; la zone est vide (Fin < Debut), nouveau Milieu = 0.");
     EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[2].Phrase, "Fin < Debut : la zone est vide, X n'est pas dans la liste.");
     EXPECT_EQ(absent.Etapes.back().Phrase, "Résultat : 0 et 0, X n'est pas dans la liste.");
     for (const vesk::Etape& e : found.Etapes) {
@@ -112,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"range_closes_below_position_1", {"5", "7"}, "3", {{0}, {1, 2, 4}, {5}, {6}}}),
     RowName{});
 
+// A halving step marks the cell it compared, and the new middle apart from it.
+TEST(Deroulement, HalvingStepMarksTheComparedCellAndTheNewMiddle) {
+    const vesk::Deroulement d = Derouler({"1", "3", "5", "7", "9", "11", "13", "15", "17", "19"}, "13");
+    const vesk::Etape& e = d.Etapes[1];
+    EXPECT_EQ(e.Phrase, "X = 13 est plus grand que T[5] = 9 : Debut := 6 ; la zone est 6 à 10, nouveau Milieu = 8.");
+    const vesk::Marque compared = d.MarqueDe(e, 5);
+    const vesk::Marque middle = d.MarqueDe(e, 8);
+    EXPECT_TRUE(compared.Comparee && !compared.Milieu && !compared.DansLaZone);
+    EXPECT_TRUE(middle.Milieu && !middle.Comparee && middle.DansLaZone);
+    EXPECT_EQ(vesk::TexteMarque(8, middle), "8 M");
+    EXPECT_EQ(d.DescriptionCellule(e, 5), "position 5, valeur 9, hors de la zone, comparée à X");
+}
+
 TEST(Deroulement, HundredEqualEntriesAreWalkedToBothEnds) {
     const vesk::Deroulement d = Derouler(std::vector<std::string>(100, "5"), "5");
     ASSERT_EQ(d.Etapes.size(), 1u + 1u + 50u + 51u + 1u);  // start, test, i from 50 to 1, j from 50 to 100, result
@@ -132,6 +147,10 @@ TEST(Deroulement, CellsShowTheTextWhereItIsNotTheByte) {
     EXPECT_EQ(values, (std::vector<int>{7, 44, 255, 255, 7, 7}));
     EXPECT_EQ(differ, (std::vector<bool>{false, true, true, true, true, true}));
     EXPECT_EQ(d.DescriptionCellule(d.Etapes[0], 2), "position 2, valeur 44, lue de « 300 », dans la zone");
+    EXPECT_EQ(vesk::TexteValeur(d.Cellules[1]), "44*");
+    EXPECT_EQ(vesk::TexteValeur(d.Cellules[0]), "7");
+    EXPECT_NE(vesk::Legende(d).find("* : "), std::string::npos);
+    EXPECT_EQ(vesk::Legende(Derouler({"7"}, "7")).find("* : "), std::string::npos);
 }
 
 TEST(Deroulement, ListOutOfOrderAsBytesIsNamed) {
