@@ -49,11 +49,11 @@ public:
         const std::string x = "X = " + N(d_.X);
         if (d_.X < valeur) {
             Lignes(e, 2, {1, 2, 4});
-            e.Decision = "X < " + N(valeur) + " : Fin := " + N(fin);
+            e.Decision = "Fin := " + N(fin);
             e.Phrase = x + " est plus petit que " + TEgal(milieu, valeur) + " : Fin := " + N(fin) + Zone(e);
         } else {
             Lignes(e, 3, {1, 3, 4});
-            e.Decision = "X > " + N(valeur) + " : Debut := " + N(debut);
+            e.Decision = "Debut := " + N(debut);
             e.Phrase = x + " est plus grand que " + TEgal(milieu, valeur) + " : Debut := " + N(debut) + Zone(e);
         }
     }
@@ -244,12 +244,17 @@ std::string TexteMarque(Position p, const Marque& m) {
     return text;
 }
 
+std::string TexteLu(const Deroulement& d, const Etape& e) {
+    if (!e.ValeurLue) return {};
+    const Byte v = *e.ValeurLue;
+    return TEgal(e.Lue, v) + (v < d.X ? " < X" : v > d.X ? " > X" : " = X");
+}
+
 std::string TexteValeur(const Cellule& c) { return N(c.Valeur) + (c.TexteDiffere ? "*" : ""); }
 
 std::vector<std::string> TextesLesPlusLarges(const Deroulement& d) {
     const auto n = static_cast<Position>(d.Cellules.size());
-    return {"position", "valeur", TexteMarque(n, {.Milieu = true, .I = true}),
-            TexteMarque(n, {.Milieu = true, .J = true}), "255*"};
+    return {TexteMarque(n, {.Milieu = true, .I = true}), TexteMarque(n, {.Milieu = true, .J = true}), "255*"};
 }
 
 std::string Legende(const Deroulement& d) {

@@ -68,12 +68,16 @@ struct Deroulement {
 // search while watching it, and returns every step.
 Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX);
 
+// What a step read, as the table of steps shows it: "T[5] = 9 < X"; empty
+// when it read nothing.
+std::string TexteLu(const Deroulement& d, const Etape& e);
+
 // What the list's grid shows of a position: its number with the step's marks
 // ("5 M", "3 i", "5 M j"), and its byte, with a star when the line was typed
 // otherwise ("44*" for "300").
 std::string TexteMarque(search::Position p, const Marque& m);
 std::string TexteValeur(const Cellule& c);
-// The widest texts the list's grid may show in any step of this search.
+// The widest texts a cell of the list's grid may show in any step of this search.
 std::vector<std::string> TextesLesPlusLarges(const Deroulement& d);
 // What the grid's shades, borders and marks mean; the star only when shown.
 std::string Legende(const Deroulement& d);

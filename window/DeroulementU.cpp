@@ -35,7 +35,7 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
     const auto& lignes = vesk::Pseudocode();
     GAlgo->SetSize(static_cast<int>(lignes.size()), 1);
     for (std::size_t k = 0; k < lignes.size(); ++k) GAlgo->SetCell(static_cast<int>(k), 0, std::string(lignes[k]));
-    GAlgo->FitColumns({lignes.begin(), lignes.end()});  // a marked line is bold
+    GAlgo->FitToContents();  // a marked line is framed, in the same font
     GEtapes->SetColumnTitles({"Étape", "Debut", "Fin", "Milieu", "T[Milieu]", "Décision"});
 
     BPremiere->OnClick = [this] { Va(0); };
@@ -70,7 +70,8 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
         GListe->SetCell(2 * groupe, 0, "position");
         GListe->SetCell(2 * groupe + 1, 0, "valeur");
     }
-    GListe->FitColumns(vesk::TextesLesPlusLarges(d));
+    GListe->FitColumns({"position", "valeur"});
+    GListe->FitColumns(vesk::TextesLesPlusLarges(d), 1);
     GListe->SelectRow(-1);  // nothing to select there
     LLegende->SetCaption(vesk::Legende(d));
     GEtapes->SetSize(static_cast<int>(d.Etapes.size()), 6);
@@ -83,7 +84,7 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
         GEtapes->SetCell(row, 1, N(e.Debut));
         GEtapes->SetCell(row, 2, N(e.Fin));
         GEtapes->SetCell(row, 3, marche ? nom + " = " + N(e.Lue) : N(e.Milieu));
-        GEtapes->SetCell(row, 4, e.ValeurLue ? "T[" + N(e.Lue) + "] = " + N(*e.ValeurLue) : "");
+        GEtapes->SetCell(row, 4, vesk::TexteLu(d, e));
         GEtapes->SetCell(row, 5, e.Decision);
     }
     GEtapes->FitToContents();
@@ -111,7 +112,7 @@ void TFDeroulement::Affiche() {
     MarqueLigne();
     for (int k = 0; k < static_cast<int>(vesk::Pseudocode().size()); ++k) {
         const bool ran = std::find(e.Lignes.begin(), e.Lignes.end(), k) != e.Lignes.end();
-        GAlgo->SetCellStyle(k, 0, {.Background = forms::Shade::Plain, .Frame = ran ? forms::Border::Thick : forms::Border::None, .Bold = ran});
+        GAlgo->SetCellStyle(k, 0, {.Background = forms::Shade::Plain, .Frame = ran ? forms::Border::Thick : forms::Border::None});
     }
     AfficheListe(e);
     BPremiere->SetEnabled(etape_ > 0);

@@ -279,7 +279,7 @@ void TStringGrid::FitToContents() {
     resizeRowsToContents();
 }
 
-void TStringGrid::FitColumns(const std::vector<std::string>& widest) {
+void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
@@ -287,12 +287,12 @@ void TStringGrid::FitColumns(const std::vector<std::string>& widest) {
     for (const std::string& text : widest) width = std::max(width, metrics.horizontalAdvance(FromUtf8(text)));
     // The margins Qt's own fitting gives a cell, and room for a thick border.
     width += 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2 * ThickBorder;
-    for (int column = 0; column < columnCount(); ++column) setColumnWidth(column, width);
+    for (int column = std::max(from, 0); column < columnCount(); ++column) setColumnWidth(column, width);
     const int height = metrics.height() + 2 * ThickBorder;
     for (int row = 0; row < rowCount(); ++row) setRowHeight(row, height);
 }
 
-// A bordered cell gets its border drawn over it, in the text's colour.
+// A bordered cell gets its border drawn over it, in the grid's text colour.
 void TStringGrid::paintEvent(QPaintEvent* event) {
     QTableWidget::paintEvent(event);
     QPainter painter(viewport());
@@ -303,7 +303,7 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
             const auto border = static_cast<Border>(cell->data(Qt::UserRole).toInt());
             if (border == Border::None) continue;
             const int width = border == Border::Thick ? ThickBorder : 1;
-            painter.setPen(QPen(cell->foreground().color(), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setPen(QPen(palette().color(QPalette::Text), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             const QRect box = visualItemRect(cell);
             const QRectF line = QRectF(box).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
             painter.drawRect(line.adjusted(0, 0, border == Border::Thick ? 0 : -1, border == Border::Thick ? 0 : -1));

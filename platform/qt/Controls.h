@@ -113,10 +113,10 @@ public:
     void ShowCell(int row, int column);
     // Sizes the rows and columns to what they hold now.
     void FitToContents();
-    // Makes every column as wide as the widest of these texts in bold, and
+    // Makes every column from `from` on as wide as the widest of these texts in bold, and
     // every row one line high: a grid whose texts change from step to step
     // keeps its columns where they are.
-    void FitColumns(const std::vector<std::string>& widest);
+    void FitColumns(const std::vector<std::string>& widest, int from = 0);
 
     std::function<void(int row)> OnSelectRow;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/Colours.h"
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
 #include "platform/PasteRules.h"
@@ -23,6 +24,12 @@ namespace {
 COLORREF Blend(COLORREF a, COLORREF b, int percentOfB) {
     const auto mix = [&](BYTE x, BYTE y) { return static_cast<BYTE>((x * (100 - percentOfB) + y * percentOfB) / 100); };
     return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
+}
+
+COLORREF Readable(COLORREF back, COLORREF text) {
+    const auto rgb = [](COLORREF c) { return Rgb{GetRValue(c), GetGValue(c), GetBValue(c)}; };
+    const Rgb shade = ReadableBehind(rgb(back), rgb(text));
+    return RGB(shade.Red, shade.Green, shade.Blue);
 }
 
 // Cells show one line: a line break becomes a wide space.
@@ -319,31 +326,42 @@ void* TStringGrid::BoldFont() {
     return boldFont_;
 }
 
-void TStringGrid::FitToContents(bool evenColumns) {
+int TStringGrid::WidestText(const std::vector<std::wstring>& texts, const std::vector<bool>& bold, int padding) {
     HDC dc = GetDC(Handle());
     const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
-    const auto bold = static_cast<HFONT>(BoldFont());
+    const auto boldFont = static_cast<HFONT>(BoldFont());
     const HGDIOBJ was = SelectObject(dc, font);
-    const auto width = [&](const std::wstring& text, bool isBold) {
-        SelectObject(dc, isBold ? bold : font);
+    int widest = 0;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        SelectObject(dc, bold[k] ? boldFont : font);
         SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        return static_cast<int>(size.cx);
-    };
-    const int padding = MulDiv(16, native::DpiOf(Handle()), 96);
-    std::vector<int> widths(static_cast<std::size_t>(columns_), 0);
-    for (int c = 0; c < columns_; ++c) {
-        int& w = widths[static_cast<std::size_t>(c)];
-        if (static_cast<std::size_t>(c) < titles_.size()) w = width(titles_[static_cast<std::size_t>(c)], false);
-        for (int r = 0; r < rows_; ++r) w = std::max(w, width(cells_[Index(r, c)], styles_[Index(r, c)].Bold));
-        w += padding;
+        GetTextExtentPoint32W(dc, texts[k].c_str(), static_cast<int>(texts[k].size()), &size);
+        widest = std::max(widest, static_cast<int>(size.cx));
     }
     SelectObject(dc, was);
     ReleaseDC(Handle(), dc);
-    const int widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    return widest + MulDiv(padding, native::DpiOf(Handle()), 96);
+}
+
+void TStringGrid::FitToContents() {
     for (int c = 0; c < columns_; ++c) {
-        ListView_SetColumnWidth(Handle(), c, evenColumns ? widest : widths[static_cast<std::size_t>(c)]);
+        std::vector<std::wstring> texts;
+        std::vector<bool> bold;
+        if (static_cast<std::size_t>(c) < titles_.size()) texts.push_back(titles_[static_cast<std::size_t>(c)]), bold.push_back(false);
+        for (int r = 0; r < rows_; ++r) texts.push_back(cells_[Index(r, c)]), bold.push_back(styles_[Index(r, c)].Bold);
+        ListView_SetColumnWidth(Handle(), c, WidestText(texts, bold, 12));  // the list view's own margins
     }
+}
+
+void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
+    std::vector<std::wstring> texts;
+    for (const std::string& text : widest) texts.push_back(Shown(text));
+    const int width = WidestText(texts, std::vector<bool>(texts.size(), true), 16);  // and a thick border
+    for (int c = std::max(from, 0); c < columns_; ++c) ListView_SetColumnWidth(Handle(), c, width);
+}
+
+void TStringGrid::ShowCell(int row, int) {
+    if (row >= 0 && row < rows_) ListView_EnsureVisible(Handle(), row, FALSE);
 }
 
 std::intptr_t TStringGrid::Notify(std::intptr_t lParam) {
@@ -377,33 +395,34 @@ std::intptr_t TStringGrid::Notify(std::intptr_t lParam) {
             if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return CDRF_DODEFAULT;
             const CellStyle& style = styles_[Index(row, column)];
             if (stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
+                // Each background with the text colour the system pairs it
+                // with, made readable where the system's own pair is not.
                 const COLORREF window = GetSysColor(COLOR_WINDOW);
                 const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
-                draw->clrText = GetSysColor(COLOR_WINDOWTEXT);
+                COLORREF back = window;
+                COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
                 switch (style.Background) {
-                    case Shade::Plain: draw->clrTextBk = window; break;
-                    case Shade::Dimmed:
-                        draw->clrTextBk = GetSysColor(COLOR_BTNFACE);
-                        draw->clrText = GetSysColor(COLOR_GRAYTEXT);
-                        break;
-                    case Shade::Highlighted: draw->clrTextBk = Blend(window, highlight, 25); break;
-                    case Shade::Strong:
-                        draw->clrTextBk = highlight;
-                        draw->clrText = GetSysColor(COLOR_HIGHLIGHTTEXT);
-                        break;
+                    case Shade::Plain: break;
+                    case Shade::Dimmed: back = GetSysColor(COLOR_BTNFACE), text = GetSysColor(COLOR_BTNTEXT); break;
+                    case Shade::Highlighted: back = Blend(window, highlight, 25); break;
+                    case Shade::Strong: back = highlight, text = GetSysColor(COLOR_HIGHLIGHTTEXT); break;
                 }
-                LRESULT result = style.Framed ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
+                draw->clrText = text;
+                draw->clrTextBk = Readable(back, text);
                 SelectObject(draw->nmcd.hdc, style.Bold ? static_cast<HFONT>(BoldFont())
                                                         : reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
-                return result | CDRF_NEWFONT;
+                return (style.Frame != Border::None ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT) | CDRF_NEWFONT;
             }
-            if (stage == (CDDS_ITEMPOSTPAINT | CDDS_SUBITEM) && style.Framed) {
+            if (stage == (CDDS_ITEMPOSTPAINT | CDDS_SUBITEM) && style.Frame != Border::None) {
                 RECT cell{};
                 ListView_GetSubItemRect(Handle(), row, column, column == 0 ? LVIR_LABEL : LVIR_BOUNDS, &cell);
+                InflateRect(&cell, -1, -1);  // clear of the grid's lines, drawn over the cells' edges
                 HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_WINDOWTEXT));
-                FrameRect(draw->nmcd.hdc, &cell, frame);
-                InflateRect(&cell, -1, -1);
-                FrameRect(draw->nmcd.hdc, &cell, frame);
+                const int width = style.Frame == Border::Thick ? MulDiv(2, native::DpiOf(Handle()), 96) : 1;
+                for (int k = 0; k < width; ++k) {
+                    FrameRect(draw->nmcd.hdc, &cell, frame);
+                    InflateRect(&cell, -1, -1);
+                }
                 DeleteObject(frame);
             }
             return CDRF_DODEFAULT;

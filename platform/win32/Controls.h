@@ -137,9 +137,13 @@ public:
     // Selects a row and brings it into view, without calling OnSelectRow; -1 selects none.
     void SelectRow(int row);
     int SelectedRow() const;
-    // Sizes the columns to what they hold; with evenColumns, every column as
-    // wide as the widest.
-    void FitToContents(bool evenColumns = false);
+    // Brings a cell's row into view, selecting nothing.
+    void ShowCell(int row, int column);
+    // Sizes the columns to what they hold now.
+    void FitToContents();
+    // Makes every column from `from` on as wide as the widest of these texts in bold: a grid
+    // whose texts change from step to step keeps its columns where they are.
+    void FitColumns(const std::vector<std::string>& widest, int from = 0);
 
     int RowCount() const { return rows_; }
 
@@ -151,6 +155,8 @@ private:
     std::size_t Index(int row, int column) const;
     void SetColumnCount(int columns);
     void* BoldFont();
+    // The widest of these texts, in bold where asked, with `padding` more pixels at 96 DPI.
+    int WidestText(const std::vector<std::wstring>& texts, const std::vector<bool>& bold, int padding);
 
     int rows_ = 0;
     int columns_ = 0;

@@ -43,11 +43,11 @@ const Case kCases[] = {
       "1 7 4 2 3 | De := 3", "1 7 4 4 5 | j := 5", "1 7 4 5 5 | j := 6", "1 7 4 6 8 | A := 5",
       "1 7 4 - - | de 3 à 5"}},
     {"absent_between_entries", kSeven, "7",
-     {"1 7 4 - - | zone 1 à 7", "5 7 6 4 5 | X > 5 : Debut := 5", "5 5 5 6 8 | X < 8 : Fin := 5",
+     {"1 7 4 - - | zone 1 à 7", "5 7 6 4 5 | Debut := 5", "5 5 5 6 8 | Fin := 5",
       "5 5 5 5 5 | absent", "5 5 5 - - | 0 et 0"}},
     {"empty_list", {}, "5", {"1 0 0 - - | zone 1 à 0", "1 0 0 - - | 0 et 0"}},
     {"range_closes_below_position_1", {"5", "7"}, "3",
-     {"1 2 1 - - | zone 1 à 2", "1 0 0 1 5 | X < 5 : Fin := 0", "1 0 0 - - | absent", "1 0 0 - - | 0 et 0"}},
+     {"1 2 1 - - | zone 1 à 2", "1 0 0 1 5 | Fin := 0", "1 0 0 - - | absent", "1 0 0 - - | 0 et 0"}},
     {"first_entry_alone", {"3"}, "3",
      {"1 1 1 - - | zone 1 à 1", "1 1 1 1 3 | trouvé", "1 1 1 1 3 | De := 1", "1 1 1 1 3 | A := 1",
       "1 1 1 - - | de 1 à 1"}},
@@ -124,6 +124,9 @@ TEST(Deroulement, HalvingStepMarksTheComparedCellAndTheNewMiddle) {
     EXPECT_TRUE(compared.Comparee && !compared.Milieu && !compared.DansLaZone);
     EXPECT_TRUE(middle.Milieu && !middle.Comparee && middle.DansLaZone);
     EXPECT_EQ(vesk::TexteMarque(8, middle), "8 M");
+    EXPECT_EQ(vesk::TexteLu(d, e), "T[5] = 9 < X");
+    EXPECT_EQ(vesk::TexteLu(d, d.Etapes[2]), "T[8] = 15 > X");
+    EXPECT_EQ(vesk::TexteLu(d, d.Etapes[0]), "");
     EXPECT_EQ(d.DescriptionCellule(e, 5), "position 5, valeur 9, hors de la zone, comparée à X");
 }
 

@@ -8,13 +8,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Colours.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/win32/Native.h"
 #include "window/DeroulementU.h"
 #include "window/VeskU.h"
 
@@ -515,23 +519,194 @@ TEST_F(Win32Window, IdleStepControlsAreOffAndTheMarkedLineIsTheSearchs) {
     EXPECT_EQ(steps->Etape(), 2);
 }
 
+std::vector<HWND> Descendants(HWND window) {
+    std::vector<HWND> found;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM list) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::wstring CellText(const forms::TStringGrid* grid, int row, int column) {
+    wchar_t text[256] = {};
+    ListView_GetItemText(grid->Handle(), row, column, text, 256);
+    return text;
+}
+
+// The list's grid: each group of ten positions is a row of positions (with
+// the step's marks) above a row of values, after a row header.
+std::wstring PositionText(const TFDeroulement* steps, int p) {
+    return CellText(steps->GListe, (p - 1) / 10 * 2, (p - 1) % 10 + 1);
+}
+std::wstring ValueText(const TFDeroulement* steps, int p) {
+    return CellText(steps->GListe, (p - 1) / 10 * 2 + 1, (p - 1) % 10 + 1);
+}
+
 // After a search on a shorter list, the list's cells past its end show nothing.
 TEST_F(Win32Window, NoStepCellOutlivesItsList) {
     Search("1\n3\n5\n5\n5\n8\n9", "5");
     Key(VK_F2);
     TFDeroulement* steps = form->FDeroulement();
     ASSERT_NE(steps, nullptr);
-    const auto cell = [&](int column) {
-        wchar_t text[64] = {};
-        ListView_GetItemText(steps->GListe->Handle(), 0, column, text, 64);
-        return std::wstring(text);
-    };
-    EXPECT_NE(cell(6), L"");
+    EXPECT_EQ(ValueText(steps, 7), L"9");
     SetForegroundWindow(form->Handle());
     Search("4\n8\n15", "8");
     Pump();
-    EXPECT_NE(cell(1).find(L"M"), std::wstring::npos) << "the new list's middle";
-    for (int column = 3; column < 10; ++column) EXPECT_EQ(cell(column), L"") << "column " << column;
+    EXPECT_EQ(PositionText(steps, 2), L"2 M") << "the new list's middle";
+    for (int p = 4; p <= 10; ++p) {
+        EXPECT_EQ(PositionText(steps, p), L"") << "position " << p;
+        EXPECT_EQ(ValueText(steps, p), L"") << "position " << p;
+    }
+}
+
+// Every text of the step window shown whole, in every step, at 12 and at 100
+// values and after a long value fails: each caption within its control, each
+// cell within its column, and no grid scrolling sideways.
+TEST_F(Win32Window, StepWindowShowsEveryTextWhole) {
+    std::string hundred;
+    for (int k = 1; k <= 100; ++k) hundred += std::to_string(k + 150) + "\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"1\n300\n-1\n$FF\n5\n5\n5\n8\n9\n10\n11\n12", "5"},
+        {hundred, "250"},
+        {"1\n2", std::string(120, 'x')},
+    };
+    Key(VK_F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    for (const auto& [list, value] : cases) {
+        SetForegroundWindow(form->Handle());
+        Search(list, value);
+        Pump();
+        errors.clear();
+        const int count = steps->GEtapes->RowCount();
+        for (int k = 0; k < count; ++k) {
+            steps->Va(k);
+            Pump();
+            for (HWND control : Descendants(steps->Handle())) {
+                {
+                    if (ClassOf(control) == L"Static") {
+                        wchar_t text[1024] = {};
+                        GetWindowTextW(control, text, 1024);
+                        RECT room{};
+                        GetClientRect(control, &room);
+                        RECT need = room;
+                        HDC dc = GetDC(control);
+                        const HGDIOBJ was = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+                        DrawTextW(dc, text, -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+                        SelectObject(dc, was);
+                        ReleaseDC(control, dc);
+                        EXPECT_LE(need.bottom, room.bottom) << "cut at the bottom: " << forms::native::Utf8(text);
+                        EXPECT_LE(need.right, room.right) << "cut at the right: " << forms::native::Utf8(text);
+                    }
+                }
+            }
+            for (const forms::TStringGrid* grid : {steps->GListe, steps->GEtapes, steps->GAlgo}) {
+                HWND view = grid->Handle();
+                const int columns = Header_GetItemCount(ListView_GetHeader(view));
+                RECT client{};
+                GetClientRect(view, &client);
+                int total = 0;
+                for (int c = 0; c < columns; ++c) total += ListView_GetColumnWidth(view, c);
+                EXPECT_FALSE(GetWindowLongPtrW(view, GWL_STYLE) & WS_HSCROLL)
+                    << forms::native::Utf8(CellText(grid, 0, 0)) << "...: its columns take " << total << " of "
+                    << client.right << " pixels, at step " << k + 1 << " of a list of " << list.size() << " characters";
+                HDC dc = GetDC(view);
+                for (int c = 0; c < columns; ++c) {
+                    const int width = ListView_GetColumnWidth(view, c);
+                    for (int r = 0; r < grid->RowCount(); ++r) {
+                        const std::wstring text = CellText(grid, r, c);
+                        SIZE size{};
+                        const HGDIOBJ was = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(view, WM_GETFONT, 0, 0)));
+                        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+                        SelectObject(dc, was);
+                        EXPECT_LT(size.cx, width) << "cut: " << forms::native::Utf8(text);
+                    }
+                }
+                ReleaseDC(view, dc);
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
+
+double ContrastOf(COLORREF a, COLORREF b) {
+    return forms::Contrast({GetRValue(a), GetGValue(a), GetBValue(a)}, {GetRValue(b), GetGValue(b), GetBValue(b)});
+}
+
+// A cell as drawn, away from its edges: the colour most of it has, and the
+// drawn colour that stands out most from it (the core of a glyph).
+std::pair<COLORREF, COLORREF> DrawnCell(HDC dc, RECT cell, int edge) {
+    std::map<COLORREF, int> counts;
+    for (int y = cell.top + edge; y < cell.bottom - edge; ++y) {
+        for (int x = cell.left + edge; x < cell.right - edge; ++x) ++counts[GetPixel(dc, x, y)];
+    }
+    const COLORREF back =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    COLORREF ink = back;
+    for (const auto& [colour, count] : counts) {
+        if (ContrastOf(colour, back) > ContrastOf(ink, back)) ink = colour;
+    }
+    return {back, ink};
+}
+
+// Every cell of the list, as drawn, under the system's colours and under
+// high-contrast ones, dark and light: its text readable on its background, and
+// the range's border standing out from the cells outside it.
+TEST_F(Win32Window, StepListIsReadableInEveryColourScheme) {
+    const int elements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_HIGHLIGHT,
+                            COLOR_HIGHLIGHTTEXT};
+    COLORREF system[std::size(elements)];
+    for (std::size_t k = 0; k < std::size(elements); ++k) system[k] = GetSysColor(elements[k]);
+    const COLORREF dark[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0x1a, 0xeb, 0xff),
+                             RGB(0, 0, 0)};
+    const COLORREF light[] = {RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(0x37, 0, 0x6e),
+                              RGB(255, 255, 255)};
+    const std::pair<const char*, const COLORREF*> schemes[] = {{"the system's", system}, {"dark", dark}, {"light", light}};
+
+    Search("1\n3\n5\n7\n9\n11\n13\n15\n17\n19", "13");
+    Key(VK_F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    SetForegroundWindow(steps->Handle());
+    steps->Va(1);  // 5 compared, the range 6 to 10, 8 the middle
+    HWND view = steps->GListe->Handle();
+    // In a font large enough for every stroke of a digit to be drawn in full ink.
+    HFONT large = CreateFontW(-MulDiv(20, forms::native::DpiOf(view), 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                              DEFAULT_PITCH, L"Tahoma");
+    const auto was = SendMessageW(view, WM_GETFONT, 0, 0);
+    SendMessageW(view, WM_SETFONT, reinterpret_cast<WPARAM>(large), TRUE);
+    const int edge = MulDiv(4, forms::native::DpiOf(view), 96);
+    for (const auto& [name, colours] : schemes) {
+        SetSysColors(static_cast<int>(std::size(elements)), elements, colours);
+        RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        Pump();
+        HDC dc = GetDC(view);
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 1; column <= 10; ++column) {
+                RECT cell{};
+                ListView_GetSubItemRect(view, row, column, LVIR_BOUNDS, &cell);
+                const auto [back, ink] = DrawnCell(dc, cell, edge);
+                EXPECT_GE(ContrastOf(ink, back), forms::ReadableContrast)
+                    << name << ": row " << row << ", column " << column << ": " << std::hex << ink << " on " << back;
+            }
+        }
+        RECT inside{};
+        RECT outside{};
+        ListView_GetSubItemRect(view, 1, 6, LVIR_BOUNDS, &inside);
+        ListView_GetSubItemRect(view, 1, 4, LVIR_BOUNDS, &outside);
+        const COLORREF border = GetPixel(dc, inside.left + 1, (inside.top + inside.bottom) / 2);
+        EXPECT_GE(ContrastOf(border, DrawnCell(dc, outside, edge).first), 3.0) << name << ": the range's border";
+        ReleaseDC(view, dc);
+    }
+    SetSysColors(static_cast<int>(std::size(elements)), elements, system);
+    SendMessageW(view, WM_SETFONT, static_cast<WPARAM>(was), TRUE);
+    DeleteObject(large);
 }
 
 TEST_F(Win32Window, StepWindowOpensWithF2AndStepsWithItsKeys) {
