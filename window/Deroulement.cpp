@@ -1,5 +1,6 @@
 #include "window/Deroulement.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "platform/Conversions.h"
@@ -131,7 +132,10 @@ private:
         e.Milieu = milieu;
         e.Lue = lue;
         e.ValeurLue = valeur;
-        if (valeur) ++d_.Comparaisons;
+        if (valeur) {
+            ++d_.Comparaisons;
+            ++(quoi == Phase::PremiereBorne || quoi == Phase::DerniereBorne ? d_.LecturesParcours : d_.LecturesMoitie);
+        }
         return e;
     }
 
@@ -172,15 +176,71 @@ private:
 
 }  // namespace
 
+namespace {
+
+std::string Pluriel(int count, const std::string& word) {
+    return N(static_cast<unsigned>(count)) + " " + word + (count > 1 ? "s" : "");
+}
+
+// A whole number as typed in decimal: "-1", "300".
+std::string Entier(std::int32_t v) {
+    const auto size = static_cast<unsigned>(v < 0 ? -static_cast<std::int64_t>(v) : v);
+    return (v < 0 ? "-" : "") + N(size);
+}
+
+// "300 est lu 44 (300 − 256)", "-1 est lu 255 (−1 + 256)": how a whole number
+// becomes the byte it is kept as.
+std::string LuComme(std::int32_t nombre, Byte octet) {
+    const std::int64_t ecart = static_cast<std::int64_t>(nombre) - octet;  // a multiple of 256
+    const auto size = static_cast<unsigned>(nombre < 0 ? -static_cast<std::int64_t>(nombre) : nombre);
+    const std::string calcul = (nombre < 0 ? "−" : "") + N(size) +
+                               (ecart > 0 ? " − " + N(static_cast<unsigned>(ecart)) : " + " + N(static_cast<unsigned>(-ecart)));
+    return Entier(nombre) + " est lu " + N(octet) + " (" + calcul + ")";
+}
+
+std::string NoteOctets(const Deroulement& d) {
+    std::vector<std::string> lus;
+    const auto note = [&lus](std::int32_t nombre, Byte octet) {
+        if (nombre == octet) return;
+        const std::string lu = LuComme(nombre, octet);
+        if (std::find(lus.begin(), lus.end(), lu) == lus.end()) lus.push_back(lu);
+    };
+    note(d.NombreX, d.X);
+    for (const Cellule& c : d.Cellules) note(c.Nombre, c.Valeur);
+    if (lus.empty()) return {};
+    constexpr std::size_t kCites = 3;
+    std::string text;
+    for (std::size_t k = 0; k < lus.size() && k < kCites; ++k) text += (k == 0 ? "" : ", ") + lus[k];
+    if (lus.size() > kCites) text += ", …";
+    return text + " : chaque nombre est gardé sur un octet, de 0 à 255.";
+}
+
+std::string Couts(const Deroulement& d) {
+    if (d.Cellules.empty()) return "La liste est vide : la recherche ne lit aucune case.";
+    const int n = static_cast<int>(d.Cellules.size());
+    std::string text = "Recherche par moitiés : " + Pluriel(d.LecturesMoitie, "lecture") + " de T[Milieu] (au plus " +
+                       "⌊log2 N⌋ + 1 = " + N(static_cast<unsigned>(d.BorneMoitie)) + " pour N = " +
+                       N(static_cast<unsigned>(n)) + "). Parcours séquentiels vers la gauche et la droite : " +
+                       Pluriel(d.LecturesParcours, "lecture") + ". ";
+    const bool trouve = d.Etapes.back().De != search::NotFound;
+    text += "Un parcours séquentiel depuis le début lirait " + Pluriel(d.ComparaisonsBalayage, "case") +
+            (trouve ? " pour trouver la première et la dernière position." : " pour conclure que X n'y est pas.");
+    return text;
+}
+
+}  // namespace
+
 Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX) {
     const Saisie saisie = Lire(Nombres, TexteX);
     Deroulement d;
     d.X = saisie.X;
+    d.NombreX = forms::TextToInteger(TexteX);
     for (Position p = 1; p <= saisie.N; ++p) {
         Cellule& c = d.Cellules.emplace_back();
         c.Position = p;
         c.Valeur = saisie.T[p];
         c.Texte = Nombres[p - 1];
+        c.Nombre = forms::TextToInteger(c.Texte);
         c.TexteDiffere = c.Texte != N(c.Valeur);
     }
 
@@ -189,6 +249,7 @@ Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX) {
     Position A = search::NotFound;
     search::RechercheObserved(saisie.X, saisie.N, saisie.T, De, A, observateur);
 
+    for (unsigned n = saisie.N; n > 0; n /= 2) ++d.BorneMoitie;
     for (Position p = 1; p <= saisie.N; ++p) {
         ++d.ComparaisonsBalayage;
         if (saisie.T[p] > saisie.X) break;  // past the group: a scan from the start stops here
@@ -196,19 +257,29 @@ Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX) {
     for (Position p = 1; p < saisie.N; ++p) {
         if (saisie.T[p] > saisie.T[p + 1u]) {
             d.Desordre = p;
-            d.Avertissement = "La liste n'est pas en ordre croissant : position " + N(p) + " (" + N(saisie.T[p]) +
-                              ") > position " + N(p + 1u) + " (" + N(saisie.T[p + 1u]) +
-                              "). La recherche peut manquer X.";
             break;
         }
     }
+
+    d.Titre = "Recherche de X = " + (d.NombreX == d.X ? N(d.X) : Entier(d.NombreX) + " (lu " + N(d.X) + ")") +
+              " dans une liste de " + Pluriel(static_cast<int>(d.Cellules.size()), "nombre") + ".";
+    d.Couts = Couts(d);
+    d.NoteOctets = NoteOctets(d);
     if (d.Desordre) {
-        for (const Cellule& c : d.Cellules) {
-            if (c.TexteDiffere) {
-                d.Avertissement += " Les nombres sont lus comme des octets, de 0 à 255 (-1 devient 255).";
-                break;
-            }
-        }
+        const Position p = *d.Desordre;
+        const Cellule& a = d.Cellules[p - 1u];
+        const Cellule& b = d.Cellules[p];
+        const auto valeur = [](const Cellule& c) { return c.Nombre == c.Valeur ? N(c.Valeur) : N(c.Valeur) + ", tapé " + c.Texte; };
+        const bool enOrdreTape = std::is_sorted(d.Cellules.begin(), d.Cellules.end(),
+                                                [](const Cellule& l, const Cellule& r) { return l.Nombre < r.Nombre; });
+        d.Avertissement = (enOrdreTape ? "Telle que tapée, la liste est en ordre croissant, mais pas une fois lue en octets : position "
+                                       : "La liste n'est pas en ordre croissant : position ") +
+                          N(p) + " (" + valeur(a) + ") > position " + N(p + 1u) + " (" + valeur(b) +
+                          "). La recherche peut manquer X ; ";
+        const auto premier = std::find_if(d.Cellules.begin(), d.Cellules.end(), [&d](const Cellule& c) { return c.Valeur == d.X; });
+        d.Avertissement += premier == d.Cellules.end()
+                               ? "un parcours de toute la liste ne trouverait pas X non plus."
+                               : "un parcours de toute la liste trouverait X en position " + N(premier->Position) + ".";
     }
     return d;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ namespace vesk {
 struct Cellule {
     search::Position Position = 0;
     search::Byte Valeur = 0;
+    std::int32_t Nombre = 0;  // the whole number the line reads as, before it is kept as a byte
     std::string Texte;        // the line as typed
     bool TexteDiffere = false;  // the line does not read as that same decimal byte ("300", "-1", "$FF", " 7")
 };
@@ -52,11 +54,18 @@ struct Marque {
 
 struct Deroulement {
     search::Byte X = 0;
+    std::int32_t NombreX = 0;                  // the whole number X's text reads as
     std::vector<Cellule> Cellules;             // positions 1 to N
     std::vector<Etape> Etapes;                 // the start first, the result last
     int Comparaisons = 0;                      // entries this search compared with X
+    int LecturesMoitie = 0;                    // of them, reads of T[Milieu] while halving
+    int LecturesParcours = 0;                  // and reads by the walks toward the first and last position
+    int BorneMoitie = 0;                       // the most reads halving takes for N entries: floor(log2 N) + 1
     int ComparaisonsBalayage = 0;              // those a scan from position 1 would compare
     std::optional<search::Position> Desordre;  // p where T[p] > T[p + 1], the first such
+    std::string Titre;                         // "Recherche de X = 300 (lu 44) dans une liste de 4 nombres."
+    std::string Couts;                         // what this search read, and what a scan would
+    std::string NoteOctets;                    // where a number is kept as another byte, why; else empty
     std::string Avertissement;                 // what Desordre means for the user; empty when in order
 
     Marque MarqueDe(const Etape& etape, search::Position p) const;

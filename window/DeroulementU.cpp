@@ -57,12 +57,10 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
 void TFDeroulement::Montre(vesk::Deroulement deroulement) {
     deroulement_ = std::move(deroulement);
     const vesk::Deroulement& d = *deroulement_;
-    LEtat->SetCaption("Recherche de X = " + N(d.X) + " dans une liste de " + N(static_cast<unsigned>(d.Cellules.size())) +
-                      (d.Cellules.size() == 1 ? " nombre." : " nombres."));
-    LCompte->SetCaption("Comparaisons avec X : " + N(static_cast<unsigned>(d.Comparaisons)) +
-                        " pour cette recherche, " + N(static_cast<unsigned>(d.ComparaisonsBalayage)) +
-                        " pour un balayage depuis le début.");
-    LAvertissement->SetCaption(d.Avertissement);
+    LEtat->SetCaption(d.Titre);
+    LCompte->SetCaption(d.Couts);
+    LAvertissement->SetCaption(d.Avertissement.empty() || d.NoteOctets.empty() ? d.Avertissement + d.NoteOctets
+                                                                               : d.Avertissement + " " + d.NoteOctets);
 
     const int groupes = (static_cast<int>(d.Cellules.size()) + kParLigne - 1) / kParLigne;
     GListe->SetSize(2 * groupes, d.Cellules.empty() ? 0 : kParLigne + 1);

@@ -302,6 +302,7 @@ private slots:
         QStringList hundred;
         for (int k = 1; k <= 100; ++k) hundred << QString::number(k + 150);
         QTest::newRow("a hundred lines") << hundred.join('\n') << "250";
+        QTest::newRow("in order as typed, not as bytes") << "100\n200\n300\n400\n600\n1000\n-1000" << "-300";
         QTest::newRow("a long value that fails") << "1\n2" << QString(120, 'x');
     }
 

@@ -156,15 +156,106 @@ TEST(Deroulement, CellsShowTheTextWhereItIsNotTheByte) {
     EXPECT_EQ(vesk::Legende(Derouler({"7"}, "7")).find("* : "), std::string::npos);
 }
 
-TEST(Deroulement, ListOutOfOrderAsBytesIsNamed) {
-    const vesk::Deroulement d = Derouler({"-1", "0", "1"}, "255");
-    ASSERT_TRUE(d.Desordre);
-    EXPECT_EQ(*d.Desordre, 1);
-    EXPECT_EQ(d.Avertissement,
-              "La liste n'est pas en ordre croissant : position 1 (255) > position 2 (0). La recherche peut manquer X."
-              " Les nombres sont lus comme des octets, de 0 à 255 (-1 devient 255).");
-    EXPECT_EQ(d.Etapes.back().De, 0);  // still exactly what the search gives
+TEST(Deroulement, ListOutOfOrderIsNamedWithWhatAScanWouldFind) {
+    const vesk::Deroulement bytes = Derouler({"-1", "0", "1"}, "255");
+    ASSERT_TRUE(bytes.Desordre);
+    EXPECT_EQ(*bytes.Desordre, 1);
+    EXPECT_EQ(bytes.Avertissement,
+              "Telle que tapée, la liste est en ordre croissant, mais pas une fois lue en octets : position 1 (255, tapé "
+              "-1) > position 2 (0). La recherche peut manquer X ; un parcours de toute la liste trouverait X en "
+              "position 1.");
+    EXPECT_EQ(bytes.Etapes.back().De, 0);  // still exactly what the search gives
+    EXPECT_EQ(Derouler({"5", "3", "7"}, "9").Avertissement,
+              "La liste n'est pas en ordre croissant : position 1 (5) > position 2 (3). La recherche peut manquer X ; "
+              "un parcours de toute la liste ne trouverait pas X non plus.");
     EXPECT_FALSE(Derouler(kSeven, "5").Desordre);
+    EXPECT_EQ(Derouler(kSeven, "5").Avertissement, "");
+}
+
+// Where a number is kept as another byte, the window says so once, with the
+// arithmetic; the title shows X as typed and as read.
+struct ByteCase {
+    std::string name;
+    std::vector<std::string> lines;
+    std::string x;
+    std::string note;
+    std::string title;
+};
+
+const ByteCase kByteCases[] = {
+    {"line_300", {"300"}, "44", "300 est lu 44 (300 − 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
+     "Recherche de X = 44 dans une liste de 1 nombre."},
+    {"line_minus_1", {"-1", "7"}, "7", "-1 est lu 255 (−1 + 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
+     "Recherche de X = 7 dans une liste de 2 nombres."},
+    {"hexadecimal_is_its_value", {"$FF"}, "255", "", "Recherche de X = 255 dans une liste de 1 nombre."},
+    {"leading_space_is_its_value", {" 7"}, "7", "", "Recherche de X = 7 dans une liste de 1 nombre."},
+    {"x_300", {"1"}, "300", "300 est lu 44 (300 − 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
+     "Recherche de X = 300 (lu 44) dans une liste de 1 nombre."},
+    {"said_once_each",
+     {"100", "200", "300", "400", "300"},
+     "300",
+     "300 est lu 44 (300 − 256), 400 est lu 144 (400 − 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
+     "Recherche de X = 300 (lu 44) dans une liste de 5 nombres."},
+};
+
+class ByteNotes : public testing::TestWithParam<ByteCase> {};
+
+TEST_P(ByteNotes, SayHowANumberIsKept) {
+    const vesk::Deroulement d = Derouler(GetParam().lines, GetParam().x);
+    EXPECT_EQ(d.NoteOctets, GetParam().note);
+    EXPECT_EQ(d.Titre, GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ByteNotes, testing::ValuesIn(kByteCases), RowName{});
+
+TEST(Deroulement, ListSortedAsTypedButNotAsBytesSaysWhy) {
+    const vesk::Deroulement d = Derouler({"100", "200", "300", "400"}, "300");
+    EXPECT_EQ(d.Avertissement,
+              "Telle que tapée, la liste est en ordre croissant, mais pas une fois lue en octets : position 2 (200) > "
+              "position 3 (44, tapé 300). La recherche peut manquer X ; un parcours de toute la liste trouverait X en "
+              "position 3.");
+}
+
+// The reads of each phase, the bound on halving, and what a scan would read.
+struct CostCase {
+    std::string name;
+    std::vector<std::string> lines;
+    std::string x;
+    int moitie, borne, parcours, balayage;
+};
+
+const CostCase kCostCases[] = {
+    {"textbook_5", kSeven, "5", 1, 3, 6, 6},
+    {"textbook_7", kSeven, "7", 3, 3, 0, 6},
+    {"textbook_13", kSeven, "13", 3, 3, 0, 7},
+    {"hundred_equal", std::vector<std::string>(100, "5"), "5", 1, 7, 101, 100},
+    {"empty", {}, "5", 0, 0, 0, 0},
+    {"unsorted", {"5", "3", "7"}, "3", 1, 2, 4, 1},
+};
+
+class Costs : public testing::TestWithParam<CostCase> {};
+
+TEST_P(Costs, EachPhaseCountedApart) {
+    const CostCase& c = GetParam();
+    const vesk::Deroulement d = Derouler(c.lines, c.x);
+    EXPECT_EQ(d.LecturesMoitie, c.moitie);
+    EXPECT_EQ(d.BorneMoitie, c.borne);
+    EXPECT_EQ(d.LecturesParcours, c.parcours);
+    EXPECT_EQ(d.ComparaisonsBalayage, c.balayage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Costs, testing::ValuesIn(kCostCases), RowName{});
+
+TEST(Deroulement, CostsAreSaidInWords) {
+    EXPECT_EQ(Derouler(kSeven, "5").Couts,
+              "Recherche par moitiés : 1 lecture de T[Milieu] (au plus ⌊log2 N⌋ + 1 = 3 pour N = 7). Parcours "
+              "séquentiels vers la gauche et la droite : 6 lectures. Un parcours séquentiel depuis le début lirait 6 "
+              "cases pour trouver la première et la dernière position.");
+    EXPECT_EQ(Derouler(kSeven, "7").Couts,
+              "Recherche par moitiés : 3 lectures de T[Milieu] (au plus ⌊log2 N⌋ + 1 = 3 pour N = 7). Parcours "
+              "séquentiels vers la gauche et la droite : 0 lecture. Un parcours séquentiel depuis le début lirait 6 "
+              "cases pour conclure que X n'y est pas.");
+    EXPECT_EQ(Derouler({}, "7").Couts, "La liste est vide : la recherche ne lit aucune case.");
 }
 
 TEST(Deroulement, FailsAsTheCommandDoes) {
@@ -215,6 +306,8 @@ TEST(Deroulement, MatchesTheSearchOnRandomTables) {
             }
         }
         ASSERT_EQ(compared, d.Comparaisons);
+        ASSERT_EQ(d.LecturesMoitie + d.LecturesParcours, d.Comparaisons);
+        ASSERT_LE(d.LecturesMoitie, d.BorneMoitie) << "round " << round;
     }
 }
 

@@ -572,6 +572,7 @@ TEST_F(Win32Window, StepWindowShowsEveryTextWhole) {
     const std::pair<std::string, std::string> cases[] = {
         {"1\n300\n-1\n$FF\n5\n5\n5\n8\n9\n10\n11\n12", "5"},
         {hundred, "250"},
+        {"100\n200\n300\n400\n600\n1000\n-1000", "-300"},
         {"1\n2", std::string(120, 'x')},
     };
     Key(VK_F2);
