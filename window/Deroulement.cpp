@@ -184,8 +184,9 @@ std::string Pluriel(int count, const std::string& word) {
 
 // A whole number as typed in decimal: "-1", "300".
 std::string Entier(std::int32_t v) {
-    const auto size = static_cast<unsigned>(v < 0 ? -static_cast<std::int64_t>(v) : v);
-    return (v < 0 ? "-" : "") + N(size);
+    std::string text = v < 0 ? "-" : "";
+    text += N(static_cast<unsigned>(v < 0 ? -static_cast<std::int64_t>(v) : v));
+    return text;
 }
 
 // "300 est lu 44 (300 − 256)", "-1 est lu 255 (−1 + 256)": how a whole number
@@ -193,8 +194,9 @@ std::string Entier(std::int32_t v) {
 std::string LuComme(std::int32_t nombre, Byte octet) {
     const std::int64_t ecart = static_cast<std::int64_t>(nombre) - octet;  // a multiple of 256
     const auto size = static_cast<unsigned>(nombre < 0 ? -static_cast<std::int64_t>(nombre) : nombre);
-    const std::string calcul = (nombre < 0 ? "−" : "") + N(size) +
-                               (ecart > 0 ? " − " + N(static_cast<unsigned>(ecart)) : " + " + N(static_cast<unsigned>(-ecart)));
+    std::string calcul = nombre < 0 ? "−" : "";
+    calcul += N(size);
+    calcul += ecart > 0 ? " − " + N(static_cast<unsigned>(ecart)) : " + " + N(static_cast<unsigned>(-ecart));
     return Entier(nombre) + " est lu " + N(octet) + " (" + calcul + ")";
 }
 
