@@ -40,8 +40,8 @@ public:
     void Start(Position debut, Position fin, Position milieu) {
         Etape& e = Nouvelle(Phase::Debut, debut, fin, milieu, 0);
         e.Decision = "zone " + N(debut) + " à " + N(fin);
-        e.Phrase = n_ == 0 ? "La liste est vide : Debut = 1, Fin = 0, Milieu = 0."
-                           : "Debut = 1, Fin = " + N(fin) + ", Milieu = (1 + " + N(fin) + ") div 2 = " +
+        e.Phrase = n_ == 0 ? "La liste est vide : Debut := 1, Fin := 0, Milieu := 0."
+                           : "Debut := 1, Fin := " + N(fin) + ", Milieu := (1 + " + N(fin) + ") div 2 = " +
                                  N(milieu) + ".";
     }
 
@@ -103,9 +103,9 @@ public:
         } else {
             Lignes(e, 10, {8, 10});
             e.Decision = "de " + N(de) + " à " + N(a);
-            e.Phrase = de == a ? "Résultat : X est à la position " + N(de) + " (de = " + N(de) + ", à = " + N(a) + ")."
-                               : "Résultat : X est aux positions " + N(de) + " à " + N(a) + " (de = " + N(de) +
-                                     ", à = " + N(a) + ").";
+            e.Phrase = de == a ? "Résultat : X est à la position " + N(de) + " (De = " + N(de) + ", A = " + N(a) + ")."
+                               : "Résultat : X est aux positions " + N(de) + " à " + N(a) + " (De = " + N(de) +
+                                     ", A = " + N(a) + ").";
         }
     }
 
@@ -156,11 +156,11 @@ private:
             const Position borne = static_cast<Position>(premiere ? p + 1 : p - 1);
             premiere ? Lignes(e, 8, {7, 8}) : Lignes(e, 10, {9, 10});
             e.Decision = resultat + " := " + N(borne);
-            e.Phrase = lu + " : " + TEgal(p, valeur) + " ≠ X, donc " + resultat + " = " + N(borne) + ".";
+            e.Phrase = lu + " : " + TEgal(p, valeur) + " ≠ X, donc " + resultat + " := " + N(borne) + ".";
         } else if (p == limite) {
             premiere ? Lignes(e, 8, {7, 8}) : Lignes(e, 10, {9, 10});
             e.Decision = resultat + " := " + N(p);
-            e.Phrase = lu + " = " + limiteNom + " : " + TEgal(p, valeur) + " = X, donc " + resultat + " = " + N(p) + ".";
+            e.Phrase = lu + " = " + limiteNom + " : " + TEgal(p, valeur) + " = X, donc " + resultat + " := " + N(p) + ".";
         } else {
             const Position suivante = static_cast<Position>(premiere ? p - 1 : p + 1);
             premiere ? Lignes(e, 7, {7}) : Lignes(e, 9, {9});
@@ -341,6 +341,28 @@ std::string Legende(const Deroulement& d) {
         }
     }
     return text;
+}
+
+std::string Typographie(std::string_view text) {
+    static constexpr std::string_view kInsecable = "\u00A0";
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const std::string_view rest = text.substr(k);
+        if (text[k] == ' ') {
+            // Before ; : ! ? (not the ":" of ":="), before a closing guillemet,
+            // and after an opening one.
+            const std::string_view next = rest.substr(1);
+            const bool avant = next.starts_with(";") || next.starts_with("!") || next.starts_with("?") ||
+                               (next.starts_with(":") && !next.starts_with(":=")) || next.starts_with("»");
+            if (avant || out.ends_with("«")) {
+                out += kInsecable;
+                continue;
+            }
+        }
+        out += text[k];
+    }
+    return out;
 }
 
 const std::array<std::string_view, 11>& Pseudocode() { return kPseudocode; }

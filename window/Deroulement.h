@@ -91,6 +91,11 @@ std::vector<std::string> TextesLesPlusLarges(const Deroulement& d);
 // What the grid's shades, borders and marks mean; the star only when shown.
 std::string Legende(const Deroulement& d);
 
+// French typography for a text shown to the user: a no-break space takes the
+// place of the space before ; : ! ? and a closing guillemet, and after an
+// opening one. The ":" of ":=" is the algorithm's, and left alone.
+std::string Typographie(std::string_view text);
+
 // The algorithm's text, a line each, in French pseudocode with the names the
 // steps use (Debut, Fin, Milieu, i, j, X, T).
 const std::array<std::string_view, 11>& Pseudocode();

@@ -57,10 +57,11 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
 void TFDeroulement::Montre(vesk::Deroulement deroulement) {
     deroulement_ = std::move(deroulement);
     const vesk::Deroulement& d = *deroulement_;
-    LEtat->SetCaption(d.Titre);
-    LCompte->SetCaption(d.Couts);
-    LAvertissement->SetCaption(d.Avertissement.empty() || d.NoteOctets.empty() ? d.Avertissement + d.NoteOctets
-                                                                               : d.Avertissement + " " + d.NoteOctets);
+    LEtat->SetCaption(vesk::Typographie(d.Titre));
+    LCompte->SetCaption(vesk::Typographie(d.Couts));
+    LAvertissement->SetCaption(vesk::Typographie(d.Avertissement.empty() || d.NoteOctets.empty()
+                                                     ? d.Avertissement + d.NoteOctets
+                                                     : d.Avertissement + " " + d.NoteOctets));
 
     const int groupes = (static_cast<int>(d.Cellules.size()) + kParLigne - 1) / kParLigne;
     GListe->SetSize(2 * groupes, d.Cellules.empty() ? 0 : kParLigne + 1);
@@ -71,7 +72,7 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
     GListe->FitColumns({"position", "valeur"});
     GListe->FitColumns(vesk::TextesLesPlusLarges(d), 1);
     GListe->SelectRow(-1);  // nothing to select there
-    LLegende->SetCaption(vesk::Legende(d));
+    LLegende->SetCaption(vesk::Typographie(vesk::Legende(d)));
     GEtapes->SetSize(static_cast<int>(d.Etapes.size()), 6);
     for (std::size_t k = 0; k < d.Etapes.size(); ++k) {
         const vesk::Etape& e = d.Etapes[k];
@@ -91,7 +92,7 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
 }
 
 void TFDeroulement::Echec(const forms::Exception& error) {
-    LEtat->SetCaption("La dernière recherche a échoué : " + forms::ShowError(error).Text +
+    LEtat->SetCaption(vesk::Typographie("La dernière recherche a échoué : ") + forms::ShowError(error).Text +
                       (deroulement_ ? " Voici la précédente." : ""));
 }
 
@@ -104,8 +105,8 @@ void TFDeroulement::Va(int k) {
 void TFDeroulement::Affiche() {
     const vesk::Deroulement& d = *deroulement_;
     const vesk::Etape& e = d.Etapes[static_cast<std::size_t>(etape_)];
-    LPhrase->SetCaption("Étape " + N(static_cast<unsigned>(etape_ + 1)) + " sur " +
-                        N(static_cast<unsigned>(d.Etapes.size())) + " : " + e.Phrase);
+    LPhrase->SetCaption(vesk::Typographie("Étape " + N(static_cast<unsigned>(etape_ + 1)) + " sur " +
+                                          N(static_cast<unsigned>(d.Etapes.size())) + " : " + e.Phrase));
     GEtapes->SelectRow(etape_);
     MarqueLigne();
     for (int k = 0; k < static_cast<int>(vesk::Pseudocode().size()); ++k) {

@@ -112,7 +112,7 @@ table = wait_for("the table of steps", lambda: descendant(steps_frame, pyatspi.R
 subprocess.run(["xdotool", "key", "Right"], check=True)
 second = wait_for("the sentence of the second step",
                   lambda: sentence().name if sentence() and sentence().name != first_sentence else None)
-if not second.startswith("Étape 2 sur 9 : T[4] = 5 est égal à X = 5"):
+if not second.startswith("Étape 2 sur 9\u00a0: T[4] = 5 est égal à X = 5"):
     fail(f"after Right the sentence reads {second!r}")
 rows = table.queryTable().getSelectedRows()
 if list(rows) != [1]:

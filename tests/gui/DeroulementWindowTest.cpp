@@ -1,5 +1,6 @@
 // The step window, opened from the main window, on Qt's offscreen platform.
 #include <QAction>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -36,11 +37,17 @@ struct Searched : ShownWindow {
     }
 };
 
-// Every text of the step window shown whole: each caption within its control
+// Every text of the step window shown whole, in French typography: each caption within its control
 // (wrapped where it is a Text), each cell within its column and row, and no
 // grid scrolling sideways.
 bool TextsAreWhole(TFDeroulement* step) {
+    static const QRegularExpression breakable(" [;:!?»](?!=)");  // French puts a no-break space there
     for (QLabel* label : step->findChildren<QLabel*>()) {
+        if (label->text().contains(breakable)) {
+            qWarning("%s: \"%s\" has a breakable space before its punctuation", qPrintable(label->objectName()),
+                     qPrintable(label->text()));
+            return false;
+        }
         const bool wraps = label->wordWrap();
         const QFontMetrics metrics = label->fontMetrics();
         const int high = wraps ? label->heightForWidth(label->width()) : metrics.height();
@@ -220,7 +227,7 @@ private slots:
         TFDeroulement* step = w.Open();
         QCOMPARE(step->GEtapes->rowCount(), 9);
         QCOMPARE(step->GEtapes->SelectedRow(), 0);
-        QCOMPARE(Text(step->LPhrase), QString("Étape 1 sur 9 : Debut = 1, Fin = 7, Milieu = (1 + 7) div 2 = 4."));
+        QCOMPARE(Text(step->LPhrase), QString("Étape 1 sur 9\u00A0: Debut := 1, Fin := 7, Milieu := (1 + 7) div 2 = 4."));
         QCOMPARE(Cell(step, 4), QString("4 M\n5"));
 
         step->Va(5);
@@ -240,7 +247,7 @@ private slots:
         w.Press();
         QCOMPARE(w.errors, (std::vector<std::string>{"'abc' is not a valid integer value"}));
         QCOMPARE(Text(step->LEtat),
-                 QString("La dernière recherche a échoué : 'abc' is not a valid integer value. Voici la précédente."));
+                 QString("La dernière recherche a échoué\u00A0: 'abc' is not a valid integer value. Voici la précédente."));
         QCOMPARE(step->GEtapes->rowCount(), 9);  // the previous search stays
     }
 

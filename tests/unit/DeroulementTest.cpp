@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DeroulementCases, testing::ValuesIn(kCases), Row
 TEST(Deroulement, SentencesSayWhatEachStepDoes) {
     const vesk::Deroulement found = Derouler(kSeven, "5");
     EXPECT_EQ(found.Etapes[1].Phrase, "T[4] = 5 est égal à X = 5 : trouvé, on cherche les bornes du groupe.");
-    EXPECT_EQ(found.Etapes[4].Phrase, "i = 2 : T[2] = 3 ≠ X, donc De = 3.");
-    EXPECT_EQ(found.Etapes.back().Phrase, "Résultat : X est aux positions 3 à 5 (de = 3, à = 5).");
+    EXPECT_EQ(found.Etapes[4].Phrase, "i = 2 : T[2] = 3 ≠ X, donc De := 3.");
+    EXPECT_EQ(found.Etapes.back().Phrase, "Résultat : X est aux positions 3 à 5 (De = 3, A = 5).");
     const vesk::Deroulement absent = Derouler(kSeven, "7");
     EXPECT_EQ(absent.Etapes[1].Phrase, "X = 7 est plus grand que T[4] = 5 : Debut := 5 ; la zone est 5 à 7, nouveau Milieu = 6.");
     EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[1].Phrase,
@@ -245,6 +245,29 @@ TEST_P(Costs, EachPhaseCountedApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Costs, testing::ValuesIn(kCostCases), RowName{});
+
+struct TypoCase {
+    std::string name;
+    std::string text;
+    std::string shown;
+};
+
+const TypoCase kTypoCases[] = {
+    {"before_a_colon", "Étape 1 sur 9 : Debut := 1.", "Étape 1 sur 9\u00A0: Debut := 1."},
+    {"assignment_kept", "Fin := 5 ; la zone", "Fin := 5\u00A0; la zone"},
+    {"question_and_exclamation", "Vraiment ? Oui !", "Vraiment\u00A0? Oui\u00A0!"},
+    {"inside_guillemets", "lue de « 300 »", "lue de «\u00A0300\u00A0»"},
+    {"colon_at_the_end", "échoué :", "échoué\u00A0:"},
+    {"nothing_to_do", "X = 5, T[4] = 5.", "X = 5, T[4] = 5."},
+};
+
+class Typography : public testing::TestWithParam<TypoCase> {};
+
+TEST_P(Typography, NoBreakSpacesWhereFrenchPutsThem) {
+    EXPECT_EQ(vesk::Typographie(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Typography, testing::ValuesIn(kTypoCases), RowName{});
 
 TEST(Deroulement, CostsAreSaidInWords) {
     EXPECT_EQ(Derouler(kSeven, "5").Couts,

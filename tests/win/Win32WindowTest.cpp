@@ -726,7 +726,7 @@ TEST_F(Win32Window, StepWindowOpensWithF2AndStepsWithItsKeys) {
     EXPECT_EQ(steps->GEtapes->SelectedRow(), 2);
     Key(VK_END);
     const std::string last = std::to_string(steps->GEtapes->RowCount());
-    EXPECT_EQ(steps->LPhrase->Caption().rfind("Étape " + last + " sur " + last + " : ", 0), 0u)
+    EXPECT_EQ(steps->LPhrase->Caption().rfind("Étape " + last + " sur " + last + "\u00A0: ", 0), 0u)
         << steps->LPhrase->Caption();
     EXPECT_FALSE(IsWindowEnabled(steps->BSuivante->Handle()));
     Key(VK_HOME);
