@@ -11,7 +11,9 @@ namespace forms {
 enum class ControlKind { Label, Button, Edit, GroupBox, Memo, Text, Grid };
 
 // The keys a form may bind (TForm::OnKey).
-enum class Key { Left, Right, Home, End, Escape, F2 };
+// Ctrl+Plus is also Ctrl+= (the same key without Shift) and the keypad's +;
+// Ctrl+Minus and Ctrl+0 the keypad's too.
+enum class Key { Left, Right, Home, End, Escape, F2, P, CtrlC, CtrlPlus, CtrlMinus, Ctrl0 };
 
 // The system colours a form may name; each follows the desktop's palette.
 enum class SystemColor { BtnFace, Window };

@@ -323,6 +323,39 @@ std::string TexteLu(const Deroulement& d, const Etape& e) {
     return TEgal(e.Lue, v) + (v < d.X ? " < X" : v > d.X ? " > X" : " = X");
 }
 
+const std::array<std::string_view, 6>& ColonnesEtapes() {
+    static constexpr std::array<std::string_view, 6> kColonnes{"Étape", "Debut", "Fin", "Milieu", "T[Milieu]", "Décision"};
+    return kColonnes;
+}
+
+std::array<std::string, 6> LigneEtape(const Deroulement& d, std::size_t k) {
+    const Etape& e = d.Etapes.at(k);
+    const bool parcours = e.Quoi == Phase::PremiereBorne || e.Quoi == Phase::DerniereBorne;
+    const std::string nom = e.Quoi == Phase::PremiereBorne ? "i" : "j";
+    return {N(static_cast<unsigned>(k + 1)), N(e.Debut), N(e.Fin), parcours ? nom + " = " + N(e.Lue) : N(e.Milieu),
+            TexteLu(d, e), e.Decision};
+}
+
+std::string TexteACopier(const Deroulement& d) {
+    std::string text = "Liste";
+    for (const Cellule& c : d.Cellules) {
+        text += '\t';
+        text += N(c.Valeur);
+    }
+    const Etape& fin = d.Etapes.back();
+    text += "\nX\t" + N(d.X) + "\nDe\t" + N(fin.De) + "\nA\t" + N(fin.A) + "\n\n";
+    const auto ligne = [&text](const auto& cells) {
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (c > 0) text += '\t';
+            text += cells[c];
+        }
+        text += '\n';
+    };
+    ligne(ColonnesEtapes());
+    for (std::size_t k = 0; k < d.Etapes.size(); ++k) ligne(LigneEtape(d, k));
+    return text;
+}
+
 std::string TexteValeur(const Cellule& c) { return N(c.Valeur) + (c.TexteDiffere ? "*" : ""); }
 
 std::vector<std::string> TextesLesPlusLarges(const Deroulement& d) {

@@ -81,6 +81,15 @@ Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX);
 // when it read nothing.
 std::string TexteLu(const Deroulement& d, const Etape& e);
 
+// The table of steps: its column titles, and the cells of step k (from 0).
+const std::array<std::string_view, 6>& ColonnesEtapes();
+std::array<std::string, 6> LigneEtape(const Deroulement& d, std::size_t k);
+
+// The search as text for a spreadsheet or a worksheet, tab-separated, a line
+// each ('\n'): the list, X, the results, a blank line, then the table of
+// steps under its column titles.
+std::string TexteACopier(const Deroulement& d);
+
 // What the list's grid shows of a position: its number with the step's marks
 // ("5 M", "3 i", "5 M j"), and its byte, with a star when the line was typed
 // otherwise ("44*" for "300").

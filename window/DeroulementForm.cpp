@@ -7,7 +7,7 @@ namespace {
 using forms::ControlKind;
 using forms::NoTabStop;
 
-constexpr std::array<forms::ControlDescription, 15> kControls{{
+constexpr std::array<forms::ControlDescription, 16> kControls{{
     // kind, name, parent, {left, top, width, height}, caption, tab order, labels
     {ControlKind::Text, "LEtat", "", {16, 8, 860, 20}, "Saisissez des nombres puis appuyez sur Cherche."},
     {ControlKind::Text, "LPhrase", "", {16, 52, 860, 40}, ""},
@@ -20,10 +20,11 @@ constexpr std::array<forms::ControlDescription, 15> kControls{{
     {ControlKind::Grid, "GEtapes", "", {400, 322, 476, 244}, "", 5},
     {ControlKind::Text, "LCompte", "", {16, 572, 860, 40}, ""},
     {ControlKind::Text, "LAvertissement", "", {16, 614, 860, 60}, ""},
-    {ControlKind::Button, "BPremiere", "", {16, 680, 150, 28}, "Première étape", 2},
-    {ControlKind::Button, "BPrecedente", "", {176, 680, 150, 28}, "Étape précédente", 1},
-    {ControlKind::Button, "BSuivante", "", {336, 680, 150, 28}, "Étape suivante", 0},
-    {ControlKind::Button, "BDerniere", "", {496, 680, 150, 28}, "Dernière étape", 3},
+    {ControlKind::Button, "BPremiere", "", {16, 680, 136, 28}, "Première étape", 2},
+    {ControlKind::Button, "BPrecedente", "", {158, 680, 136, 28}, "Étape précédente", 1},
+    {ControlKind::Button, "BSuivante", "", {300, 680, 136, 28}, "Étape suivante", 0},
+    {ControlKind::Button, "BDerniere", "", {442, 680, 136, 28}, "Dernière étape", 3},
+    {ControlKind::Button, "BCopier", "", {736, 680, 140, 28}, "Copier les étapes", 7},
 }};
 
 constexpr forms::FormDescription kDeroulement{

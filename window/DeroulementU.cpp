@@ -31,12 +31,13 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
       BPremiere(Control<forms::TButton>("BPremiere")),
       BPrecedente(Control<forms::TButton>("BPrecedente")),
       BSuivante(Control<forms::TButton>("BSuivante")),
-      BDerniere(Control<forms::TButton>("BDerniere")) {
+      BDerniere(Control<forms::TButton>("BDerniere")),
+      BCopier(Control<forms::TButton>("BCopier")) {
     const auto& lignes = vesk::Pseudocode();
     GAlgo->SetSize(static_cast<int>(lignes.size()), 1);
     for (std::size_t k = 0; k < lignes.size(); ++k) GAlgo->SetCell(static_cast<int>(k), 0, std::string(lignes[k]));
     GAlgo->FitToContents();  // a marked line is framed, in the same font
-    GEtapes->SetColumnTitles({"Étape", "Debut", "Fin", "Milieu", "T[Milieu]", "Décision"});
+    GEtapes->SetColumnTitles({vesk::ColonnesEtapes().begin(), vesk::ColonnesEtapes().end()});
 
     BPremiere->OnClick = [this] { Va(0); };
     BPrecedente->OnClick = [this] { Va(etape_ - 1); };
@@ -46,12 +47,14 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
     // The algorithm's marked line is the search's: a line the user picks goes
     // back to it (none before any search).
     GAlgo->OnSelectRow = [this](int) { Later([this] { MarqueLigne(); }); };
-    for (forms::TButton* button : {BPremiere, BPrecedente, BSuivante, BDerniere}) button->SetEnabled(false);
+    for (forms::TButton* button : {BPremiere, BPrecedente, BSuivante, BDerniere, BCopier}) button->SetEnabled(false);
     OnKey(forms::Key::Left, [this] { Va(etape_ - 1); });
     OnKey(forms::Key::Right, [this] { Va(etape_ + 1); });
     OnKey(forms::Key::Home, [this] { Va(0); });
     OnKey(forms::Key::End, [this] { BDerniere->OnClick(); });
     OnKey(forms::Key::Escape, [this] { Close(); });
+    BCopier->OnClick = [this] { Copie(); };
+    OnKey(forms::Key::CtrlC, [this] { Copie(); });
 }
 
 void TFDeroulement::Montre(vesk::Deroulement deroulement) {
@@ -73,18 +76,10 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
     GListe->FitColumns(vesk::TextesLesPlusLarges(d), 1);
     GListe->SelectRow(-1);  // nothing to select there
     LLegende->SetCaption(vesk::Typographie(vesk::Legende(d)));
-    GEtapes->SetSize(static_cast<int>(d.Etapes.size()), 6);
+    GEtapes->SetSize(static_cast<int>(d.Etapes.size()), static_cast<int>(vesk::ColonnesEtapes().size()));
     for (std::size_t k = 0; k < d.Etapes.size(); ++k) {
-        const vesk::Etape& e = d.Etapes[k];
-        const int row = static_cast<int>(k);
-        const bool marche = e.Quoi == vesk::Phase::PremiereBorne || e.Quoi == vesk::Phase::DerniereBorne;
-        const std::string nom = e.Quoi == vesk::Phase::PremiereBorne ? "i" : "j";
-        GEtapes->SetCell(row, 0, N(static_cast<unsigned>(k + 1)));
-        GEtapes->SetCell(row, 1, N(e.Debut));
-        GEtapes->SetCell(row, 2, N(e.Fin));
-        GEtapes->SetCell(row, 3, marche ? nom + " = " + N(e.Lue) : N(e.Milieu));
-        GEtapes->SetCell(row, 4, vesk::TexteLu(d, e));
-        GEtapes->SetCell(row, 5, e.Decision);
+        const auto cells = vesk::LigneEtape(d, k);
+        for (std::size_t c = 0; c < cells.size(); ++c) GEtapes->SetCell(static_cast<int>(k), static_cast<int>(c), cells[c]);
     }
     GEtapes->FitToContents();
     etape_ = 0;
@@ -94,6 +89,10 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
 void TFDeroulement::Echec(const forms::Exception& error) {
     LEtat->SetCaption(vesk::Typographie("La dernière recherche a échoué : ") + forms::ShowError(error).Text +
                       (deroulement_ ? " Voici la précédente." : ""));
+}
+
+void TFDeroulement::Copie() {
+    if (deroulement_) CopyText(vesk::TexteACopier(*deroulement_));
 }
 
 void TFDeroulement::Va(int k) {
@@ -118,6 +117,7 @@ void TFDeroulement::Affiche() {
     BPrecedente->SetEnabled(etape_ > 0);
     BSuivante->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
     BDerniere->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
+    BCopier->SetEnabled(true);
 }
 
 void TFDeroulement::MarqueLigne() {

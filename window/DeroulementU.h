@@ -29,11 +29,14 @@ public:
     forms::TButton* BPrecedente;
     forms::TButton* BSuivante;
     forms::TButton* BDerniere;
+    forms::TButton* BCopier;
 
     // Shows a search from its first step.
     void Montre(vesk::Deroulement deroulement);
     // Says that the last press failed, and why; the search shown stays.
     void Echec(const forms::Exception& error);
+    // Copies the search shown, its steps as a table (vesk::TexteACopier).
+    void Copie();
     // Goes to step k (from 0), kept within the steps there are.
     void Va(int k);
     int Etape() const { return etape_; }

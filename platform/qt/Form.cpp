@@ -1,6 +1,8 @@
 #include "platform/qt/Form.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QShortcut>
@@ -16,9 +18,11 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/qt/Controls.h"
 #include "platform/EventHandlers.h"
+#include "platform/Exception.h"
 #include "platform/Placement.h"
 
 namespace forms {
@@ -27,16 +31,25 @@ namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-int QtKey(Key key) {
+// The key sequences that stand for a key; the first is the one a menu shows.
+std::vector<QKeySequence> QtKeys(Key key) {
     switch (key) {
-        case Key::Left: return Qt::Key_Left;
-        case Key::Right: return Qt::Key_Right;
-        case Key::Home: return Qt::Key_Home;
-        case Key::End: return Qt::Key_End;
-        case Key::Escape: return Qt::Key_Escape;
-        case Key::F2: return Qt::Key_F2;
+        case Key::Left: return {QKeySequence(Qt::Key_Left)};
+        case Key::Right: return {QKeySequence(Qt::Key_Right)};
+        case Key::Home: return {QKeySequence(Qt::Key_Home)};
+        case Key::End: return {QKeySequence(Qt::Key_End)};
+        case Key::Escape: return {QKeySequence(Qt::Key_Escape)};
+        case Key::F2: return {QKeySequence(Qt::Key_F2)};
+        case Key::P: return {QKeySequence(Qt::Key_P)};
+        case Key::CtrlC: return {QKeySequence(Qt::CTRL | Qt::Key_C)};
+        case Key::CtrlPlus:
+            return {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)};
+        case Key::CtrlMinus:
+            return {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)};
+        case Key::Ctrl0: return {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)};
     }
-    return 0;
+    return {};
 }
 
 QPalette::ColorRole RoleOf(SystemColor color) {
@@ -115,15 +128,17 @@ TForm::TForm(const FormDescription& description, TForm* owner)
 }
 
 void TForm::OnKey(Key key, std::function<void()> handler) {
-    auto* shortcut = new QShortcut(QKeySequence(QtKey(key)), this);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, [handler = std::move(handler)] { CallEventHandler(handler); });
+    for (const QKeySequence& sequence : QtKeys(key)) {
+        auto* shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [handler] { CallEventHandler(handler); });
+    }
 }
 
 void TForm::AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
                            std::function<void()> handler) {
     auto* action = new QAction(Q(caption), this);
-    action->setShortcut(QKeySequence(QtKey(shown)));  // shown in the menu; the key itself is OnKey's
+    action->setShortcut(QtKeys(shown).front());  // shown in the menu; the key itself is OnKey's
     action->setShortcutContext(Qt::WidgetShortcut);
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { CallEventHandler(handler); });
     for (const std::string_view name : controls) {
@@ -131,6 +146,12 @@ void TForm::AddContextMenu(std::span<const std::string_view> controls, std::stri
         target->setContextMenuPolicy(Qt::ActionsContextMenu);
         target->addAction(action);
     }
+}
+
+void TForm::CopyText(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) throw Exception("Le presse-papiers n'est pas disponible.");
+    clipboard->setText(Q(text));
 }
 
 void TForm::Later(std::function<void()> handler) {

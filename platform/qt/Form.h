@@ -41,6 +41,10 @@ public:
     void AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
                         std::function<void()> handler);
 
+    // Puts text (UTF-8, lines ending in '\n') on the clipboard, in the
+    // platform's own line ends. Throws Exception when the clipboard cannot be had.
+    void CopyText(const std::string& text);
+
     // Runs handler once the events waiting now are handled (a redraw among
     // them), unless the form is gone by then.
     void Later(std::function<void()> handler);

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/EventHandlers.h"
+#include "platform/Exception.h"
 #include "platform/Placement.h"
 #include "platform/win32/Native.h"
 
@@ -21,16 +23,24 @@ namespace {
 constexpr UINT kLater = WM_APP + 1;
 constexpr UINT_PTR kIdleTimer = 1;  // timers come after painting: what waits for the first frame
 
-unsigned VirtualKey(Key key) {
+constexpr unsigned kWithCtrl = 0x10000;  // a bound key pressed with Ctrl
+
+// The virtual keys that stand for a key, kWithCtrl added for those pressed with Ctrl.
+std::vector<unsigned> VirtualKeys(Key key) {
     switch (key) {
-        case Key::Left: return VK_LEFT;
-        case Key::Right: return VK_RIGHT;
-        case Key::Home: return VK_HOME;
-        case Key::End: return VK_END;
-        case Key::Escape: return VK_ESCAPE;
-        case Key::F2: return VK_F2;
+        case Key::Left: return {VK_LEFT};
+        case Key::Right: return {VK_RIGHT};
+        case Key::Home: return {VK_HOME};
+        case Key::End: return {VK_END};
+        case Key::Escape: return {VK_ESCAPE};
+        case Key::F2: return {VK_F2};
+        case Key::P: return {'P'};
+        case Key::CtrlC: return {kWithCtrl | 'C'};
+        case Key::CtrlPlus: return {kWithCtrl | VK_OEM_PLUS, kWithCtrl | VK_ADD};
+        case Key::CtrlMinus: return {kWithCtrl | VK_OEM_MINUS, kWithCtrl | VK_SUBTRACT};
+        case Key::Ctrl0: return {kWithCtrl | '0', kWithCtrl | VK_NUMPAD0};
     }
-    return 0;
+    return {};
 }
 
 std::wstring KeyName(Key key) {
@@ -41,6 +51,11 @@ std::wstring KeyName(Key key) {
         case Key::End: return L"End";
         case Key::Escape: return L"Esc";
         case Key::F2: return L"F2";
+        case Key::P: return L"P";
+        case Key::CtrlC: return L"Ctrl+C";
+        case Key::CtrlPlus: return L"Ctrl++";
+        case Key::CtrlMinus: return L"Ctrl+-";
+        case Key::Ctrl0: return L"Ctrl+0";
     }
     return {};
 }
@@ -113,7 +128,20 @@ TForm::~TForm() {
     if (font_) DeleteObject(static_cast<HFONT>(font_));
 }
 
-void TForm::OnKey(Key key, std::function<void()> handler) { keys_[VirtualKey(key)] = std::move(handler); }
+void TForm::CopyText(const std::string& text) {
+    std::wstring lines;
+    for (const wchar_t c : native::Wide(text)) {
+        if (c == L'\n') lines += L'\r';
+        lines += c;
+    }
+    if (!native::SetClipboardText(handle_, lines)) {
+        throw Exception("Le presse-papiers est occupé par un autre programme ; réessayez.");
+    }
+}
+
+void TForm::OnKey(Key key, std::function<void()> handler) {
+    for (const unsigned code : VirtualKeys(key)) keys_[code] = handler;
+}
 
 void TForm::AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
                            std::function<void()> handler) {
@@ -426,8 +454,9 @@ bool TForm::KeyDown(unsigned key, WindowHandle target) {
     const bool control = Down(VK_CONTROL);
     const bool shift = Down(VK_SHIFT);
     const bool alt = Down(VK_MENU);
-    if (!control && !shift && !alt) {
-        if (const auto bound = keys_.find(key); bound != keys_.end()) {
+    // Keys bound with Ctrl take Shift too (Ctrl++ is Shift's + on many keyboards).
+    if (!alt && (control || !shift)) {
+        if (const auto bound = keys_.find(control ? kWithCtrl | key : key); bound != keys_.end()) {
             CallEventHandler(bound->second);
             return true;
         }

@@ -46,6 +46,10 @@ public:
     void AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
                         std::function<void()> handler);
 
+    // Puts text (UTF-8, lines ending in '\n') on the clipboard, in the
+    // platform's own line ends. Throws Exception when the clipboard cannot be had.
+    void CopyText(const std::string& text);
+
     // Runs handler once the messages waiting now are handled (a redraw among
     // them), unless the form is gone by then.
     void Later(std::function<void()> handler);
@@ -141,7 +145,7 @@ private:
     std::map<std::string, std::unique_ptr<TControl>, std::less<>> controls_;
     std::vector<Placed> placed_;
     std::vector<WindowHandle> chain_;
-    std::map<unsigned, std::function<void()>> keys_;  // by virtual key
+    std::map<unsigned, std::function<void()>> keys_;  // by virtual key, Ctrl's marked
     std::vector<MenuEntry> menus_;
     std::deque<std::function<void()>> later_;
     std::vector<std::function<void()>> idle_;

@@ -1,5 +1,6 @@
 // The step window, opened from the main window, on Qt's offscreen platform.
 #include <QAction>
+#include <QClipboard>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
@@ -284,6 +285,33 @@ private slots:
                  QString("position 2, valeur 3, dans la zone, i, comparée à X"));
         QTest::keyClick(focus, Qt::Key_Escape);
         QVERIFY(!step->isVisible());
+        QVERIFY(w.errors.empty());
+    }
+
+    // Ctrl+C and the button copy the search shown as the table a spreadsheet
+    // takes; before any search there is nothing to copy.
+    void copiesTheStepsAsATable() {
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        w.form->MontreDeroulement();
+        TFDeroulement* step = w.form->FDeroulement();
+        QVERIFY(QTest::qWaitForWindowExposed(step));
+        QVERIFY(!step->BCopier->isEnabled());
+        QGuiApplication::clipboard()->setText("avant");
+        QTest::keyClick(step->GEtapes, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("avant"));
+
+        w.Type("1\n3\n5\n5\n5\n8\n9", "5");
+        w.Press();
+        QTRY_VERIFY(step->BCopier->isEnabled());
+        step->activateWindow();
+        QTest::keyClick(step->GEtapes, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QCOMPARE(copied, QString::fromStdString(vesk::TexteACopier(*step->Montree())));
+        QVERIFY(copied.startsWith("Liste\t1\t3\t5\t5\t5\t8\t9\nX\t5\nDe\t3\nA\t5\n"));
+        QGuiApplication::clipboard()->setText("avant");
+        QTest::mouseClick(step->BCopier, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         QVERIFY(w.errors.empty());
     }
 

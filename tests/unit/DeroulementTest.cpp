@@ -269,6 +269,28 @@ TEST_P(Typography, NoBreakSpacesWhereFrenchPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Typography, testing::ValuesIn(kTypoCases), RowName{});
 
+TEST(Deroulement, CopiedTextIsTheListTheResultsAndTheTable) {
+    EXPECT_EQ(vesk::TexteACopier(Derouler(kSeven, "5")),
+              "Liste\t1\t3\t5\t5\t5\t8\t9\n"
+              "X\t5\n"
+              "De\t3\n"
+              "A\t5\n"
+              "\n"
+              "Étape\tDebut\tFin\tMilieu\tT[Milieu]\tDécision\n"
+              "1\t1\t7\t4\t\tzone 1 à 7\n"
+              "2\t1\t7\t4\tT[4] = 5 = X\ttrouvé\n"
+              "3\t1\t7\ti = 4\tT[4] = 5 = X\ti := 3\n"
+              "4\t1\t7\ti = 3\tT[3] = 5 = X\ti := 2\n"
+              "5\t1\t7\ti = 2\tT[2] = 3 < X\tDe := 3\n"
+              "6\t1\t7\tj = 4\tT[4] = 5 = X\tj := 5\n"
+              "7\t1\t7\tj = 5\tT[5] = 5 = X\tj := 6\n"
+              "8\t1\t7\tj = 6\tT[6] = 8 > X\tA := 5\n"
+              "9\t1\t7\t4\t\tde 3 à 5\n");
+    EXPECT_EQ(vesk::TexteACopier(Derouler({}, "5")),
+              "Liste\nX\t5\nDe\t0\nA\t0\n\nÉtape\tDebut\tFin\tMilieu\tT[Milieu]\tDécision\n"
+              "1\t1\t0\t0\t\tzone 1 à 0\n2\t1\t0\t0\t\t0 et 0\n");
+}
+
 TEST(Deroulement, CostsAreSaidInWords) {
     EXPECT_EQ(Derouler(kSeven, "5").Couts,
               "Recherche par moitiés : 1 lecture de T[Milieu] (au plus ⌊log2 N⌋ + 1 = 3 pour N = 7). Parcours "

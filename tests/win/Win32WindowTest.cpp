@@ -710,6 +710,42 @@ TEST_F(Win32Window, StepListIsReadableInEveryColourScheme) {
     DeleteObject(large);
 }
 
+// The clipboard's text, up to the NUL that ends it.
+std::wstring CopiedText(HWND owner) {
+    const std::wstring whole = forms::native::ClipboardText(owner).value_or(L"");
+    return whole.substr(0, whole.find(L'\0'));
+}
+
+// Ctrl+C and the button copy the search shown as the table a spreadsheet
+// takes, in Windows' line ends.
+TEST_F(Win32Window, StepWindowCopiesItsSteps) {
+    Search("1\n3\n5\n5\n5\n8\n9", "5");
+    Key(VK_F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    SetForegroundWindow(steps->Handle());
+    Pump();
+    std::wstring expected;
+    for (const wchar_t c : forms::native::Wide(vesk::TexteACopier(*steps->Montree()))) {
+        if (c == L'\n') expected += L'\r';
+        expected += c;
+    }
+    ASSERT_TRUE(forms::native::SetClipboardText(steps->Handle(), L"avant"));
+    SetFocus(steps->GEtapes->Handle());
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    Key('C');
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(CopiedText(steps->Handle()), expected);
+    ASSERT_TRUE(forms::native::SetClipboardText(steps->Handle(), L"avant"));
+    steps->BCopier->Click();
+    EXPECT_EQ(CopiedText(steps->Handle()), expected);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(Win32Window, StepWindowOpensWithF2AndStepsWithItsKeys) {
     Search("1\n3\n5\n5\n5\n8\n9", "5");
     Key(VK_F2);
