@@ -8,7 +8,8 @@ namespace forms {
 
 // Label: a caption as wide as its text. Text: a caption that wraps within its
 // bounds. Grid: a table of text cells that a program fills (TStringGrid).
-enum class ControlKind { Label, Button, Edit, GroupBox, Memo, Text, Grid };
+// Choice: a drop-down list of texts, one of them chosen (TChoice).
+enum class ControlKind { Label, Button, Edit, GroupBox, Memo, Text, Grid, Choice };
 
 // The keys a form may bind (TForm::OnKey).
 // Ctrl+Plus is also Ctrl+= (the same key without Shift) and the keypad's +;

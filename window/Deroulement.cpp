@@ -376,6 +376,18 @@ std::string Legende(const Deroulement& d) {
     return text;
 }
 
+std::string TexteDuree(int millisecondes) {
+    const auto ms = static_cast<unsigned>(millisecondes);
+    std::string text = N(ms / 1000);
+    if (const unsigned rest = ms % 1000; rest != 0) {
+        std::string fraction = N(rest + 1000).substr(1);  // three digits, "250" or "050"
+        while (fraction.ends_with('0')) fraction.pop_back();
+        text += ',';
+        text += fraction;
+    }
+    return text + "\u00A0s";
+}
+
 std::string Typographie(std::string_view text) {
     static constexpr std::string_view kInsecable = "\u00A0";
     std::string out;

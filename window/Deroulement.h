@@ -100,6 +100,13 @@ std::vector<std::string> TextesLesPlusLarges(const Deroulement& d);
 // What the grid's shades, borders and marks mean; the star only when shown.
 std::string Legende(const Deroulement& d);
 
+// How long the step window shows each step while it plays: the durations
+// offered, in milliseconds, the one it starts with, and how each is written
+// ("0,25 s").
+inline constexpr std::array<int, 6> DureesEtape{250, 500, 1000, 1500, 2000, 3000};
+inline constexpr std::size_t DureeParDefaut = 2;
+std::string TexteDuree(int millisecondes);
+
 // French typography for a text shown to the user: a no-break space takes the
 // place of the space before ; : ! ? and a closing guillemet, and after an
 // opening one. The ":" of ":=" is the algorithm's, and left alone.

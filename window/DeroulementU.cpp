@@ -32,32 +32,60 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
       BPrecedente(Control<forms::TButton>("BPrecedente")),
       BSuivante(Control<forms::TButton>("BSuivante")),
       BDerniere(Control<forms::TButton>("BDerniere")),
-      BCopier(Control<forms::TButton>("BCopier")) {
+      BLecture(Control<forms::TButton>("BLecture")),
+      LVitesse(Control<forms::TLabel>("LVitesse")),
+      CVitesse(Control<forms::TChoice>("CVitesse")),
+      BCopier(Control<forms::TButton>("BCopier")),
+      Minuteur(*this) {
     const auto& lignes = vesk::Pseudocode();
     GAlgo->SetSize(static_cast<int>(lignes.size()), 1);
     for (std::size_t k = 0; k < lignes.size(); ++k) GAlgo->SetCell(static_cast<int>(k), 0, std::string(lignes[k]));
     GAlgo->FitToContents();  // a marked line is framed, in the same font
     GEtapes->SetColumnTitles({vesk::ColonnesEtapes().begin(), vesk::ColonnesEtapes().end()});
 
-    BPremiere->OnClick = [this] { Va(0); };
-    BPrecedente->OnClick = [this] { Va(etape_ - 1); };
-    BSuivante->OnClick = [this] { Va(etape_ + 1); };
-    BDerniere->OnClick = [this] { Va(deroulement_ ? static_cast<int>(deroulement_->Etapes.size()) - 1 : 0); };
-    GEtapes->OnSelectRow = [this](int row) { Va(row); };
+    const auto derniere = [this] { return deroulement_ ? static_cast<int>(deroulement_->Etapes.size()) - 1 : 0; };
+    BPremiere->OnClick = [this] { Pas(0); };
+    BPrecedente->OnClick = [this] { Pas(etape_ - 1); };
+    BSuivante->OnClick = [this] { Pas(etape_ + 1); };
+    BDerniere->OnClick = [this, derniere] { Pas(derniere()); };
+    GEtapes->OnSelectRow = [this](int row) { Pas(row); };
     // The algorithm's marked line is the search's: a line the user picks goes
     // back to it (none before any search).
     GAlgo->OnSelectRow = [this](int) { Later([this] { MarqueLigne(); }); };
-    for (forms::TButton* button : {BPremiere, BPrecedente, BSuivante, BDerniere, BCopier}) button->SetEnabled(false);
-    OnKey(forms::Key::Left, [this] { Va(etape_ - 1); });
-    OnKey(forms::Key::Right, [this] { Va(etape_ + 1); });
-    OnKey(forms::Key::Home, [this] { Va(0); });
-    OnKey(forms::Key::End, [this] { BDerniere->OnClick(); });
-    OnKey(forms::Key::Escape, [this] { Close(); });
+    for (forms::TButton* button : {BPremiere, BPrecedente, BSuivante, BDerniere, BLecture, BCopier}) {
+        button->SetEnabled(false);
+    }
+    OnKey(forms::Key::Left, [this] { Pas(etape_ - 1); });
+    OnKey(forms::Key::Right, [this] { Pas(etape_ + 1); });
+    OnKey(forms::Key::Home, [this] { Pas(0); });
+    OnKey(forms::Key::End, [this, derniere] { Pas(derniere()); });
+
+    std::vector<std::string> durees;
+    for (const int ms : vesk::DureesEtape) durees.push_back(vesk::TexteDuree(ms));
+    CVitesse->SetItems(durees);
+    CVitesse->SetItemIndex(static_cast<int>(vesk::DureeParDefaut));
+    Minuteur.SetInterval(vesk::DureesEtape[vesk::DureeParDefaut]);
+    CVitesse->OnChange = [this] {
+        const int k = std::clamp(CVitesse->ItemIndex(), 0, static_cast<int>(vesk::DureesEtape.size()) - 1);
+        Minuteur.SetInterval(vesk::DureesEtape[static_cast<std::size_t>(k)]);
+    };
+    Minuteur.OnTimer = [this] {
+        if (!deroulement_ || etape_ + 1 >= static_cast<int>(deroulement_->Etapes.size())) return Pause();
+        Va(etape_ + 1);
+        if (etape_ + 1 >= static_cast<int>(deroulement_->Etapes.size())) Pause();  // the last step stays shown
+    };
+    BLecture->OnClick = [this] { EnLecture() ? Pause() : Lecture(); };
+    OnKey(forms::Key::P, [this] { BLecture->OnClick(); });
+    OnKey(forms::Key::Escape, [this] {
+        Pause();
+        Close();
+    });
     BCopier->OnClick = [this] { Copie(); };
     OnKey(forms::Key::CtrlC, [this] { Copie(); });
 }
 
 void TFDeroulement::Montre(vesk::Deroulement deroulement) {
+    Pause();
     deroulement_ = std::move(deroulement);
     const vesk::Deroulement& d = *deroulement_;
     LEtat->SetCaption(vesk::Typographie(d.Titre));
@@ -91,6 +119,23 @@ void TFDeroulement::Echec(const forms::Exception& error) {
                       (deroulement_ ? " Voici la précédente." : ""));
 }
 
+void TFDeroulement::Lecture() {
+    if (!deroulement_ || deroulement_->Etapes.size() < 2) return;
+    if (etape_ + 1 >= static_cast<int>(deroulement_->Etapes.size())) Va(0);
+    Minuteur.Start();
+    BLecture->SetCaption("Pause");
+}
+
+void TFDeroulement::Pause() {
+    Minuteur.Stop();
+    BLecture->SetCaption("Lecture");
+}
+
+void TFDeroulement::Pas(int k) {
+    Pause();
+    Va(k);
+}
+
 void TFDeroulement::Copie() {
     if (deroulement_) CopyText(vesk::TexteACopier(*deroulement_));
 }
@@ -118,6 +163,7 @@ void TFDeroulement::Affiche() {
     BSuivante->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
     BDerniere->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
     BCopier->SetEnabled(true);
+    BLecture->SetEnabled(d.Etapes.size() > 1);
 }
 
 void TFDeroulement::MarqueLigne() {

@@ -29,7 +29,11 @@ public:
     forms::TButton* BPrecedente;
     forms::TButton* BSuivante;
     forms::TButton* BDerniere;
+    forms::TButton* BLecture;
+    forms::TLabel* LVitesse;
+    forms::TChoice* CVitesse;
     forms::TButton* BCopier;
+    forms::TTimer Minuteur;  // paces the steps while the window plays them
 
     // Shows a search from its first step.
     void Montre(vesk::Deroulement deroulement);
@@ -39,12 +43,18 @@ public:
     void Copie();
     // Goes to step k (from 0), kept within the steps there are.
     void Va(int k);
+    // Plays the steps from the one shown (from the first when the last is
+    // shown), one each duration chosen, stopping at the last; or pauses.
+    void Lecture();
+    void Pause();
+    bool EnLecture() const { return Minuteur.Running(); }
     int Etape() const { return etape_; }
     // The search shown; none before the first.
     const vesk::Deroulement* Montree() const { return deroulement_ ? &*deroulement_ : nullptr; }
 
 private:
     void Affiche();
+    void Pas(int k);  // a step the user asks for: it stops playing
     void AfficheListe(const vesk::Etape& etape);
     void MarqueLigne();  // selects the algorithm's line of the current step
 

@@ -157,6 +157,26 @@ int TMemo::CharactersPerLine() const {
     return narrowest > 0 ? static_cast<int>(available / narrowest) + 1 : 0;
 }
 
+TChoice::TChoice(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!choosing_ && OnChange) CallEventHandler(OnChange);
+    });
+}
+
+void TChoice::SetItems(const std::vector<std::string>& items) {
+    choosing_ = true;
+    clear();
+    for (const std::string& item : items) addItem(FromUtf8(item));
+    choosing_ = false;
+}
+
+void TChoice::SetItemIndex(int index) {
+    choosing_ = true;
+    setCurrentIndex(index);
+    choosing_ = false;
+}
+
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);

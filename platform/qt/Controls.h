@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@ class TButton : public QPushButton {
 public:
     explicit TButton(QWidget* parent);
     void SetEnabled(bool enabled) { setEnabled(enabled); }
+    void SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
     std::function<void()> OnClick;
 };
 
@@ -90,6 +92,21 @@ private:
     int edits_ = 0;  // since the undo history was last dropped
     int mostLines_ = 0;  // 0: any number
     TMemoLines lines_{*this};
+};
+
+// A drop-down list of texts, one of them chosen, by mouse or by the arrow
+// keys. OnChange runs when the user chooses another, not when the program does.
+class TChoice : public QComboBox {
+public:
+    explicit TChoice(QWidget* parent);
+    void SetItems(const std::vector<std::string>& items);
+    int ItemIndex() const { return currentIndex(); }
+    void SetItemIndex(int index);
+    void SetEnabled(bool enabled) { setEnabled(enabled); }
+    std::function<void()> OnChange;
+
+private:
+    bool choosing_ = false;  // a choice the program makes
 };
 
 // A table of text cells, read-only to the user: rows and columns that the

@@ -148,6 +148,18 @@ void TForm::AddContextMenu(std::span<const std::string_view> controls, std::stri
     }
 }
 
+TTimer::TTimer(TForm& form) : timer_(new QTimer(&form)) {
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Tick(); });
+}
+void TTimer::SetInterval(int milliseconds) { timer_->setInterval(milliseconds); }
+int TTimer::Interval() const { return timer_->interval(); }
+void TTimer::Start() { timer_->start(); }
+void TTimer::Stop() { timer_->stop(); }
+bool TTimer::Running() const { return timer_->isActive(); }
+void TTimer::Tick() {
+    if (OnTimer) CallEventHandler(OnTimer);
+}
+
 void TForm::CopyText(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) throw Exception("Le presse-papiers n'est pas disponible.");
@@ -217,6 +229,7 @@ void TForm::CreateControls(const FormDescription& description) {
                 break;
             }
             case ControlKind::Grid: control = new TStringGrid(parent); break;
+            case ControlKind::Choice: control = new TChoice(parent); break;
         }
         control->setObjectName(Q(row.Name));
         if (!row.Hint.empty()) control->setToolTip(Q(row.Hint));

@@ -13,6 +13,7 @@
 #include "platform/FormDescription.h"
 
 class QScrollArea;
+class QTimer;
 
 namespace forms {
 
@@ -93,6 +94,25 @@ private:
     QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
     std::map<std::string, QWidget*, std::less<>> controls_;
+};
+
+// A repeating timer of a form: while it runs, OnTimer runs every Interval
+// milliseconds on the form's event loop (an exception leaving it goes to the
+// application's error display). Tick runs OnTimer as the end of an interval
+// does, for a caller with a clock of its own, such as a test.
+class TTimer {
+public:
+    explicit TTimer(TForm& form);
+    void SetInterval(int milliseconds);
+    int Interval() const;
+    void Start();
+    void Stop();
+    bool Running() const;
+    void Tick();
+    std::function<void()> OnTimer;
+
+private:
+    QTimer* timer_;  // the form's child
 };
 
 }  // namespace forms

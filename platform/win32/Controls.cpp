@@ -131,6 +131,8 @@ std::string TButton::Caption() const { return Utf8(native::WindowText(Handle()))
 void TButton::Click() {
     if (OnClick && IsWindowEnabled(Handle())) CallEventHandler(OnClick);
 }
+void TButton::SetCaption(const std::string& caption) { SetWindowTextW(Handle(), Wide(caption).c_str()); }
+
 void TButton::Command(unsigned code) {
     if (code == BN_CLICKED) Click();
 }
@@ -228,6 +230,26 @@ std::string TMemoLines::operator[](int k) const {
     const LRESULT copied = SendMessageW(memo_, EM_GETLINE, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(line.data()));
     line.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
     return Utf8(line);
+}
+
+TChoice::TChoice(WindowHandle parent)
+    : TControl(parent, WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP) {}
+
+void TChoice::SetItems(const std::vector<std::string>& items) {
+    SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+    for (const std::string& item : items) {
+        SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+    }
+}
+
+int TChoice::ItemIndex() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)); }
+
+void TChoice::SetItemIndex(int index) { SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+
+void TChoice::SetEnabled(bool enabled) { EnableWindow(Handle(), enabled); }
+
+void TChoice::Command(unsigned code) {
+    if (code == CBN_SELCHANGE && OnChange) CallEventHandler(OnChange);
 }
 
 TStringGrid::TStringGrid(WindowHandle parent)

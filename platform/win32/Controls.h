@@ -46,6 +46,19 @@ public:
     std::string Caption() const;
 };
 
+// A drop-down list of texts, one of them chosen, by mouse or by the arrow
+// keys. OnChange runs when the user chooses another, not when the program does.
+class TChoice : public TControl {
+public:
+    explicit TChoice(WindowHandle parent);
+    void SetItems(const std::vector<std::string>& items);
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    void SetEnabled(bool enabled);
+    std::function<void()> OnChange;
+    void Command(unsigned code) override;
+};
+
 // A push button. OnClick runs on a click by mouse, or by Space or Enter while
 // the button has the focus. An exception leaving OnClick goes to the
 // application's error display (TApplication::ShowException), never further.
@@ -54,6 +67,7 @@ public:
     explicit TButton(WindowHandle parent);
     std::function<void()> OnClick;
     void SetEnabled(bool enabled);
+    void SetCaption(const std::string& caption);
     std::string Caption() const;
     void Click();  // as a press of the button does
     void Command(unsigned code) override;

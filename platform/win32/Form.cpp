@@ -128,6 +128,34 @@ TForm::~TForm() {
     if (font_) DeleteObject(static_cast<HFONT>(font_));
 }
 
+TTimer::TTimer(TForm& form) : form_(form), id_(kIdleTimer + 1) {
+    while (form_.timers_.contains(id_)) ++id_;
+    form_.timers_[id_] = this;
+}
+
+TTimer::~TTimer() {
+    Stop();
+    form_.timers_.erase(id_);
+}
+
+void TTimer::SetInterval(int milliseconds) {
+    interval_ = std::max(milliseconds, 1);
+    if (running_) Start();
+}
+
+void TTimer::Start() {
+    running_ = SetTimer(form_.Handle(), id_, static_cast<UINT>(interval_), nullptr) != 0;
+}
+
+void TTimer::Stop() {
+    if (running_) KillTimer(form_.Handle(), id_);
+    running_ = false;
+}
+
+void TTimer::Tick() {
+    if (OnTimer) CallEventHandler(OnTimer);
+}
+
 void TForm::CopyText(const std::string& text) {
     std::wstring lines;
     for (const wchar_t c : native::Wide(text)) {
@@ -280,6 +308,7 @@ void TForm::CreateControls(const FormDescription& description) {
             }
             case ControlKind::Memo: control = std::make_unique<TMemo>(parent); break;
             case ControlKind::Grid: control = std::make_unique<TStringGrid>(parent); break;
+            case ControlKind::Choice: control = std::make_unique<TChoice>(parent); break;
         }
         if (!row.Hint.empty()) hints_.push_back({parent, control->Handle(), Wide(row.Hint)});
         placed_.push_back({control.get(), &row});
@@ -347,7 +376,9 @@ void TForm::Lay() {
             width = size.cx;
         }
         const int height = Scale(b.Height);
-        MoveWindow(window, Scale(b.Left), Scale(b.Top), width, height, TRUE);
+        // A drop-down list's height is that of its field and its open list together.
+        MoveWindow(window, Scale(b.Left), Scale(b.Top), width, p.row->Kind == ControlKind::Choice ? height * 8 : height,
+                   TRUE);
         if (auto* box = dynamic_cast<TGroupBox*>(p.control)) {
             SendMessageW(box->Frame(), WM_SETFONT, reinterpret_cast<WPARAM>(made), FALSE);
             MoveWindow(box->Frame(), 0, 0, width, height, TRUE);
@@ -531,6 +562,10 @@ std::intptr_t TForm::Receive(unsigned message, std::uintptr_t wParam, std::intpt
             if (ContextMenu(reinterpret_cast<HWND>(wParam), lParam)) return 0;
             break;
         case WM_TIMER:
+            if (const auto timer = timers_.find(wParam); timer != timers_.end()) {
+                timer->second->Tick();
+                return 0;
+            }
             if (wParam == kIdleTimer) {
                 KillTimer(handle_, kIdleTimer);
                 for (const auto& handler : std::exchange(idle_, {})) CallEventHandler(handler);

@@ -147,10 +147,37 @@ private:
     std::vector<WindowHandle> chain_;
     std::map<unsigned, std::function<void()>> keys_;  // by virtual key, Ctrl's marked
     std::vector<MenuEntry> menus_;
+    friend class TTimer;
+    std::map<std::uintptr_t, class TTimer*> timers_;  // by their id
     std::deque<std::function<void()>> later_;
     std::vector<std::function<void()>> idle_;
     std::vector<Hint> hints_;  // made into tooltips once the window is drawn
     std::vector<std::unique_ptr<TForm>> owned_;
+};
+
+// A repeating timer of a form: while it runs, OnTimer runs every Interval
+// milliseconds on the form's event loop (an exception leaving it goes to the
+// application's error display). Tick runs OnTimer as the end of an interval
+// does, for a caller with a clock of its own, such as a test.
+class TTimer {
+public:
+    explicit TTimer(TForm& form);
+    ~TTimer();
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
+    void SetInterval(int milliseconds);
+    int Interval() const { return interval_; }
+    void Start();
+    void Stop();
+    bool Running() const { return running_; }
+    void Tick();
+    std::function<void()> OnTimer;
+
+private:
+    TForm& form_;
+    std::uintptr_t id_;
+    int interval_ = 1000;
+    bool running_ = false;
 };
 
 }  // namespace forms

@@ -315,6 +315,48 @@ private slots:
         QVERIFY(w.errors.empty());
     }
 
+    // P and the button play the steps at the chosen pace, driven here by the
+    // timer's own tick: each tick shows the next step, the last one stops it,
+    // and any step the user asks for, or a new search, stops it too.
+    void playsAtTheChosenPaceAndStops() {
+        Searched w;
+        QVERIFY(w.Exposed());
+        TFDeroulement* step = w.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(step));
+        step->activateWindow();
+        QCOMPARE(step->Minuteur.Interval(), 1000);
+        step->CVitesse->setCurrentIndex(0);  // as the user chooses
+        QCOMPARE(step->Minuteur.Interval(), 250);
+
+        QTest::keyClick(step->GEtapes, Qt::Key_P);
+        QVERIFY(step->EnLecture());
+        QCOMPARE(step->BLecture->text(), QString("Pause"));
+        const QString before = Text(step->LPhrase);
+        step->Minuteur.Tick();
+        step->Minuteur.Tick();
+        QCOMPARE(step->Etape(), 2);
+        QVERIFY(Text(step->LPhrase) != before);
+        QTest::keyClick(step->GEtapes, Qt::Key_Right);  // a step asked for stops playing
+        QVERIFY(!step->EnLecture());
+        QCOMPARE(step->Etape(), 3);
+        QCOMPARE(step->BLecture->text(), QString("Lecture"));
+
+        QTest::mouseClick(step->BLecture, Qt::LeftButton);
+        for (int k = 0; k < 20 && step->EnLecture(); ++k) step->Minuteur.Tick();
+        QVERIFY(!step->EnLecture());  // stopped at the last step
+        QCOMPARE(step->Etape(), 8);
+        QTest::keyClick(step->GEtapes, Qt::Key_P);  // from the last step: from the first again
+        QVERIFY(step->EnLecture());
+        QCOMPARE(step->Etape(), 0);
+
+        // The main window answers at once while the steps play, and a new search stops them.
+        w.Type("4\n8\n15", "8");
+        w.Press();
+        QCOMPARE(w.form->EDe->text(), QString("2"));
+        QTRY_VERIFY(!step->EnLecture());
+        QVERIFY(w.errors.empty());
+    }
+
     void keysInTheMainWindowStayThere() {
         Searched w;
         QVERIFY(w.Exposed());

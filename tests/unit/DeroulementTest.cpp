@@ -291,6 +291,14 @@ TEST(Deroulement, CopiedTextIsTheListTheResultsAndTheTable) {
               "1\t1\t0\t0\t\tzone 1 à 0\n2\t1\t0\t0\t\t0 et 0\n");
 }
 
+TEST(Deroulement, DurationsAreWrittenInFrench) {
+    std::vector<std::string> shown;
+    for (const int ms : vesk::DureesEtape) shown.push_back(vesk::TexteDuree(ms));
+    EXPECT_EQ(shown, (std::vector<std::string>{"0,25\u00A0s", "0,5\u00A0s", "1\u00A0s", "1,5\u00A0s", "2\u00A0s",
+                                                "3\u00A0s"}));
+    EXPECT_EQ(vesk::DureesEtape[vesk::DureeParDefaut], 1000);
+}
+
 TEST(Deroulement, CostsAreSaidInWords) {
     EXPECT_EQ(Derouler(kSeven, "5").Couts,
               "Recherche par moitiés : 1 lecture de T[Milieu] (au plus ⌊log2 N⌋ + 1 = 3 pour N = 7). Parcours "

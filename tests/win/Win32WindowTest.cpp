@@ -746,6 +746,48 @@ TEST_F(Win32Window, StepWindowCopiesItsSteps) {
     EXPECT_TRUE(errors.empty());
 }
 
+// P and the button play the steps at the chosen pace, driven here by the
+// timer's own tick; the last step, a step asked for, or a new search stops it.
+TEST_F(Win32Window, StepWindowPlaysAtTheChosenPace) {
+    Search("1\n3\n5\n5\n5\n8\n9", "5");
+    Key(VK_F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    SetForegroundWindow(steps->Handle());
+    Pump();
+    EXPECT_EQ(steps->Minuteur.Interval(), 1000);
+    HWND choice = steps->CVitesse->Handle();
+    SendMessageW(choice, CB_SETCURSEL, 0, 0);  // as the user chooses: the list tells its parent
+    SendMessageW(GetParent(choice), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(choice), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(choice));
+    EXPECT_EQ(steps->Minuteur.Interval(), 250);
+
+    SetFocus(steps->GEtapes->Handle());
+    Key('P');
+    EXPECT_TRUE(steps->EnLecture());
+    EXPECT_EQ(steps->BLecture->Caption(), "Pause");
+    steps->Minuteur.Tick();
+    steps->Minuteur.Tick();
+    EXPECT_EQ(steps->Etape(), 2);
+    Key(VK_RIGHT);
+    EXPECT_FALSE(steps->EnLecture());
+    EXPECT_EQ(steps->Etape(), 3);
+    steps->BLecture->Click();
+    for (int k = 0; k < 20 && steps->EnLecture(); ++k) steps->Minuteur.Tick();
+    EXPECT_FALSE(steps->EnLecture());
+    EXPECT_EQ(steps->Etape(), 8);
+    EXPECT_EQ(steps->BLecture->Caption(), "Lecture");
+    steps->BLecture->Click();
+    EXPECT_TRUE(steps->EnLecture());
+    EXPECT_EQ(steps->Etape(), 0);
+    SetForegroundWindow(form->Handle());
+    Search("4\n8\n15", "8");
+    EXPECT_EQ(form->EDe->Text(), "2");
+    Pump();
+    EXPECT_FALSE(steps->EnLecture());
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(Win32Window, StepWindowOpensWithF2AndStepsWithItsKeys) {
     Search("1\n3\n5\n5\n5\n8\n9", "5");
     Key(VK_F2);
