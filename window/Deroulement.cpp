@@ -18,7 +18,8 @@ std::string N(unsigned value) { return forms::DecimalText(value); }
 std::string T(Position p) { return "T[" + N(p) + "]"; }
 std::string TEgal(Position p, Byte v) { return T(p) + " = " + N(v); }
 
-constexpr std::array<std::string_view, 11> kPseudocode{{
+constexpr std::array<std::string_view, 14> kPseudocode{{
+    "// T[1] à T[N] : positions de 1 à N",
     "Debut := 1 ; Fin := N ; Milieu := (Debut + Fin) div 2",
     "tant que Fin > Debut et T[Milieu] ≠ X :",
     "    si X < T[Milieu] alors Fin := Milieu − 1",
@@ -26,11 +27,36 @@ constexpr std::array<std::string_view, 11> kPseudocode{{
     "    Milieu := (Debut + Fin) div 2",
     "si Milieu = 0 ou T[Milieu] ≠ X :",
     "    De := 0 ; A := 0 ; fin",
-    "i := Milieu ; tant que T[i] = X et i ≠ Debut : i := i − 1",
+    "i := Milieu",
+    "tant que T[i] = X et i ≠ Debut : i := i − 1",
     "De := i si T[i] = X, sinon i + 1",
-    "j := Milieu ; tant que T[j] = X et j ≠ Fin : j := j + 1",
+    "j := Milieu",
+    "tant que T[j] = X et j ≠ Fin : j := j + 1",
     "A := j si T[j] = X, sinon j − 1",
 }};
+
+// The same algorithm, line for line, in Python.
+constexpr std::array<std::string_view, 14> kPython{{
+    "# T[1] à T[N] : positions de 1 à N, T[0] inutilisé",
+    "Debut, Fin = 1, N ; Milieu = (Debut + Fin) // 2",
+    "while Fin > Debut and T[Milieu] != X:",
+    "    if X < T[Milieu]: Fin = Milieu - 1",
+    "    else: Debut = Milieu + 1",
+    "    Milieu = (Debut + Fin) // 2",
+    "if Milieu == 0 or T[Milieu] != X:",
+    "    De, A = 0, 0 ; return De, A",
+    "i = Milieu",
+    "while T[i] == X and i != Debut: i = i - 1",
+    "De = i if T[i] == X else i + 1",
+    "j = Milieu",
+    "while T[j] == X and j != Fin: j = j + 1",
+    "A = j if T[j] == X else j - 1",
+}};
+
+// The lines of the algorithm, by what they do.
+enum LigneAlgo : int {
+    kInit = 1, kTantQue, kSi, kSinon, kMilieu, kTest, kAbsent, kI, kTantQueI, kDe, kJ, kTantQueJ, kA
+};
 
 // Watches the search and writes down each step it takes.
 class Observateur {
@@ -39,6 +65,7 @@ public:
 
     void Start(Position debut, Position fin, Position milieu) {
         Etape& e = Nouvelle(Phase::Debut, debut, fin, milieu, 0);
+        Lignes(e, kInit, {kInit});
         e.Decision = "zone " + N(debut) + " à " + N(fin);
         e.Phrase = n_ == 0 ? "La liste est vide : Debut := 1, Fin := 0, Milieu := 0."
                            : "Debut := 1, Fin := " + N(fin) + ", Milieu := (1 + " + N(fin) + ") div 2 = " +
@@ -49,11 +76,11 @@ public:
         Etape& e = Nouvelle(Phase::Moitie, debut, fin, suivant, milieu, valeur);
         const std::string x = "X = " + N(d_.X);
         if (d_.X < valeur) {
-            Lignes(e, 2, {1, 2, 4});
+            Lignes(e, kSi, {kTantQue, kSi, kMilieu});
             e.Decision = "Fin := " + N(fin);
             e.Phrase = x + " est plus petit que " + TEgal(milieu, valeur) + " : Fin := " + N(fin) + Zone(e);
         } else {
-            Lignes(e, 3, {1, 3, 4});
+            Lignes(e, kSinon, {kTantQue, kSinon, kMilieu});
             e.Decision = "Debut := " + N(debut);
             e.Phrase = x + " est plus grand que " + TEgal(milieu, valeur) + " : Debut := " + N(debut) + Zone(e);
         }
@@ -66,14 +93,14 @@ public:
         const Position fin = avant.Fin;
         if (milieu == search::NotFound) {
             Etape& e = Nouvelle(Phase::Test, debut, fin, milieu, 0);
-            Lignes(e, 5, {5});
+            Lignes(e, kTest, {kTest});
             e.Decision = "absent";
             e.Phrase = "Fin < Debut : la zone est vide, X n'est pas dans la liste.";
             return;
         }
         const Byte valeur = d_.Cellules[milieu - 1u].Valeur;
         Etape& e = Nouvelle(Phase::Test, debut, fin, milieu, milieu, valeur);
-        Lignes(e, 5, {5});
+        Lignes(e, kTest, {kTest});
         if (trouve) {
             e.Decision = "trouvé";
             e.Phrase = TEgal(milieu, valeur) + " est égal à X = " + N(d_.X) + " : trouvé, on cherche les bornes du groupe.";
@@ -97,11 +124,11 @@ public:
         e.A = a;
         if (de == search::NotFound) {
             // The test's action; an empty list had no test step, so the test too.
-            n_ == 0 ? Lignes(e, 6, {5, 6}) : Lignes(e, 6, {6});
+            n_ == 0 ? Lignes(e, kAbsent, {kTest, kAbsent}) : Lignes(e, kAbsent, {kAbsent});
             e.Decision = "0 et 0";
             e.Phrase = "Résultat : 0 et 0, X n'est pas dans la liste.";
         } else {
-            Lignes(e, 10, {8, 10});
+            Lignes(e, kA, {kDe, kA});
             e.Decision = "de " + N(de) + " à " + N(a);
             e.Phrase = de == a ? "Résultat : X est à la position " + N(de) + " (De = " + N(de) + ", A = " + N(a) + ")."
                                : "Résultat : X est aux positions " + N(de) + " à " + N(a) + " (De = " + N(de) +
@@ -145,6 +172,7 @@ private:
         const Etape& avant = d_.Etapes.back();
         const Position debut = avant.Debut;
         const Position fin = avant.Fin;
+        const bool debutParcours = avant.Quoi != quoi;  // the walk's first read: it starts at Milieu
         Etape& e = Nouvelle(quoi, debut, fin, avant.Milieu, p, valeur);
         const bool premiere = quoi == Phase::PremiereBorne;
         const std::string nom = premiere ? "i" : "j";
@@ -152,18 +180,31 @@ private:
         const Position limite = premiere ? debut : fin;
         const std::string limiteNom = premiere ? "Debut" : "Fin";
         const std::string lu = nom + " = " + N(p);
+        // The walk's loop test, after its start on its first read, and before
+        // the line that sets the bound when it stops.
+        const auto lignes = [&](bool arret) {
+            const int depart = premiere ? kI : kJ;
+            const int boucle = premiere ? kTantQueI : kTantQueJ;
+            const int borne = premiere ? kDe : kA;
+            std::vector<int> all;
+            if (debutParcours) all.push_back(depart);
+            all.push_back(boucle);
+            if (arret) all.push_back(borne);
+            e.Ligne = arret ? borne : boucle;
+            e.Lignes = all;
+        };
         if (valeur != d_.X) {
             const Position borne = static_cast<Position>(premiere ? p + 1 : p - 1);
-            premiere ? Lignes(e, 8, {7, 8}) : Lignes(e, 10, {9, 10});
+            lignes(true);
             e.Decision = resultat + " := " + N(borne);
             e.Phrase = lu + " : " + TEgal(p, valeur) + " ≠ X, donc " + resultat + " := " + N(borne) + ".";
         } else if (p == limite) {
-            premiere ? Lignes(e, 8, {7, 8}) : Lignes(e, 10, {9, 10});
+            lignes(true);
             e.Decision = resultat + " := " + N(p);
             e.Phrase = lu + " = " + limiteNom + " : " + TEgal(p, valeur) + " = X, donc " + resultat + " := " + N(p) + ".";
         } else {
             const Position suivante = static_cast<Position>(premiere ? p - 1 : p + 1);
-            premiere ? Lignes(e, 7, {7}) : Lignes(e, 9, {9});
+            lignes(false);
             e.Decision = nom + " := " + N(suivante);
             e.Phrase = lu + " : " + TEgal(p, valeur) + " = X, on " + (premiere ? "recule" : "avance") + " : " + nom +
                        " := " + N(suivante) + ".";
@@ -410,6 +451,7 @@ std::string Typographie(std::string_view text) {
     return out;
 }
 
-const std::array<std::string_view, 11>& Pseudocode() { return kPseudocode; }
+const std::array<std::string_view, 14>& Pseudocode() { return kPseudocode; }
+const std::array<std::string_view, 14>& Python() { return kPython; }
 
 }  // namespace vesk

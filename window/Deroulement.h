@@ -37,8 +37,8 @@ struct Etape {
     std::optional<search::Byte> ValeurLue;     // T[Lue]
     search::Position De = 0;                   // the results, at the last step
     search::Position A = 0;
-    int Ligne = 0;                             // the line of Pseudocode() that this step is about
-    std::vector<int> Lignes{0};                // every line of Pseudocode() it runs, Ligne among them
+    int Ligne = 0;                             // the line of the algorithm (Pseudocode()) this step is about
+    std::vector<int> Lignes;                   // every line of it the step runs, Ligne among them
     std::string Decision;                      // a few words for the table of steps
     std::string Phrase;                        // one sentence that explains the step
 };
@@ -113,7 +113,9 @@ std::string TexteDuree(int millisecondes);
 std::string Typographie(std::string_view text);
 
 // The algorithm's text, a line each, in French pseudocode with the names the
-// steps use (Debut, Fin, Milieu, i, j, X, T).
-const std::array<std::string_view, 11>& Pseudocode();
+// steps use (Debut, Fin, Milieu, i, j, X, T), under a comment on positions;
+// and the same, line for line, in Python on the same positions from 1.
+const std::array<std::string_view, 14>& Pseudocode();
+const std::array<std::string_view, 14>& Python();
 
 }  // namespace vesk

@@ -23,6 +23,8 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
       GListe(Control<forms::TStringGrid>("GListe")),
       LLegende(Control<forms::TLabel>("LLegende")),
       LAlgo(Control<forms::TLabel>("LAlgo")),
+      LLangage(Control<forms::TLabel>("LLangage")),
+      CLangage(Control<forms::TChoice>("CLangage")),
       GAlgo(Control<forms::TStringGrid>("GAlgo")),
       LEtapes(Control<forms::TLabel>("LEtapes")),
       GEtapes(Control<forms::TStringGrid>("GEtapes")),
@@ -37,10 +39,10 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
       CVitesse(Control<forms::TChoice>("CVitesse")),
       BCopier(Control<forms::TButton>("BCopier")),
       Minuteur(*this) {
-    const auto& lignes = vesk::Pseudocode();
-    GAlgo->SetSize(static_cast<int>(lignes.size()), 1);
-    for (std::size_t k = 0; k < lignes.size(); ++k) GAlgo->SetCell(static_cast<int>(k), 0, std::string(lignes[k]));
-    GAlgo->FitToContents();  // a marked line is framed, in the same font
+    CLangage->SetItems({"pseudo-code", "Python"});
+    CLangage->SetItemIndex(0);
+    CLangage->OnChange = [this] { EcritAlgorithme(); };
+    EcritAlgorithme();
     GEtapes->SetColumnTitles({vesk::ColonnesEtapes().begin(), vesk::ColonnesEtapes().end()});
 
     const auto derniere = [this] { return deroulement_ ? static_cast<int>(deroulement_->Etapes.size()) - 1 : 0; };
@@ -164,6 +166,15 @@ void TFDeroulement::Affiche() {
     BDerniere->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
     BCopier->SetEnabled(true);
     BLecture->SetEnabled(d.Etapes.size() > 1);
+}
+
+// Both languages have the same lines, so that a step marks the same ones in either.
+void TFDeroulement::EcritAlgorithme() {
+    const auto& lignes = CLangage->ItemIndex() == 1 ? vesk::Python() : vesk::Pseudocode();
+    GAlgo->SetSize(static_cast<int>(lignes.size()), 1);
+    for (std::size_t k = 0; k < lignes.size(); ++k) GAlgo->SetCell(static_cast<int>(k), 0, std::string(lignes[k]));
+    GAlgo->FitToContents();  // a marked line is framed, in the same font
+    if (deroulement_) Affiche();
 }
 
 void TFDeroulement::MarqueLigne() {

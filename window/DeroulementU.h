@@ -20,6 +20,8 @@ public:
     forms::TStringGrid* GListe;
     forms::TLabel* LLegende;
     forms::TLabel* LAlgo;
+    forms::TLabel* LLangage;
+    forms::TChoice* CLangage;  // the algorithm in pseudocode or in Python
     forms::TStringGrid* GAlgo;
     forms::TLabel* LEtapes;
     forms::TStringGrid* GEtapes;
@@ -57,6 +59,7 @@ private:
     void Pas(int k);  // a step the user asks for: it stops playing
     void AfficheListe(const vesk::Etape& etape);
     void MarqueLigne();  // selects the algorithm's line of the current step
+    void EcritAlgorithme();  // in the language chosen
 
     std::optional<vesk::Deroulement> deroulement_;
     int etape_ = 0;

@@ -187,8 +187,31 @@ private slots:
         for (int row = 0; row < step->GAlgo->rowCount(); ++row) {
             if (step->GAlgo->item(row, 0)->data(Qt::UserRole).toBool()) marked << row;
         }
-        QCOMPARE(marked, (QList<int>{1, 3, 4}));
-        QCOMPARE(step->GAlgo->SelectedRow(), 3);  // the branch taken
+        QCOMPARE(marked, (QList<int>{2, 4, 5}));
+        QCOMPARE(step->GAlgo->SelectedRow(), 4);  // the branch taken
+    }
+
+    // The algorithm in Python has the same lines, and a step marks the same ones.
+    void pythonMarksTheSameLines() {
+        Searched w;
+        QVERIFY(w.Exposed());
+        TFDeroulement* step = w.Open();
+        step->Va(4);
+        const auto marks = [step] {
+            QList<int> marked;
+            for (int row = 0; row < step->GAlgo->rowCount(); ++row) {
+                if (step->GAlgo->item(row, 0)->data(Qt::UserRole).toInt() != 0) marked << row;
+            }
+            return std::pair(marked, step->GAlgo->SelectedRow());
+        };
+        const auto inPseudocode = marks();
+        QCOMPARE(step->GAlgo->item(1, 0)->text(), QString("Debut := 1 ; Fin := N ; Milieu := (Debut + Fin) div 2"));
+        step->CLangage->setCurrentIndex(1);  // as the user chooses
+        QCOMPARE(step->GAlgo->rowCount(), static_cast<int>(vesk::Python().size()));
+        QCOMPARE(step->GAlgo->item(1, 0)->text(), QString("Debut, Fin = 1, N ; Milieu = (Debut + Fin) // 2"));
+        QCOMPARE(marks(), inPseudocode);
+        QCOMPARE(step->Etape(), 4);
+        QVERIFY(TextsAreWhole(step));
     }
 
     // After a search on a shorter list, the cells past its end show nothing,

@@ -81,9 +81,10 @@ TEST(Deroulement, SentencesSayWhatEachStepDoes) {
     }
 }
 
-// Every step marks each line of the algorithm it runs: a halving pass the loop
-// test, its branch and the new Milieu; the found test alone; its action only
-// when it is taken; a walk's read its loop, and the line that sets the bound
+// Every step marks each line of the algorithm it runs: the start its first
+// line; a halving pass the loop test, its branch and the new Milieu; the found
+// test alone; its action only when it is taken; a walk's read its loop test,
+// after the walk's start on its first read, and the line that sets the bound
 // when the walk stops there.
 struct LinesCase {
     const char* name;
@@ -108,11 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MarkedLines,
     testing::Values(
         LinesCase{"found_at_once_then_walked", kSeven, "5",
-                  {{0}, {5}, {7}, {7}, {7, 8}, {9}, {9}, {9, 10}, {8, 10}}},
-        LinesCase{"two_halvings_then_absent", kSeven, "7", {{0}, {1, 3, 4}, {1, 2, 4}, {5}, {6}}},
-        LinesCase{"empty_list", {}, "7", {{0}, {5, 6}}},
-        LinesCase{"range_closes_below_position_1", {"5", "7"}, "3", {{0}, {1, 2, 4}, {5}, {6}}}),
+                  {{1}, {6}, {8, 9}, {9}, {9, 10}, {11, 12}, {12}, {12, 13}, {10, 13}}},
+        LinesCase{"walks_stop_at_once", {"3"}, "3", {{1}, {6}, {8, 9, 10}, {11, 12, 13}, {10, 13}}},
+        LinesCase{"two_halvings_then_absent", kSeven, "7", {{1}, {2, 4, 5}, {2, 3, 5}, {6}, {7}}},
+        LinesCase{"empty_list", {}, "7", {{1}, {6, 7}}},
+        LinesCase{"range_closes_below_position_1", {"5", "7"}, "3", {{1}, {2, 3, 5}, {6}, {7}}}),
     RowName{});
+
+// The Python is the pseudocode line for line: the same indentation on every
+// line, under a comment that says its positions count from 1.
+TEST(Deroulement, PythonFollowsThePseudocodeLineForLine) {
+    const auto indent = [](std::string_view line) { return line.find_first_not_of(' '); };
+    for (std::size_t k = 0; k < vesk::Pseudocode().size(); ++k) {
+        EXPECT_EQ(indent(vesk::Python()[k]), indent(vesk::Pseudocode()[k])) << "line " << k;
+    }
+    EXPECT_TRUE(vesk::Python()[0].starts_with("# T[1] à T[N] : positions de 1 à N"));
+}
 
 // A halving step marks the cell it compared, and the new middle apart from it.
 TEST(Deroulement, HalvingStepMarksTheComparedCellAndTheNewMiddle) {

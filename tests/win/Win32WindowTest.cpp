@@ -788,6 +788,24 @@ TEST_F(Win32Window, StepWindowPlaysAtTheChosenPace) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The algorithm in Python has the same lines, and a step marks the same one.
+TEST_F(Win32Window, StepWindowShowsThePythonOnTheSameLines) {
+    Search("1\n3\n5\n5\n5\n8\n9", "5");
+    Key(VK_F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    steps->Va(4);
+    const int marked = steps->GAlgo->SelectedRow();
+    HWND choice = steps->CLangage->Handle();
+    SendMessageW(choice, CB_SETCURSEL, 1, 0);  // as the user chooses
+    SendMessageW(GetParent(choice), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(choice), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(choice));
+    Pump();
+    EXPECT_EQ(CellText(steps->GAlgo, 1, 0), L"Debut, Fin = 1, N ; Milieu = (Debut + Fin) // 2");
+    EXPECT_EQ(steps->GAlgo->SelectedRow(), marked);
+    EXPECT_EQ(steps->Etape(), 4);
+}
+
 TEST_F(Win32Window, StepWindowOpensWithF2AndStepsWithItsKeys) {
     Search("1\n3\n5\n5\n5\n8\n9", "5");
     Key(VK_F2);
