@@ -27,10 +27,10 @@ constexpr std::array<std::string_view, 14> kPseudocode{{
     "    Milieu := (Debut + Fin) div 2",
     "si Milieu = 0 ou T[Milieu] ≠ X :",
     "    De := 0 ; A := 0 ; fin",
-    "i := Milieu",
+    "i := Milieu  // parcours séquentiel vers la gauche",
     "tant que T[i] = X et i ≠ Debut : i := i − 1",
     "De := i si T[i] = X, sinon i + 1",
-    "j := Milieu",
+    "j := Milieu  // parcours séquentiel vers la droite",
     "tant que T[j] = X et j ≠ Fin : j := j + 1",
     "A := j si T[j] = X, sinon j − 1",
 }};
@@ -45,10 +45,10 @@ constexpr std::array<std::string_view, 14> kPython{{
     "    Milieu = (Debut + Fin) // 2",
     "if Milieu == 0 or T[Milieu] != X:",
     "    De, A = 0, 0 ; return De, A",
-    "i = Milieu",
+    "i = Milieu  # parcours séquentiel vers la gauche",
     "while T[i] == X and i != Debut: i = i - 1",
     "De = i if T[i] == X else i + 1",
-    "j = Milieu",
+    "j = Milieu  # parcours séquentiel vers la droite",
     "while T[j] == X and j != Fin: j = j + 1",
     "A = j if T[j] == X else j - 1",
 }};
@@ -179,7 +179,11 @@ private:
         const std::string resultat = premiere ? "De" : "A";
         const Position limite = premiere ? debut : fin;
         const std::string limiteNom = premiere ? "Debut" : "Fin";
-        const std::string lu = nom + " = " + N(p);
+        // The walk's first read says which walk starts, and from where.
+        const std::string lu = (debutParcours ? std::string("Parcours séquentiel vers la ") +
+                                                    (premiere ? "gauche" : "droite") + " depuis Milieu : "
+                                              : std::string()) +
+                               nom + " = " + N(p);
         // The walk's loop test, after its start on its first read, and before
         // the line that sets the bound when it stops.
         const auto lignes = [&](bool arret) {

@@ -67,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(Table, DeroulementCases, testing::ValuesIn(kCases), Row
 TEST(Deroulement, SentencesSayWhatEachStepDoes) {
     const vesk::Deroulement found = Derouler(kSeven, "5");
     EXPECT_EQ(found.Etapes[1].Phrase, "T[4] = 5 est égal à X = 5 : trouvé, on cherche les bornes du groupe.");
+    EXPECT_EQ(found.Etapes[2].Phrase,
+              "Parcours séquentiel vers la gauche depuis Milieu : i = 4 : T[4] = 5 = X, on recule : i := 3.");
     EXPECT_EQ(found.Etapes[4].Phrase, "i = 2 : T[2] = 3 ≠ X, donc De := 3.");
+    EXPECT_EQ(found.Etapes[5].Phrase,
+              "Parcours séquentiel vers la droite depuis Milieu : j = 4 : T[4] = 5 = X, on avance : j := 5.");
     EXPECT_EQ(found.Etapes.back().Phrase, "Résultat : X est aux positions 3 à 5 (De = 3, A = 5).");
     const vesk::Deroulement absent = Derouler(kSeven, "7");
     EXPECT_EQ(absent.Etapes[1].Phrase, "X = 7 est plus grand que T[4] = 5 : Debut := 5 ; la zone est 5 à 7, nouveau Milieu = 6.");
