@@ -421,6 +421,20 @@ std::string Legende(const Deroulement& d) {
     return text;
 }
 
+int ZoomSuivant(int percent) {
+    for (const int z : Zooms) {
+        if (z > percent) return z;
+    }
+    return Zooms.back();
+}
+
+int ZoomPrecedent(int percent) {
+    for (auto z = Zooms.rbegin(); z != Zooms.rend(); ++z) {
+        if (*z < percent) return *z;
+    }
+    return Zooms.front();
+}
+
 std::string TexteDuree(int millisecondes) {
     const auto ms = static_cast<unsigned>(millisecondes);
     std::string text = N(ms / 1000);

@@ -107,6 +107,13 @@ inline constexpr std::array<int, 6> DureesEtape{250, 500, 1000, 1500, 2000, 3000
 inline constexpr std::size_t DureeParDefaut = 2;
 std::string TexteDuree(int millisecondes);
 
+// The sizes the step window may be shown at, in percent of its designed size
+// (Ctrl++ and Ctrl+- go from one to the next, Ctrl+0 back to 100), and the
+// one that follows or precedes a size in that list, kept within it.
+inline constexpr std::array<int, 6> Zooms{100, 125, 150, 175, 200, 250};
+int ZoomSuivant(int percent);
+int ZoomPrecedent(int percent);
+
 // French typography for a text shown to the user: a no-break space takes the
 // place of the space before ; : ! ? and a closing guillemet, and after an
 // opening one. The ":" of ":=" is the algorithm's, and left alone.

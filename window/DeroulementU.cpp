@@ -6,10 +6,13 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorText.h"
 #include "platform/EventHandlers.h"
+#include "platform/Settings.h"
 
 namespace {
 
 constexpr int kParLigne = 10;  // cells of the list in a row of the grid
+constexpr std::string_view kReglageZoom = "DeroulementZoom";
+constexpr std::string_view kReglageDuree = "DeroulementDureeEtape";
 
 std::string N(unsigned value) { return forms::DecimalText(value); }
 
@@ -65,12 +68,26 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
     std::vector<std::string> durees;
     for (const int ms : vesk::DureesEtape) durees.push_back(vesk::TexteDuree(ms));
     CVitesse->SetItems(durees);
-    CVitesse->SetItemIndex(static_cast<int>(vesk::DureeParDefaut));
-    Minuteur.SetInterval(vesk::DureesEtape[vesk::DureeParDefaut]);
+    // The duration and size last chosen, unless the settings say nothing usable.
+    const int duree = forms::ReadSetting(kReglageDuree, vesk::DureesEtape[vesk::DureeParDefaut], 0, 60000);
+    const auto choisie = std::find(vesk::DureesEtape.begin(), vesk::DureesEtape.end(), duree);
+    const auto k = choisie == vesk::DureesEtape.end() ? vesk::DureeParDefaut
+                                                      : static_cast<std::size_t>(choisie - vesk::DureesEtape.begin());
+    CVitesse->SetItemIndex(static_cast<int>(k));
+    Minuteur.SetInterval(vesk::DureesEtape[k]);
     CVitesse->OnChange = [this] {
-        const int k = std::clamp(CVitesse->ItemIndex(), 0, static_cast<int>(vesk::DureesEtape.size()) - 1);
-        Minuteur.SetInterval(vesk::DureesEtape[static_cast<std::size_t>(k)]);
+        const int chosen = std::clamp(CVitesse->ItemIndex(), 0, static_cast<int>(vesk::DureesEtape.size()) - 1);
+        Minuteur.SetInterval(vesk::DureesEtape[static_cast<std::size_t>(chosen)]);
+        forms::WriteSetting(kReglageDuree, Minuteur.Interval());
     };
+    OnKey(forms::Key::CtrlPlus, [this] { Agrandit(vesk::ZoomSuivant(Zoom())); });
+    OnKey(forms::Key::CtrlMinus, [this] { Agrandit(vesk::ZoomPrecedent(Zoom())); });
+    OnKey(forms::Key::Ctrl0, [this] { Agrandit(vesk::Zooms.front()); });
+    const int zoom = forms::ReadSetting(kReglageZoom, vesk::Zooms.front(), vesk::Zooms.front(), vesk::Zooms.back());
+    if (zoom != vesk::Zooms.front()) {
+        SetZoom(zoom);
+        Ajuste();
+    }
     Minuteur.OnTimer = [this] {
         if (!deroulement_ || etape_ + 1 >= static_cast<int>(deroulement_->Etapes.size())) return Pause();
         Va(etape_ + 1);
@@ -102,8 +119,6 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
         GListe->SetCell(2 * groupe, 0, "position");
         GListe->SetCell(2 * groupe + 1, 0, "valeur");
     }
-    GListe->FitColumns({"position", "valeur"});
-    GListe->FitColumns(vesk::TextesLesPlusLarges(d), 1);
     GListe->SelectRow(-1);  // nothing to select there
     LLegende->SetCaption(vesk::Typographie(vesk::Legende(d)));
     GEtapes->SetSize(static_cast<int>(d.Etapes.size()), static_cast<int>(vesk::ColonnesEtapes().size()));
@@ -111,9 +126,8 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
         const auto cells = vesk::LigneEtape(d, k);
         for (std::size_t c = 0; c < cells.size(); ++c) GEtapes->SetCell(static_cast<int>(k), static_cast<int>(c), cells[c]);
     }
-    GEtapes->FitToContents();
     etape_ = 0;
-    Affiche();
+    Ajuste();
 }
 
 void TFDeroulement::Echec(const forms::Exception& error) {
@@ -136,6 +150,24 @@ void TFDeroulement::Pause() {
 void TFDeroulement::Pas(int k) {
     Pause();
     Va(k);
+}
+
+void TFDeroulement::Agrandit(int percent) {
+    percent = std::clamp(percent, vesk::Zooms.front(), vesk::Zooms.back());
+    if (percent == Zoom()) return;
+    SetZoom(percent);
+    forms::WriteSetting(kReglageZoom, percent);
+    Ajuste();
+}
+
+void TFDeroulement::Ajuste() {
+    if (deroulement_) {
+        GListe->FitColumns({"position", "valeur"});  // measured in the grid's font, bold
+        GListe->FitColumns(vesk::TextesLesPlusLarges(*deroulement_), 1);
+        GEtapes->FitToContents();
+        Affiche();  // the cells' fonts and marks at the size now, the step's cell in view
+    }
+    GAlgo->FitToContents();  // in its cells' fonts; a marked line is framed, in the same font
 }
 
 void TFDeroulement::Copie() {
@@ -173,8 +205,7 @@ void TFDeroulement::EcritAlgorithme() {
     const auto& lignes = CLangage->ItemIndex() == 1 ? vesk::Python() : vesk::Pseudocode();
     GAlgo->SetSize(static_cast<int>(lignes.size()), 1);
     for (std::size_t k = 0; k < lignes.size(); ++k) GAlgo->SetCell(static_cast<int>(k), 0, std::string(lignes[k]));
-    GAlgo->FitToContents();  // a marked line is framed, in the same font
-    if (deroulement_) Affiche();
+    Ajuste();
 }
 
 void TFDeroulement::MarqueLigne() {

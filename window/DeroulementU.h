@@ -50,6 +50,9 @@ public:
     void Lecture();
     void Pause();
     bool EnLecture() const { return Minuteur.Running(); }
+    // Shows the window at percent of its designed size (vesk::Zooms), and
+    // remembers it for the next run.
+    void Agrandit(int percent);
     int Etape() const { return etape_; }
     // The search shown; none before the first.
     const vesk::Deroulement* Montree() const { return deroulement_ ? &*deroulement_ : nullptr; }
@@ -60,6 +63,7 @@ private:
     void AfficheListe(const vesk::Etape& etape);
     void MarqueLigne();  // selects the algorithm's line of the current step
     void EcritAlgorithme();  // in the language chosen
+    void Ajuste();           // fits the grids' columns to their texts at the current size
 
     std::optional<vesk::Deroulement> deroulement_;
     int etape_ = 0;

@@ -76,6 +76,7 @@ int ScreenDpi(const QWidget& widget) {
 
 TForm::TForm(const FormDescription& description, TForm* owner)
     : QWidget(owner, owner ? Qt::Window : Qt::WindowFlags()),
+      description_(description),
       screenDpi_(ScreenDpi(*this)),
       designDpi_(description.PixelsPerInch > 0 ? description.PixelsPerInch : 96),
       outerSize_(description.ScalesOuterSize ? QSize(Scale(description.Bounds.Width), Scale(description.Bounds.Height))
@@ -189,7 +190,39 @@ void TForm::ShowBeside(TForm& other) {
 }
 
 int TForm::Scale(int designed) const {
-    return static_cast<int>(std::lround(static_cast<double>(designed) * screenDpi_ / designDpi_));
+    return static_cast<int>(std::lround(static_cast<double>(designed) * screenDpi_ * zoom_ / (designDpi_ * 100.0)));
+}
+
+void TForm::SetZoom(int percent) {
+    percent = std::clamp(percent, 25, 400);
+    if (percent == zoom_) return;
+    zoom_ = percent;
+    PlaceControls();
+    // The outer size grows or shrinks with the controls, from where the window is, within the screen.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize designed = description_.ScalesOuterSize
+                               ? QSize(Scale(description_.Bounds.Width), Scale(description_.Bounds.Height))
+                               : QSize(description_.Bounds.Width, description_.Bounds.Height);
+    const Bounds placed = FitIn({frameGeometry().x(), frameGeometry().y(), designed.width(), designed.height()},
+                                Of(AvailableTo(*this)));
+    outerSize_ = QSize(placed.Width, placed.Height);
+    move(placed.Left, placed.Top);
+    resize(outerSize_ - (isVisible() ? frame : QSize()));
+}
+
+void TForm::PlaceControls() {
+    QFont font = this->font();
+    font.setPixelSize(std::max(1, Scale(std::abs(description_.Font.Height))));
+    setFont(font);
+    QRect extent;
+    for (const ControlDescription& row : description_.Controls) {
+        QWidget* control = Control<QWidget>(row.Name);
+        int width = Scale(row.Bounds.Width);
+        if (row.Kind == ControlKind::Label) width = control->fontMetrics().horizontalAdvance(static_cast<QLabel*>(control)->text());
+        control->setGeometry(Scale(row.Bounds.Left), Scale(row.Bounds.Top), width, Scale(row.Bounds.Height));
+        if (row.Parent.empty()) extent = extent.united(control->geometry());
+    }
+    client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
 void TForm::CreateControls(const FormDescription& description) {

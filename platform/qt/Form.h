@@ -72,7 +72,14 @@ public:
         return control;
     }
 
-    // A designed length scaled to this screen: designed * screen DPI / designed DPI, rounded.
+    // Scales the window's controls and font by percent of their designed size
+    // on this screen (100 as designed), and its outer size with them, kept
+    // within the screen's available area (it scrolls beyond). Grid columns and
+    // cell fonts are the window's to fit anew.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
+
+    // A designed length scaled to this screen and zoom: designed * screen DPI / designed DPI * zoom, rounded.
     int Scale(int designed) const;
 
 protected:
@@ -82,12 +89,15 @@ protected:
 private:
     void FitFrame();
     void CreateControls(const FormDescription& description);
+    void PlaceControls();  // at the current scale, the font too
     void LinkLabels(const FormDescription& description);
     void BuildTabChain(const FormDescription& description);
 
 
+    const FormDescription& description_;
     int screenDpi_;
     int designDpi_;
+    int zoom_ = 100;  // percent
     QSize outerSize_;
     bool frameFitted_ = false;
     bool placedBeside_ = false;  // ShowBeside placed it once

@@ -279,7 +279,22 @@ void TForm::ShowBeside(TForm& other) {
 
 void TForm::Close() { SendMessageW(handle_, WM_CLOSE, 0, 0); }
 
-int TForm::Scale(int designed) const { return MulDiv(designed, screenDpi_, designDpi_); }
+int TForm::Scale(int designed) const { return MulDiv(designed, screenDpi_ * zoom_, designDpi_ * 100); }
+
+void TForm::SetZoom(int percent) {
+    percent = std::clamp(percent, 25, 400);
+    if (percent == zoom_) return;
+    const int was = zoom_;
+    zoom_ = percent;
+    RECT self{};
+    GetWindowRect(handle_, &self);
+    // The outer size grows or shrinks with the controls, from where the window is, within its work area.
+    const int width = ScalesOuterSize() ? Scale(description_.Bounds.Width) : MulDiv(self.right - self.left, percent, was);
+    const int height = ScalesOuterSize() ? Scale(description_.Bounds.Height) : MulDiv(self.bottom - self.top, percent, was);
+    const Bounds fitted = FitIn({self.left, self.top, width, height}, WorkAreaOf(handle_));
+    SetWindowPos(handle_, nullptr, fitted.Left, fitted.Top, fitted.Width, fitted.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    Lay();
+}
 
 void TForm::CreateControls(const FormDescription& description) {
     for (const ControlDescription& row : description.Controls) {

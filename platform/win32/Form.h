@@ -50,6 +50,13 @@ public:
     // platform's own line ends. Throws Exception when the clipboard cannot be had.
     void CopyText(const std::string& text);
 
+    // Scales the window's controls and font by percent of their designed size
+    // on this screen (100 as designed), and its outer size with them, kept
+    // within the screen's available area (it scrolls beyond). Grid columns and
+    // cell fonts are the window's to fit anew.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
+
     // Runs handler once the messages waiting now are handled (a redraw among
     // them), unless the form is gone by then.
     void Later(std::function<void()> handler);
@@ -119,7 +126,7 @@ private:
     void CreateControls(const FormDescription& description);
     void LinkLabels(const FormDescription& description);
     void BuildTabChain(const FormDescription& description);
-    void Lay();  // places the controls and the font at the current DPI
+    void Lay();  // places the controls and the font at the current DPI and zoom
     void UpdateScrolling();
     void ScrollIntoView(WindowHandle control);
     bool ScalesOuterSize() const;
@@ -129,6 +136,7 @@ private:
 
     std::string name_;
     FormDescription description_;
+    int zoom_ = 100;  // percent
     TForm* owner_;
     WindowHandle handle_ = nullptr;
     WindowHandle client_ = nullptr;

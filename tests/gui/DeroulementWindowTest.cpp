@@ -1,5 +1,9 @@
 // The step window, opened from the main window, on Qt's offscreen platform.
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QClipboard>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -380,6 +384,69 @@ private slots:
         QVERIFY(w.errors.empty());
     }
 
+    // Ctrl++ up to 250 %: every text and grid grows, the window stays within
+    // the screen (scrolling what it cannot show) and nothing is cut; Ctrl+0
+    // goes back. Size and pace are there again in a window made anew.
+    void zoomsForAProjectorAndRemembers() {
+        Searched w("1\n3\n5\n5\n5\n8\n9\n11\n13\n15", "13");
+        QVERIFY(w.Exposed());
+        TFDeroulement* step = w.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(step));
+        step->activateWindow();
+        const int font = step->GListe->font().pixelSize();
+        for (int k = 0; k < 8; ++k) QTest::keyClick(step->GEtapes, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(step->Zoom(), 250);
+        QVERIFY(std::abs(step->GListe->font().pixelSize() - font * 2.5) <= 1.0);  // rounded once, from the design
+        const QRect room = step->screen()->availableGeometry();
+        QVERIFY2(room.contains(step->frameGeometry()),
+                 qPrintable(QString("%1x%2 in %3x%4").arg(step->frameGeometry().width()).arg(step->frameGeometry().height())
+                                .arg(room.width()).arg(room.height())));
+        for (int k = 0; k < step->GEtapes->rowCount(); ++k) {
+            step->Va(k);
+            QVERIFY(TextsAreWhole(step));
+        }
+        QTest::keyClick(step->GEtapes, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(step->Zoom(), 200);
+        step->CVitesse->setCurrentIndex(4);  // 2 s, as the user chooses
+
+        TFDeroulement again(w.form.get());
+        QCOMPARE(again.Zoom(), 200);
+        QCOMPARE(again.Minuteur.Interval(), 2000);
+        QTest::keyClick(step->GEtapes, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(step->Zoom(), 100);
+        QCOMPARE(step->GListe->font().pixelSize(), font);
+        QVERIFY(w.errors.empty());
+    }
+
+    // A settings file that is missing or garbled gives the designed size and
+    // pace, and no error.
+    void settingsMissingOrGarbledGiveTheDefaults_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("garbled") << QByteArray("[General\nDeroulementZoom=\xff\xfe beaucoup\n\0\0=\nDeroulementDureeEtape=-7\n");
+        QTest::newRow("out of range") << QByteArray("[General]\nDeroulementZoom=4000\nDeroulementDureeEtape=1234\n");
+    }
+
+    void settingsMissingOrGarbledGiveTheDefaults() {
+        QFETCH(QByteArray, content);
+        const QString path = QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+                                 .filePath(QCoreApplication::applicationName() + "/" +
+                                           QCoreApplication::applicationName() + ".ini");
+        QDir().mkpath(QFileInfo(path).path());
+        QFile::remove(path);
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        ShownWindow w;
+        TFDeroulement step(w.form.get());
+        QCOMPARE(step.Zoom(), 100);
+        QCOMPARE(step.Minuteur.Interval(), 1000);
+        QVERIFY(w.errors.empty());
+        QFile::remove(path);
+    }
+
     void keysInTheMainWindowStayThere() {
         Searched w;
         QVERIFY(w.Exposed());
@@ -493,6 +560,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    // The settings the step window keeps go to a folder of this run's own.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
     forms::TApplication application(argv[0]);
     DeroulementWindowTest test;
     return QTest::qExec(&test, argc, argv);

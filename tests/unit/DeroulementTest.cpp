@@ -315,6 +315,16 @@ TEST(Deroulement, DurationsAreWrittenInFrench) {
     EXPECT_EQ(vesk::DureesEtape[vesk::DureeParDefaut], 1000);
 }
 
+TEST(Deroulement, ZoomGoesFromOneSizeToTheNextWithinTheList) {
+    EXPECT_EQ(vesk::ZoomSuivant(100), 125);
+    EXPECT_EQ(vesk::ZoomSuivant(110), 125);
+    EXPECT_EQ(vesk::ZoomSuivant(200), 250);
+    EXPECT_EQ(vesk::ZoomSuivant(250), 250);
+    EXPECT_EQ(vesk::ZoomPrecedent(250), 200);
+    EXPECT_EQ(vesk::ZoomPrecedent(125), 100);
+    EXPECT_EQ(vesk::ZoomPrecedent(100), 100);
+}
+
 TEST(Deroulement, CostsAreSaidInWords) {
     EXPECT_EQ(Derouler(kSeven, "5").Couts,
               "Recherche par moitiés : 1 lecture de T[Milieu] (au plus ⌊log2 N⌋ + 1 = 3 pour N = 7). Parcours "

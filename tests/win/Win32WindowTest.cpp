@@ -563,6 +563,53 @@ TEST_F(Win32Window, NoStepCellOutlivesItsList) {
     }
 }
 
+// Every text of the step window shown whole: each caption within its control,
+// each cell within its column, and no grid scrolling sideways.
+void ExpectTextsWhole(TFDeroulement* steps, int k, std::size_t list) {
+    for (HWND control : Descendants(steps->Handle())) {
+        {
+            if (ClassOf(control) == L"Static" && IsWindowVisible(control)) {
+                wchar_t text[1024] = {};
+                GetWindowTextW(control, text, 1024);
+                RECT room{};
+                GetClientRect(control, &room);
+                RECT need = room;
+                HDC dc = GetDC(control);
+                const HGDIOBJ was = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+                DrawTextW(dc, text, -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+                SelectObject(dc, was);
+                ReleaseDC(control, dc);
+                EXPECT_LE(need.bottom, room.bottom) << "cut at the bottom: " << forms::native::Utf8(text);
+                EXPECT_LE(need.right, room.right) << "cut at the right: " << forms::native::Utf8(text);
+            }
+        }
+    }
+    for (const forms::TStringGrid* grid : {steps->GListe, steps->GEtapes, steps->GAlgo}) {
+        HWND view = grid->Handle();
+        const int columns = Header_GetItemCount(ListView_GetHeader(view));
+        RECT client{};
+        GetClientRect(view, &client);
+        int total = 0;
+        for (int c = 0; c < columns; ++c) total += ListView_GetColumnWidth(view, c);
+        EXPECT_FALSE(GetWindowLongPtrW(view, GWL_STYLE) & WS_HSCROLL)
+            << forms::native::Utf8(CellText(grid, 0, 0)) << "...: its columns take " << total << " of "
+            << client.right << " pixels, at step " << k + 1 << " of a list of " << list << " characters";
+        HDC dc = GetDC(view);
+        for (int c = 0; c < columns; ++c) {
+            const int width = ListView_GetColumnWidth(view, c);
+            for (int r = 0; r < grid->RowCount(); ++r) {
+                const std::wstring text = CellText(grid, r, c);
+                SIZE size{};
+                const HGDIOBJ was = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(view, WM_GETFONT, 0, 0)));
+                GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+                SelectObject(dc, was);
+                EXPECT_LT(size.cx, width) << "cut: " << forms::native::Utf8(text);
+            }
+        }
+        ReleaseDC(view, dc);
+    }
+}
+
 // Every text of the step window shown whole, in every step, at 12 and at 100
 // values and after a long value fails: each caption within its control, each
 // cell within its column, and no grid scrolling sideways.
@@ -587,48 +634,7 @@ TEST_F(Win32Window, StepWindowShowsEveryTextWhole) {
         for (int k = 0; k < count; ++k) {
             steps->Va(k);
             Pump();
-            for (HWND control : Descendants(steps->Handle())) {
-                {
-                    if (ClassOf(control) == L"Static") {
-                        wchar_t text[1024] = {};
-                        GetWindowTextW(control, text, 1024);
-                        RECT room{};
-                        GetClientRect(control, &room);
-                        RECT need = room;
-                        HDC dc = GetDC(control);
-                        const HGDIOBJ was = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-                        DrawTextW(dc, text, -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-                        SelectObject(dc, was);
-                        ReleaseDC(control, dc);
-                        EXPECT_LE(need.bottom, room.bottom) << "cut at the bottom: " << forms::native::Utf8(text);
-                        EXPECT_LE(need.right, room.right) << "cut at the right: " << forms::native::Utf8(text);
-                    }
-                }
-            }
-            for (const forms::TStringGrid* grid : {steps->GListe, steps->GEtapes, steps->GAlgo}) {
-                HWND view = grid->Handle();
-                const int columns = Header_GetItemCount(ListView_GetHeader(view));
-                RECT client{};
-                GetClientRect(view, &client);
-                int total = 0;
-                for (int c = 0; c < columns; ++c) total += ListView_GetColumnWidth(view, c);
-                EXPECT_FALSE(GetWindowLongPtrW(view, GWL_STYLE) & WS_HSCROLL)
-                    << forms::native::Utf8(CellText(grid, 0, 0)) << "...: its columns take " << total << " of "
-                    << client.right << " pixels, at step " << k + 1 << " of a list of " << list.size() << " characters";
-                HDC dc = GetDC(view);
-                for (int c = 0; c < columns; ++c) {
-                    const int width = ListView_GetColumnWidth(view, c);
-                    for (int r = 0; r < grid->RowCount(); ++r) {
-                        const std::wstring text = CellText(grid, r, c);
-                        SIZE size{};
-                        const HGDIOBJ was = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(view, WM_GETFONT, 0, 0)));
-                        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-                        SelectObject(dc, was);
-                        EXPECT_LT(size.cx, width) << "cut: " << forms::native::Utf8(text);
-                    }
-                }
-                ReleaseDC(view, dc);
-            }
+            ExpectTextsWhole(steps, k, list.size());
             if (HasFailure()) return;
         }
     }
@@ -804,6 +810,69 @@ TEST_F(Win32Window, StepWindowShowsThePythonOnTheSameLines) {
     EXPECT_EQ(CellText(steps->GAlgo, 1, 0), L"Debut, Fin = 1, N ; Milieu = (Debut + Fin) // 2");
     EXPECT_EQ(steps->GAlgo->SelectedRow(), marked);
     EXPECT_EQ(steps->Etape(), 4);
+}
+
+// Ctrl++ up to 250 %: the window stays within its work area (scrolling what
+// it cannot show) and no text is cut; size and pace are there again in a
+// window made anew; a setting that is garbled or out of range gives the
+// designed ones.
+TEST_F(Win32Window, StepWindowZoomsAndRemembers) {
+    Search("1\n3\n5\n5\n5\n8\n9\n11\n13\n15", "13");
+    Key(VK_F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    SetForegroundWindow(steps->Handle());
+    SetFocus(steps->GEtapes->Handle());
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    for (int k = 0; k < 8; ++k) Key(VK_OEM_PLUS);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(steps->Zoom(), 250);
+    RECT shown{};
+    GetWindowRect(steps->Handle(), &shown);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(steps->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT within{};
+    IntersectRect(&within, &shown, &monitor.rcWork);
+    EXPECT_TRUE(EqualRect(&within, &shown)) << "the window leaves its work area";
+    for (int k = 0; k < steps->GEtapes->RowCount(); ++k) {
+        steps->Va(k);
+        Pump();
+        ExpectTextsWhole(steps, k, 0);
+        if (HasFailure()) return;
+    }
+    steps->Agrandit(200);
+    HWND choice = steps->CVitesse->Handle();
+    SendMessageW(choice, CB_SETCURSEL, 4, 0);  // 2 s, as the user chooses
+    SendMessageW(GetParent(choice), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(choice), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(choice));
+    {
+        TFDeroulement again(form.get());
+        EXPECT_EQ(again.Zoom(), 200);
+        EXPECT_EQ(again.Minuteur.Interval(), 2000);
+    }
+    const std::wstring key = L"Software\\" + forms::native::Wide(App().Title());
+    const wchar_t garbled[] = L"beaucoup";
+    RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"DeroulementZoom", REG_SZ, garbled, sizeof garbled);
+    const DWORD outside = 4000;
+    RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"DeroulementDureeEtape", REG_DWORD, &outside, sizeof outside);
+    {
+        TFDeroulement again(form.get());
+        EXPECT_EQ(again.Zoom(), 100);
+        EXPECT_EQ(again.Minuteur.Interval(), 1000);
+    }
+    RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
+    {
+        TFDeroulement again(form.get());
+        EXPECT_EQ(again.Zoom(), 100);
+    }
+    steps->Agrandit(100);
+    RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(Win32Window, StepWindowOpensWithF2AndStepsWithItsKeys) {
