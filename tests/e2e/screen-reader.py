@@ -118,4 +118,25 @@ rows = table.queryTable().getSelectedRows()
 if list(rows) != [1]:
     fail(f"the table's selected rows are {list(rows)}, expected [1]")
 print(f"step window: {title!r}, {first_sentence!r}, then {second!r}, row 2 selected")
+
+# Its other controls are named, and playing announces each step as stepping does.
+for name in ("Lecture", "Copier les étapes"):
+    wait_for(f"the button {name!r}", lambda: descendant(steps_frame, pyatspi.ROLE_PUSH_BUTTON, name))
+# A list's name is its chosen text, as Qt gives it; its label names it by relation.
+def labelled(label):
+    for combo in pyatspi.findAllDescendants(steps_frame, lambda a: a.getRole() == pyatspi.ROLE_COMBO_BOX):
+        for relation in combo.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and any(
+                    relation.getTarget(k).name == label for k in range(relation.getNTargets())):
+                return combo
+    return None
+
+
+for label in ("Une étape\u00a0:", "écrit en"):
+    wait_for(f"the list labelled {label!r}", lambda: labelled(label))
+subprocess.run(["xdotool", "key", "p"], check=True)
+third = wait_for("the sentence of the step played next",
+                 lambda: sentence().name if sentence() and sentence().name.startswith("Étape 3 sur 9") else None)
+subprocess.run(["xdotool", "key", "p"], check=True)
+print(f"played: {third!r}")
 print("1 passed, 0 failed")
