@@ -107,6 +107,39 @@ void PressesWithStepWindow(benchmark::State& state, bool updateTimed) {
 }
 
 void PressWithStepWindow(benchmark::State& state) { PressesWithStepWindow(state, false); }
+
+// The same while the step window plays its steps.
+void PressWhilePlaying(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    Window w(lines, Shape::Short);
+    w.form.MontreDeroulement();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.form.FDeroulement()->Lecture();
+        state.ResumeTiming();
+        w.form.BCherche->click();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(w.form.EDe->text());
+}
+
+// One step of the step window, after a search of 100 lines: shown and drawn.
+void OneStep(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    Window w(lines, Shape::Short);
+    w.form.BCherche->click();
+    w.form.MontreDeroulement();
+    QCoreApplication::processEvents();
+    TFDeroulement* step = w.form.FDeroulement();
+    int k = 0;
+    for (auto _ : state) {
+        step->Va(k++ % 2);
+        benchmark::DoNotOptimize(step->grab());
+    }
+}
 void PressAndStepWindowUpdate(benchmark::State& state) { PressesWithStepWindow(state, true); }
 
 // Opening the step window after a search: built, filled, and drawn once.
@@ -126,6 +159,8 @@ void OpenStepWindow(benchmark::State& state) {
 }
 
 BENCHMARK(PressWithStepWindow)->Arg(100);
+BENCHMARK(PressWhilePlaying)->Arg(100);
+BENCHMARK(OneStep)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(PressAndStepWindowUpdate)->Arg(100);
 BENCHMARK(OpenStepWindow)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Press, short_lines, Shape::Short)->Arg(10)->Arg(100);
