@@ -1,5 +1,7 @@
 #include "window/Cherche.h"
 
+#include <utility>
+
 #include "platform/Conversions.h"
 #include "search/Recherche.h"
 
@@ -17,19 +19,30 @@ Saisie Lire(const forms::TStrings& Nombres, std::string_view TexteX) {
 
     Saisie saisie;
     saisie.N = static_cast<search::Byte>(count);
+    saisie.Textes.reserve(static_cast<std::size_t>(count));
+    saisie.Nombres.reserve(static_cast<std::size_t>(count));
     for (search::Position k = 1; k <= saisie.N; ++k) {
-        saisie.T[k] = forms::LowByte(forms::TextToInteger(Nombres[k - 1]));
+        std::string texte = Nombres[k - 1];
+        const std::int32_t nombre = forms::TextToInteger(texte);
+        saisie.T[k] = forms::LowByte(nombre);
+        saisie.Textes.push_back(std::move(texte));
+        saisie.Nombres.push_back(nombre);
     }
-    saisie.X = forms::LowByte(forms::TextToInteger(TexteX));
+    saisie.NombreX = forms::TextToInteger(TexteX);
+    saisie.X = forms::LowByte(saisie.NombreX);
+    saisie.TexteX = TexteX;
     return saisie;
 }
 
+Resultat Effectue(const forms::TStrings& Nombres, std::string_view TexteX) {
+    Resultat r{Lire(Nombres, TexteX)};
+    search::Recherche(r.Lue.X, r.Lue.N, r.Lue.T, r.De, r.A);
+    return r;
+}
+
 ResultatTextes Cherche(const forms::TStrings& Nombres, std::string_view TexteX) {
-    const Saisie saisie = Lire(Nombres, TexteX);
-    search::Position De = search::NotFound;
-    search::Position A = search::NotFound;
-    search::Recherche(saisie.X, saisie.N, saisie.T, De, A);
-    return {forms::DecimalText(De), forms::DecimalText(A)};
+    const Resultat r = Effectue(Nombres, TexteX);
+    return {forms::DecimalText(r.De), forms::DecimalText(r.A)};
 }
 
 }  // namespace vesk

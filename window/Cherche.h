@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,11 +24,25 @@ public:
 };
 
 // What a search reads from the user's texts: the list as a table of N bytes,
-// and the value X as a byte.
+// and the value X as a byte; and, for whoever shows the search, the texts as
+// they were read and the whole numbers they read as, before each was kept as a
+// byte (Textes[k] and Nombres[k] for T[k + 1]).
 struct Saisie {
     search::Byte N = 0;
     search::Table T;
     search::Byte X = 0;
+    std::vector<std::string> Textes;
+    std::vector<std::int32_t> Nombres;
+    std::string TexteX;
+    std::int32_t NombreX = 0;
+};
+
+// A search that completed: what it read, and the first and last position of X
+// (0 and 0 when X is absent).
+struct Resultat {
+    Saisie Lue;
+    search::Position De = search::NotFound;
+    search::Position A = search::NotFound;
 };
 
 // Converts each line of Nombres, from the top, to a byte, then TexteX. Throws
@@ -36,9 +51,11 @@ struct Saisie {
 // order: a failing line stops the reading before later lines or TexteX are read.
 Saisie Lire(const forms::TStrings& Nombres, std::string_view TexteX);
 
-// The search command without its window: reads the texts as Lire does, searches,
-// and returns the two positions in decimal ("0" and "0" when the value is
-// absent). Fails as Lire does.
+// The search command without its window: reads the texts once, as Lire does,
+// and searches. Fails as Lire does.
+Resultat Effectue(const forms::TStrings& Nombres, std::string_view TexteX);
+
+// The same, with the two positions in decimal ("0" and "0" when the value is absent).
 ResultatTextes Cherche(const forms::TStrings& Nombres, std::string_view TexteX);
 
 }  // namespace vesk

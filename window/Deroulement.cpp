@@ -277,17 +277,18 @@ std::string Couts(const Deroulement& d) {
 
 }  // namespace
 
-Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX) {
-    const Saisie saisie = Lire(Nombres, TexteX);
+Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX) { return Derouler(Lire(Nombres, TexteX)); }
+
+Deroulement Derouler(const Saisie& saisie) {
     Deroulement d;
     d.X = saisie.X;
-    d.NombreX = forms::TextToInteger(TexteX);
+    d.NombreX = saisie.NombreX;
     for (Position p = 1; p <= saisie.N; ++p) {
         Cellule& c = d.Cellules.emplace_back();
         c.Position = p;
         c.Valeur = saisie.T[p];
-        c.Texte = Nombres[p - 1];
-        c.Nombre = forms::TextToInteger(c.Texte);
+        c.Texte = saisie.Textes[p - 1u];
+        c.Nombre = saisie.Nombres[p - 1u];
         c.TexteDiffere = c.Texte != N(c.Valeur);
     }
 

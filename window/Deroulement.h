@@ -9,6 +9,7 @@
 
 #include "platform/Strings.h"
 #include "search/Table.h"
+#include "window/Cherche.h"
 
 namespace vesk {
 
@@ -73,8 +74,10 @@ struct Deroulement {
     std::string DescriptionCellule(const Etape& etape, search::Position p) const;
 };
 
-// Reads the texts as the search command does (and fails as it does), runs the
-// search while watching it, and returns every step.
+// Runs again, while watching it, the search that read `lue`, and returns
+// every step; nothing is read or converted again.
+Deroulement Derouler(const Saisie& lue);
+// Reads the texts as the search command does (and fails as it does) first.
 Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX);
 
 // What a step read, as the table of steps shows it: "T[5] = 9 < X"; empty

@@ -7,6 +7,7 @@
 #include "platform/ErrorText.h"
 #include "platform/EventHandlers.h"
 #include "platform/Settings.h"
+#include "window/VeskU.h"
 
 namespace {
 
@@ -245,4 +246,15 @@ void TFDeroulement::AfficheListe(const vesk::Etape& etape) {
         GListe->ShowCell(row + 1, (vue - 1) % kParLigne + 1);
         GListe->ShowCell(row, (vue - 1) % kParLigne + 1);
     }
+}
+
+// The main window's door to this one.
+void TFVesk::MontreDeroulement() {
+    if (!deroulement_) {
+        deroulement_ = new TFDeroulement(this);
+        TFDeroulement* fenetre = deroulement_;
+        Ecoute([fenetre](const vesk::Resultat& r) { fenetre->Montre(vesk::Derouler(r.Lue)); },
+               [fenetre](const forms::Exception& e) { fenetre->Echec(e); });
+    }
+    deroulement_->ShowBeside(*this);
 }

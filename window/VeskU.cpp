@@ -2,9 +2,8 @@
 
 #include <utility>
 
+#include "platform/Conversions.h"
 #include "search/Table.h"
-#include "window/Cherche.h"
-#include "window/DeroulementU.h"
 
 TFVesk* FVesk = nullptr;
 
@@ -27,58 +26,25 @@ TFVesk::TFVesk()
     AddContextMenu(withMenu, "Déroulement pas à pas…", forms::Key::F2, [this] { MontreDeroulement(); });
 }
 
-namespace {
-
-// The memo's lines as the command reads them, kept as they are read, so that
-// the step window gets the very texts the search used without reading twice.
-class LignesGardees final : public forms::TStrings {
-public:
-    explicit LignesGardees(const forms::TStrings& source) : source_(source) {}
-    int Count() const override { return source_.Count(); }
-    int CountUpTo(int limit) const override { return source_.CountUpTo(limit); }
-    std::string operator[](int k) const override {
-        std::string line = source_[k];
-        kept_.Add(line);
-        return line;
-    }
-    forms::TStringList Kept() && { return std::move(kept_); }
-
-private:
-    const forms::TStrings& source_;
-    mutable forms::TStringList kept_;
-};
-
-}  // namespace
-
 void TFVesk::BChercheClick() {
-    vesk::ResultatTextes resultat;
-    LignesGardees lignes(MNombres->Lines());
-    const std::string texteX = ECherche->Text();
     try {
-        resultat = vesk::Cherche(lignes, texteX);
+        derniere_ = vesk::Effectue(MNombres->Lines(), ECherche->Text());  // kept only if it completes
     } catch (const forms::Exception& e) {
-        echec_ = e;  // for the step window; the error goes on to the display
-        if (deroulement_) deroulement_->Echec(e);
-        throw;
+        echec_ = e;
+        for (const Auditeur& a : auditeurs_) a.Echec(e);
+        throw;  // on to the error display
     }
-    EDe->SetText(resultat.De);
-    EA->SetText(resultat.A);
-
-    // The step window follows once the results are drawn.
     echec_.reset();
-    derniere_.emplace(Recherche{std::move(lignes).Kept(), texteX});
-    if (deroulement_) {
-        Later([this] {
-            if (derniere_) deroulement_->Montre(vesk::Derouler(derniere_->Nombres, derniere_->TexteX));
-        });
-    }
+    EDe->SetText(forms::DecimalText(derniere_->De));
+    EA->SetText(forms::DecimalText(derniere_->A));
+    Later([this] {  // once the results are drawn
+        for (const Auditeur& a : auditeurs_) a.Recherche(*derniere_);
+    });
 }
 
-void TFVesk::MontreDeroulement() {
-    if (!deroulement_) {
-        deroulement_ = new TFDeroulement(this);
-        if (derniere_) deroulement_->Montre(vesk::Derouler(derniere_->Nombres, derniere_->TexteX));
-        if (echec_) deroulement_->Echec(*echec_);
-    }
-    deroulement_->ShowBeside(*this);
+void TFVesk::Ecoute(std::function<void(const vesk::Resultat&)> onSearch,
+                    std::function<void(const forms::Exception&)> onFailure) {
+    if (derniere_) onSearch(*derniere_);
+    if (echec_) onFailure(*echec_);
+    auditeurs_.push_back({std::move(onSearch), std::move(onFailure)});
 }

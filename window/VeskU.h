@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
 #include "platform/Strings.h"
+#include "window/Cherche.h"
 
 class TFDeroulement;
 
@@ -29,22 +32,31 @@ public:
 
     // Searches the lines of MNombres for the value in ECherche and writes the
     // first and last position into EDe and EA. A text that is not a whole number,
-    // or a list too long, throws; the results then keep their texts. The step
-    // window, once open, then shows the search, or says why it failed.
+    // or a list too long, throws; the results then keep their texts. Whoever
+    // listens hears of the search once the results are drawn, or at once of
+    // why it failed.
     void BChercheClick();
 
+    // Runs onSearch with every search that completes from now on, and onFailure
+    // with why a press failed; the last search that completed, and the failure
+    // after it, if any, are told at once.
+    void Ecoute(std::function<void(const vesk::Resultat&)> onSearch,
+                std::function<void(const forms::Exception&)> onFailure);
+
     // Opens the step window (F2, or the context menu), or raises it. It is
-    // built the first time, and shows the last search that completed.
+    // built the first time, and shows the last search that completed. (It is
+    // the step window's own code, in DeroulementU.cpp.)
     void MontreDeroulement();
     TFDeroulement* FDeroulement() const { return deroulement_; }
 
 private:
-    struct Recherche {  // the texts of the last search that completed
-        forms::TStringList Nombres;
-        std::string TexteX;
+    struct Auditeur {
+        std::function<void(const vesk::Resultat&)> Recherche;
+        std::function<void(const forms::Exception&)> Echec;
     };
-    std::optional<Recherche> derniere_;
-    std::optional<forms::Exception> echec_;  // why the last press failed, if it did
+    std::optional<vesk::Resultat> derniere_;  // the last search that completed
+    std::optional<forms::Exception> echec_;   // why the last press failed, if it did
+    std::vector<Auditeur> auditeurs_;
     TFDeroulement* deroulement_ = nullptr;  // owned as a child window
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RowName.h"
+#include "window/Deroulement.h"
 
 #include <string>
 #include <vector>
@@ -100,6 +101,21 @@ TEST(Cherche, StopsAtTheFirstFailingLine) {
     WatchedLines lines({"1", "2", "bad", "4", "5"});
     EXPECT_EQ(Press(lines, "1"), Fails(NotInteger("bad")));
     EXPECT_EQ(lines.Read(), (std::vector<int>{0, 1, 2}));
+}
+
+// A search reads each line once and keeps what it read; the steps of that
+// search are taken from it, with nothing read again.
+TEST(Cherche, ReadsEachLineOnceAndKeepsWhatItRead) {
+    WatchedLines lines({"1", "300", " 7", "$FF", "-1"});
+    const vesk::Resultat r = vesk::Effectue(lines, "300");
+    EXPECT_EQ(lines.Read(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(r.Lue.Textes, (std::vector<std::string>{"1", "300", " 7", "$FF", "-1"}));
+    EXPECT_EQ(r.Lue.Nombres, (std::vector<std::int32_t>{1, 300, 7, 255, -1}));
+    EXPECT_EQ(r.Lue.TexteX, "300");
+    EXPECT_EQ(r.Lue.NombreX, 300);
+    EXPECT_EQ(r.Lue.X, 44);
+    EXPECT_EQ(vesk::Derouler(r.Lue).Etapes.back().De, r.De);
+    EXPECT_EQ(lines.Read().size(), 5u);
 }
 
 TEST(Cherche, RefusesALongListBeforeReadingAnyLine) {
