@@ -12,6 +12,7 @@
 
 #include "platform/qt/Accessibility.h"
 #include "platform/ErrorText.h"
+#include "platform/Title.h"
 #include "platform/EventHandlers.h"
 #include "platform/qt/Form.h"
 
@@ -105,7 +106,7 @@ ProgramArguments::ProgramArguments(const char* name) : program(name ? name : "di
 TApplication::TApplication(const char* executable)
     : detail::ProgramArguments(executable), QApplication(argc, argv) {
     qInstallMessageHandler(nullptr);
-    title_ = TitleFromExecutable(QCoreApplication::applicationFilePath());
+    title_ = QString::fromStdString(TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString()));
     setApplicationName(title_);
     setDesktopFileName(QStringLiteral("org.dichotomie.dichotomie"));
     InstallAccessibility();
@@ -159,12 +160,5 @@ void TApplication::ShowException(const Exception& error) {
 
 QString DisplayedMessage(const std::string& message) { return QString::fromStdString(ShownMessage(message)); }
 
-QString TitleFromExecutable(const QString& path) {
-    QString name = QFileInfo(path).fileName();
-    const qsizetype stop = name.indexOf(QLatin1Char('.'));
-    if (stop >= 0) name.truncate(stop);
-    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
-    return name;
-}
 
 }  // namespace forms

@@ -85,7 +85,4 @@ QString DisplayedMessage(const std::string& message);
 // The icon as Qt shows it: every image, each for the density it is drawn at.
 QIcon QtIcon(const TIcon& icon);
 
-// The title the application takes from its executable's path.
-QString TitleFromExecutable(const QString& path);
-
 }  // namespace forms

@@ -8,6 +8,7 @@
 
 #include "platform/ErrorText.h"
 #include "platform/EventHandlers.h"
+#include "platform/Title.h"
 #include "platform/win32/Native.h"
 
 namespace forms {
@@ -145,12 +146,5 @@ void TApplication::ShowException(const Exception& error) {
     for (HWND window : waiting.windows) EnableWindow(window, TRUE);
 }
 
-std::string TitleFromExecutable(std::string_view path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    std::wstring name = native::Wide(slash == std::string_view::npos ? path : path.substr(slash + 1));
-    if (const std::size_t stop = name.find(L'.'); stop != std::wstring::npos) name.resize(stop);
-    if (name.size() > 1) CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
-    return native::Utf8(name);
-}
 
 }  // namespace forms

@@ -75,7 +75,4 @@ private:
 
 extern TApplication* Application;
 
-// The title the application takes from its executable's path (UTF-8).
-std::string TitleFromExecutable(std::string_view path);
-
 }  // namespace forms

@@ -100,20 +100,6 @@ private slots:
         QCOMPARE(forms::DisplayedMessage(message.toStdString()), shown);
     }
 
-    void titleFromExecutable_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/dichotomie" << "dichotomie";
-        QTest::newRow("cut at the first full stop") << "/opt/x/Dicho.tomie.bin" << "Dicho";
-        QTest::newRow("rest in lower case") << "DICHOTOMIE" << "Dichotomie";
-        QTest::newRow("first character kept") << "/a/xYZ" << "xyz";
-    }
-    void titleFromExecutable() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(forms::TitleFromExecutable(path), title);
-    }
-
     void memoInTheApplicationsFontCountsWrappedLines() {
         // A memo on its own, in whatever font the application has: a line of
         // printable ASCII that is too wide is counted as the lines it wraps into.
