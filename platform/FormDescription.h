@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace forms {
 
@@ -95,6 +97,21 @@ constexpr std::string_view DescriptionFault(const FormDescription& form) {
         }
     }
     return {};
+}
+
+// The controls the Tab key visits, in order: within each parent by TabOrder
+// (rows of equal order as created), a group box standing for the controls in
+// it, and no control of NoTabStop.
+std::vector<std::string_view> TabChain(const FormDescription& form);
+
+// A designed length on a screen of screenDpi, for a form designed at
+// designDpi and shown at percent of its size: rounded to the nearest pixel,
+// halves away from zero.
+constexpr int Scaled(int designed, int screenDpi, int designDpi, int percent = 100) {
+    const std::int64_t numerator = static_cast<std::int64_t>(designed) * screenDpi * percent;
+    const std::int64_t denominator = static_cast<std::int64_t>(designDpi) * 100;
+    const std::int64_t half = denominator / 2;
+    return static_cast<int>(numerator >= 0 ? (numerator + half) / denominator : -((-numerator + half) / denominator));
 }
 
 }  // namespace forms

@@ -189,9 +189,7 @@ void TForm::ShowBeside(TForm& other) {
     activateWindow();
 }
 
-int TForm::Scale(int designed) const {
-    return static_cast<int>(std::lround(static_cast<double>(designed) * screenDpi_ * zoom_ / (designDpi_ * 100.0)));
-}
+int TForm::Scale(int designed) const { return Scaled(designed, screenDpi_, designDpi_, zoom_); }
 
 void TForm::SetZoom(int percent) {
     percent = std::clamp(percent, 25, 400);
@@ -293,22 +291,7 @@ void TForm::LinkLabels(const FormDescription& description) {
 
 void TForm::BuildTabChain(const FormDescription& description) {
     std::vector<QWidget*> chain;
-    const auto visit = [&](const auto& self, std::string_view parent) -> void {
-        std::vector<const ControlDescription*> rows;
-        for (const ControlDescription& row : description.Controls) {
-            if (row.Parent == parent && row.TabOrder != NoTabStop) rows.push_back(&row);
-        }
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const auto* a, const auto* b) { return a->TabOrder < b->TabOrder; });
-        for (const ControlDescription* row : rows) {
-            if (row->Kind == ControlKind::GroupBox) {
-                self(self, row->Name);
-            } else {
-                chain.push_back(Control<QWidget>(row->Name));
-            }
-        }
-    };
-    visit(visit, std::string_view{});
+    for (const std::string_view name : TabChain(description)) chain.push_back(Control<QWidget>(name));
     for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
     if (!chain.empty()) chain.front()->setFocus();
 }

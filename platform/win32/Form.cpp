@@ -279,7 +279,7 @@ void TForm::ShowBeside(TForm& other) {
 
 void TForm::Close() { SendMessageW(handle_, WM_CLOSE, 0, 0); }
 
-int TForm::Scale(int designed) const { return MulDiv(designed, screenDpi_ * zoom_, designDpi_ * 100); }
+int TForm::Scale(int designed) const { return Scaled(designed, screenDpi_, designDpi_, zoom_); }
 
 void TForm::SetZoom(int percent) {
     percent = std::clamp(percent, 25, 400);
@@ -351,21 +351,7 @@ void TForm::LinkLabels(const FormDescription& description) {
 }
 
 void TForm::BuildTabChain(const FormDescription& description) {
-    const auto visit = [&](const auto& self, std::string_view parent) -> void {
-        std::vector<const ControlDescription*> rows;
-        for (const ControlDescription& row : description.Controls) {
-            if (row.Parent == parent && row.TabOrder != NoTabStop) rows.push_back(&row);
-        }
-        std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->TabOrder < b->TabOrder; });
-        for (const ControlDescription* row : rows) {
-            if (row->Kind == ControlKind::GroupBox) {
-                self(self, row->Name);
-            } else {
-                chain_.push_back(Control<TControl>(row->Name)->Handle());
-            }
-        }
-    };
-    visit(visit, std::string_view{});
+    for (const std::string_view name : TabChain(description)) chain_.push_back(Control<TControl>(name)->Handle());
 }
 
 void TForm::Lay() {

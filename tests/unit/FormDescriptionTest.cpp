@@ -48,4 +48,39 @@ TEST_P(DescriptionCases, NameTheirFault) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DescriptionCases, testing::ValuesIn(kCases), RowName{});
 
+// Tab visits each parent's controls by their order, those of equal order as
+// created, a group box standing for what it holds; labels are skipped.
+TEST(TabChain, ByOrderWithinEachParentDescendingIntoBoxes) {
+    const std::vector<ControlDescription> controls{
+        {ControlKind::Button, "B", "", {}, "b", 0},
+        {ControlKind::GroupBox, "G1", "", {}, "g", 2},
+        {ControlKind::Edit, "E2", "G1", {}, "", 1},
+        {ControlKind::Edit, "E1", "G1", {}, "", 0},
+        {ControlKind::Label, "L", "", {}, "l", NoTabStop, "X"},
+        {ControlKind::Edit, "X", "", {}, "", 1},
+        {ControlKind::Edit, "Y", "", {}, "", 1},
+        {ControlKind::GroupBox, "G2", "G1", {}, "h", 2},
+        {ControlKind::Memo, "M", "G2", {}, "", 0},
+    };
+    const forms::FormDescription form{.Name = "F", .Caption = "", .Bounds = {}, .Color = forms::SystemColor::BtnFace,
+                                      .Font = {"", -13}, .PixelsPerInch = 96, .TextHeight = 16, .Controls = controls};
+    EXPECT_EQ(forms::TabChain(form), (std::vector<std::string_view>{"B", "X", "Y", "E1", "E2", "M"}));
+}
+
+TEST(Scaled, RoundsToTheNearestPixelHalvesAwayFromZero) {
+    struct Row {
+        int designed, screen, design, percent, scaled;
+    };
+    const Row rows[] = {
+        {860, 96, 120, 100, 688}, {13, 96, 120, 100, 10}, {13, 96, 120, 250, 26}, {10, 144, 96, 100, 15},
+        {1, 96, 192, 100, 1},     {-13, 96, 120, 100, -10}, {-1, 96, 192, 100, -1}, {0, 96, 120, 250, 0},
+        {720, 120, 120, 125, 900},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(forms::Scaled(r.designed, r.screen, r.design, r.percent), r.scaled)
+            << r.designed << " at " << r.screen << " of " << r.design << ", " << r.percent << " %";
+    }
+    static_assert(forms::Scaled(120, 96, 120) == 96);
+}
+
 }  // namespace
