@@ -206,6 +206,7 @@ void TStringGrid::SetSize(int rows, int columns) {
 }
 
 QTableWidgetItem* TStringGrid::Item(int row, int column) {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
     QTableWidgetItem* cell = item(row, column);
     if (!cell) {
         cell = new QTableWidgetItem;
@@ -214,7 +215,9 @@ QTableWidgetItem* TStringGrid::Item(int row, int column) {
     return cell;
 }
 
-void TStringGrid::SetCell(int row, int column, const std::string& text) { Item(row, column)->setText(FromUtf8(text)); }
+void TStringGrid::SetCell(int row, int column, const std::string& text) {
+    if (QTableWidgetItem* cell = Item(row, column)) cell->setText(FromUtf8(text));
+}
 
 namespace {
 
@@ -227,6 +230,7 @@ QColor ToQColor(Rgb c) { return QColor(c.Red, c.Green, c.Blue); }
 
 void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
     QTableWidgetItem* cell = Item(row, column);
+    if (!cell) return;
     cell->setData(StyleRole, static_cast<int>(style.Background));
     cell->setData(Qt::UserRole, static_cast<int>(style.Frame));
     QFont font = this->font();
@@ -269,7 +273,7 @@ void TStringGrid::changeEvent(QEvent* event) {
 }
 
 void TStringGrid::SetCellDescription(int row, int column, const std::string& text) {
-    Item(row, column)->setData(Qt::AccessibleTextRole, FromUtf8(text));
+    if (QTableWidgetItem* cell = Item(row, column)) cell->setData(Qt::AccessibleTextRole, FromUtf8(text));
 }
 
 void TStringGrid::SelectRow(int row) {

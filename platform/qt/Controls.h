@@ -119,6 +119,7 @@ public:
 
     void SetColumnTitles(const std::vector<std::string>& titles);  // none: no title row
     // Sizes the grid anew: every cell is then empty, plain and undescribed.
+    // A cell outside the grid's size is not set, and nothing fails.
     void SetSize(int rows, int columns);
     void SetCell(int row, int column, const std::string& text);
     void SetCellStyle(int row, int column, const CellStyle& style);

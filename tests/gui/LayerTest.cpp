@@ -83,6 +83,23 @@ private slots:
                  qPrintable(QString("border %1 against %2").arg(border.name(), outside.name())));
     }
 
+    // A cell outside the grid is not set, on either side of it, and nothing
+    // is made for it (as the Windows grid does).
+    void gridIgnoresCellsOutsideIt() {
+        forms::TStringGrid grid(nullptr);
+        grid.SetSize(2, 2);
+        for (const auto& [row, column] : {std::pair(-1, 0), std::pair(2, 0), std::pair(0, -1), std::pair(0, 2)}) {
+            grid.SetCell(row, column, "x");
+            grid.SetCellStyle(row, column, {.Background = forms::Shade::Strong});
+            grid.SetCellDescription(row, column, "x");
+        }
+        QCOMPARE(grid.rowCount(), 2);
+        QCOMPARE(grid.columnCount(), 2);
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 2; ++c) QVERIFY(!grid.item(r, c));
+        }
+    }
+
     void displayedMessage_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
