@@ -7,6 +7,7 @@
 
 #include "platform/CellStyle.h"
 #include "platform/Strings.h"
+#include "platform/win32/MemoLines.h"
 
 struct HWND__;
 
@@ -96,18 +97,6 @@ private:
     WindowHandle frame_;  // the system's group box, behind the controls it frames
 };
 
-// The lines of a multi-line edit as it shows them: a long line wrapped at the
-// edit's width counts as the lines it shows, and a last line that is empty is
-// not counted (an empty memo has none; the system control counts one).
-class TMemoLines final : public TStrings {
-public:
-    explicit TMemoLines(WindowHandle memo) : memo_(memo) {}
-    int Count() const override;
-    std::string operator[](int k) const override;
-
-private:
-    WindowHandle memo_;
-};
 
 // A multi-line edit with no scroll bars that wraps long lines at its width.
 // Enter starts a new line; Tab moves the focus on. A paste is read whole from
