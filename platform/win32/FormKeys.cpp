@@ -1,0 +1,116 @@
+// The Win32 form's keys: those a window binds, Tab and Enter, and the focus.
+#include "platform/win32/Form.h"
+
+#include <windows.h>
+
+#include "platform/EventHandlers.h"
+#include "platform/win32/FormParts.h"
+#include "platform/win32/Native.h"
+
+namespace forms {
+
+namespace formparts {
+
+std::vector<unsigned> VirtualKeys(Key key) {
+    switch (key) {
+        case Key::Left: return {VK_LEFT};
+        case Key::Right: return {VK_RIGHT};
+        case Key::Home: return {VK_HOME};
+        case Key::End: return {VK_END};
+        case Key::Escape: return {VK_ESCAPE};
+        case Key::F2: return {VK_F2};
+        case Key::P: return {'P'};
+        case Key::CtrlC: return {kWithCtrl | 'C'};
+        case Key::CtrlPlus: return {kWithCtrl | VK_OEM_PLUS, kWithCtrl | VK_ADD};
+        case Key::CtrlMinus: return {kWithCtrl | VK_OEM_MINUS, kWithCtrl | VK_SUBTRACT};
+        case Key::Ctrl0: return {kWithCtrl | '0', kWithCtrl | VK_NUMPAD0};
+    }
+    return {};
+}
+
+std::wstring KeyName(Key key) {
+    switch (key) {
+        case Key::Left: return L"Left";
+        case Key::Right: return L"Right";
+        case Key::Home: return L"Home";
+        case Key::End: return L"End";
+        case Key::Escape: return L"Esc";
+        case Key::F2: return L"F2";
+        case Key::P: return L"P";
+        case Key::CtrlC: return L"Ctrl+C";
+        case Key::CtrlPlus: return L"Ctrl++";
+        case Key::CtrlMinus: return L"Ctrl+-";
+        case Key::Ctrl0: return L"Ctrl+0";
+    }
+    return {};
+}
+
+bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+Bounds Of(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+Bounds WorkAreaOf(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return {};
+    return Of(monitor.rcWork);
+}
+
+}  // namespace formparts
+
+using namespace formparts;
+
+void TForm::OnKey(Key key, std::function<void()> handler) {
+    for (const unsigned code : VirtualKeys(key)) keys_[code] = handler;
+}
+
+void TForm::MoveFocus(int step) {
+    if (chain_.empty()) return;
+    const HWND focused = GetFocus();
+    auto at = std::find(chain_.begin(), chain_.end(), focused);
+    std::ptrdiff_t index = at == chain_.end() ? (step > 0 ? -1 : 0) : at - chain_.begin();
+    const auto size = static_cast<std::ptrdiff_t>(chain_.size());
+    for (std::ptrdiff_t tried = 0; tried < size; ++tried) {
+        index = (index + step + size) % size;
+        const HWND next = chain_[static_cast<std::size_t>(index)];
+        if (!IsWindowEnabled(next) || !IsWindowVisible(next)) continue;
+        SendMessageW(handle_, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        SetFocus(next);
+        if (dynamic_cast<TEdit*>(native::ControlOf(next))) SendMessageW(next, EM_SETSEL, 0, -1);  // an edit reached by Tab is selected
+        ScrollIntoView(next);
+        return;
+    }
+}
+
+bool TForm::KeyDown(unsigned key, WindowHandle target) {
+    const bool control = Down(VK_CONTROL);
+    const bool shift = Down(VK_SHIFT);
+    const bool alt = Down(VK_MENU);
+    // Keys bound with Ctrl take Shift too (Ctrl++ is Shift's + on many keyboards).
+    if (!alt && (control || !shift)) {
+        if (const auto bound = keys_.find(control ? kWithCtrl | key : key); bound != keys_.end()) {
+            CallEventHandler(bound->second);
+            return true;
+        }
+    }
+    if (key == VK_TAB && !control && !alt) {
+        MoveFocus(shift ? -1 : 1);
+        return true;
+    }
+    TControl* focused = native::ControlOf(target);
+    if (key == VK_RETURN && !control && !alt) {
+        if (auto* button = dynamic_cast<TButton*>(focused)) {
+            button->Click();  // Enter presses the focused button; there is no default button
+            return true;
+        }
+        return dynamic_cast<TEdit*>(focused) != nullptr;  // a single-line edit takes no line break
+    }
+    if (key == VK_ESCAPE) return dynamic_cast<TEdit*>(focused) || dynamic_cast<TMemo*>(focused);
+    if (key == 'A' && control && !shift && !alt && (dynamic_cast<TEdit*>(focused) || dynamic_cast<TMemo*>(focused))) {
+        SendMessageW(target, EM_SETSEL, 0, -1);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace forms
