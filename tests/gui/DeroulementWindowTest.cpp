@@ -42,6 +42,15 @@ struct Searched : ShownWindow {
     }
 };
 
+// The window, frame included, within the area of its screen it may use.
+bool FitsItsScreen(const QWidget* window) {
+    const QRect room = window->screen()->availableGeometry();
+    if (room.contains(window->frameGeometry())) return true;
+    qWarning("%dx%d at %d,%d in %dx%d", window->frameGeometry().width(), window->frameGeometry().height(),
+             window->frameGeometry().x(), window->frameGeometry().y(), room.width(), room.height());
+    return false;
+}
+
 // Every text of the step window shown whole, in French typography: each caption within its control
 // (wrapped where it is a Text), each cell within its column and row, and no
 // grid scrolling sideways.
@@ -397,10 +406,7 @@ private slots:
         for (int k = 0; k < 8; ++k) QTest::keyClick(step->GEtapes, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(step->Zoom(), 250);
         QVERIFY(std::abs(step->GListe->font().pixelSize() - font * 2.5) <= 1.0);  // rounded once, from the design
-        const QRect room = step->screen()->availableGeometry();
-        QVERIFY2(room.contains(step->frameGeometry()),
-                 qPrintable(QString("%1x%2 in %3x%4").arg(step->frameGeometry().width()).arg(step->frameGeometry().height())
-                                .arg(room.width()).arg(room.height())));
+        QVERIFY(FitsItsScreen(step));
         for (int k = 0; k < step->GEtapes->rowCount(); ++k) {
             step->Va(k);
             QVERIFY(TextsAreWhole(step));
@@ -486,10 +492,7 @@ private slots:
         w.Press();
         QTRY_VERIFY(step->LEtat->text() != before);  // the step window follows the press
         w.errors.clear();
-        const QRect room = step->screen()->availableGeometry();
-        QVERIFY2(room.contains(step->frameGeometry()),
-                 qPrintable(QString("%1x%2 in %3x%4").arg(step->frameGeometry().width()).arg(step->frameGeometry().height())
-                                .arg(room.width()).arg(room.height())));
+        QVERIFY(FitsItsScreen(step));
         for (int k = 0; k < step->GEtapes->rowCount(); ++k) {
             step->Va(k);
             QVERIFY(TextsAreWhole(step));

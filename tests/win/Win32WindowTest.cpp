@@ -77,6 +77,31 @@ protected:
         SetFocus(form->BCherche->Handle());
         Key(VK_RETURN);
     }
+    // The same key with Ctrl held, as the message loop sees it.
+    void CtrlKey(WPARAM key, int times = 1) {
+        HoldCtrl(true);
+        for (int k = 0; k < times; ++k) Key(key);
+        HoldCtrl(false);
+    }
+    static void HoldCtrl(bool down) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = down ? 0x80 : 0;
+        SetKeyboardState(keys);
+    }
+    // An entry of a drop-down list chosen as the user does: the list tells its parent.
+    static void Choose(const forms::TChoice* list, int index) {
+        HWND choice = list->Handle();
+        SendMessageW(choice, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageW(GetParent(choice), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(choice), CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(choice));
+    }
+    // Searches, then opens the step window with F2.
+    TFDeroulement* OpenSteps(const std::string& list = "1\n3\n5\n5\n5\n8\n9", const std::string& value = "5") {
+        Search(list, value);
+        Key(VK_F2);
+        return form->FDeroulement();
+    }
 
     std::unique_ptr<TFVesk> form;
     std::vector<std::string> errors;
@@ -675,9 +700,7 @@ TEST_F(Win32Window, StepListIsReadableInEveryColourScheme) {
                               RGB(255, 255, 255)};
     const std::pair<const char*, const COLORREF*> schemes[] = {{"the system's", system}, {"dark", dark}, {"light", light}};
 
-    Search("1\n3\n5\n7\n9\n11\n13\n15\n17\n19", "13");
-    Key(VK_F2);
-    TFDeroulement* steps = form->FDeroulement();
+    TFDeroulement* steps = OpenSteps("1\n3\n5\n7\n9\n11\n13\n15\n17\n19", "13");
     ASSERT_NE(steps, nullptr);
     SetForegroundWindow(steps->Handle());
     steps->Va(1);  // 5 compared, the range 6 to 10, 8 the middle
@@ -725,9 +748,7 @@ std::wstring CopiedText(HWND owner) {
 // Ctrl+C and the button copy the search shown as the table a spreadsheet
 // takes, in Windows' line ends.
 TEST_F(Win32Window, StepWindowCopiesItsSteps) {
-    Search("1\n3\n5\n5\n5\n8\n9", "5");
-    Key(VK_F2);
-    TFDeroulement* steps = form->FDeroulement();
+    TFDeroulement* steps = OpenSteps();
     ASSERT_NE(steps, nullptr);
     SetForegroundWindow(steps->Handle());
     Pump();
@@ -738,13 +759,7 @@ TEST_F(Win32Window, StepWindowCopiesItsSteps) {
     }
     ASSERT_TRUE(forms::native::SetClipboardText(steps->Handle(), L"avant"));
     SetFocus(steps->GEtapes->Handle());
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    Key('C');
-    keys[VK_CONTROL] = 0;
-    SetKeyboardState(keys);
+    CtrlKey('C');
     EXPECT_EQ(CopiedText(steps->Handle()), expected);
     ASSERT_TRUE(forms::native::SetClipboardText(steps->Handle(), L"avant"));
     steps->BCopier->Click();
@@ -755,17 +770,12 @@ TEST_F(Win32Window, StepWindowCopiesItsSteps) {
 // P and the button play the steps at the chosen pace, driven here by the
 // timer's own tick; the last step, a step asked for, or a new search stops it.
 TEST_F(Win32Window, StepWindowPlaysAtTheChosenPace) {
-    Search("1\n3\n5\n5\n5\n8\n9", "5");
-    Key(VK_F2);
-    TFDeroulement* steps = form->FDeroulement();
+    TFDeroulement* steps = OpenSteps();
     ASSERT_NE(steps, nullptr);
     SetForegroundWindow(steps->Handle());
     Pump();
     EXPECT_EQ(steps->Minuteur.Interval(), 1000);
-    HWND choice = steps->CVitesse->Handle();
-    SendMessageW(choice, CB_SETCURSEL, 0, 0);  // as the user chooses: the list tells its parent
-    SendMessageW(GetParent(choice), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(choice), CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(choice));
+    Choose(steps->CVitesse, 0);  // 0,25 s
     EXPECT_EQ(steps->Minuteur.Interval(), 250);
 
     SetFocus(steps->GEtapes->Handle());
@@ -796,16 +806,11 @@ TEST_F(Win32Window, StepWindowPlaysAtTheChosenPace) {
 
 // The algorithm in Python has the same lines, and a step marks the same one.
 TEST_F(Win32Window, StepWindowShowsThePythonOnTheSameLines) {
-    Search("1\n3\n5\n5\n5\n8\n9", "5");
-    Key(VK_F2);
-    TFDeroulement* steps = form->FDeroulement();
+    TFDeroulement* steps = OpenSteps();
     ASSERT_NE(steps, nullptr);
     steps->Va(4);
     const int marked = steps->GAlgo->SelectedRow();
-    HWND choice = steps->CLangage->Handle();
-    SendMessageW(choice, CB_SETCURSEL, 1, 0);  // as the user chooses
-    SendMessageW(GetParent(choice), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(choice), CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(choice));
+    Choose(steps->CLangage, 1);  // Python
     Pump();
     EXPECT_EQ(CellText(steps->GAlgo, 1, 0), L"Debut, Fin = 1, N ; Milieu = (Debut + Fin) // 2");
     EXPECT_EQ(steps->GAlgo->SelectedRow(), marked);
@@ -817,19 +822,11 @@ TEST_F(Win32Window, StepWindowShowsThePythonOnTheSameLines) {
 // window made anew; a setting that is garbled or out of range gives the
 // designed ones.
 TEST_F(Win32Window, StepWindowZoomsAndRemembers) {
-    Search("1\n3\n5\n5\n5\n8\n9\n11\n13\n15", "13");
-    Key(VK_F2);
-    TFDeroulement* steps = form->FDeroulement();
+    TFDeroulement* steps = OpenSteps("1\n3\n5\n5\n5\n8\n9\n11\n13\n15", "13");
     ASSERT_NE(steps, nullptr);
     SetForegroundWindow(steps->Handle());
     SetFocus(steps->GEtapes->Handle());
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    for (int k = 0; k < 8; ++k) Key(VK_OEM_PLUS);
-    keys[VK_CONTROL] = 0;
-    SetKeyboardState(keys);
+    CtrlKey(VK_OEM_PLUS, 8);
     EXPECT_EQ(steps->Zoom(), 250);
     RECT shown{};
     GetWindowRect(steps->Handle(), &shown);
@@ -846,10 +843,7 @@ TEST_F(Win32Window, StepWindowZoomsAndRemembers) {
         if (HasFailure()) return;
     }
     steps->Agrandit(200);
-    HWND choice = steps->CVitesse->Handle();
-    SendMessageW(choice, CB_SETCURSEL, 4, 0);  // 2 s, as the user chooses
-    SendMessageW(GetParent(choice), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(choice), CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(choice));
+    Choose(steps->CVitesse, 4);  // 2 s
     {
         TFDeroulement again(form.get());
         EXPECT_EQ(again.Zoom(), 200);
