@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include "platform/Application.h"
+#include "platform/qt/Native.h"
 #include "window/DeroulementU.h"
 #include "window/VeskU.h"
 
@@ -32,9 +33,9 @@ QString List(int lines, Shape shape) {
 struct Window {
     TFVesk form;
     Window(int lines, Shape shape) {
-        form.show();
-        form.MNombres->setPlainText(List(lines, shape));
-        form.ECherche->setText("7");
+        form.Show();
+        forms::native::Widget(form.MNombres)->setPlainText(List(lines, shape));
+        forms::native::Widget(form.ECherche)->setText("7");
         QCoreApplication::processEvents();
     }
     void CheckShown(benchmark::State& state, int lines) {
@@ -46,8 +47,8 @@ void Press(benchmark::State& state, Shape shape) {
     const int lines = static_cast<int>(state.range(0));
     Window w(lines, shape);
     w.CheckShown(state, lines);
-    for (auto _ : state) w.form.BCherche->click();
-    benchmark::DoNotOptimize(w.form.EDe->text());
+    for (auto _ : state) forms::native::Widget(w.form.BCherche)->click();
+    benchmark::DoNotOptimize(forms::native::Widget(w.form.EDe)->text());
 }
 
 void ReadLines(benchmark::State& state, Shape shape) {
@@ -68,9 +69,9 @@ void PressAfterEdit(benchmark::State& state, Shape shape) {
     const QString list = List(lines, shape);
     for (auto _ : state) {
         state.PauseTiming();
-        w.form.MNombres->setPlainText(list);
+        forms::native::Widget(w.form.MNombres)->setPlainText(list);
         state.ResumeTiming();
-        w.form.BCherche->click();
+        forms::native::Widget(w.form.BCherche)->click();
     }
 }
 
@@ -79,10 +80,10 @@ void LayOutAfterEdit(benchmark::State& state, Shape shape) {
     const int lines = static_cast<int>(state.range(0));
     Window w(lines, shape);
     const QString list = List(lines, shape);
-    QTextDocument* document = w.form.MNombres->document();
+    QTextDocument* document = forms::native::Widget(w.form.MNombres)->document();
     for (auto _ : state) {
         state.PauseTiming();
-        w.form.MNombres->setPlainText(list);
+        forms::native::Widget(w.form.MNombres)->setPlainText(list);
         state.ResumeTiming();
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             document->documentLayout()->blockBoundingRect(block);
@@ -98,12 +99,12 @@ void PressesWithStepWindow(benchmark::State& state, bool updateTimed) {
     w.form.MontreDeroulement();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        w.form.BCherche->click();
+        forms::native::Widget(w.form.BCherche)->click();
         if (!updateTimed) state.PauseTiming();
         QCoreApplication::processEvents();
         if (!updateTimed) state.ResumeTiming();
     }
-    benchmark::DoNotOptimize(w.form.EDe->text());
+    benchmark::DoNotOptimize(forms::native::Widget(w.form.EDe)->text());
 }
 
 void PressWithStepWindow(benchmark::State& state) { PressesWithStepWindow(state, false); }
@@ -118,26 +119,26 @@ void PressWhilePlaying(benchmark::State& state) {
         state.PauseTiming();
         w.form.FDeroulement()->Lecture();
         state.ResumeTiming();
-        w.form.BCherche->click();
+        forms::native::Widget(w.form.BCherche)->click();
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    benchmark::DoNotOptimize(w.form.EDe->text());
+    benchmark::DoNotOptimize(forms::native::Widget(w.form.EDe)->text());
 }
 
 // One step of the step window, after a search of 100 lines: shown and drawn.
 void OneStep(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     Window w(lines, Shape::Short);
-    w.form.BCherche->click();
+    forms::native::Widget(w.form.BCherche)->click();
     w.form.MontreDeroulement();
     QCoreApplication::processEvents();
     TFDeroulement* step = w.form.FDeroulement();
     int k = 0;
     for (auto _ : state) {
         step->Va(k++ % 2);
-        benchmark::DoNotOptimize(step->grab());
+        benchmark::DoNotOptimize(forms::native::Widget(step)->grab());
     }
 }
 void PressAndStepWindowUpdate(benchmark::State& state) { PressesWithStepWindow(state, true); }
@@ -148,10 +149,10 @@ void OpenStepWindow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto w = std::make_unique<Window>(lines, Shape::Short);
-        w->form.BCherche->click();
+        forms::native::Widget(w->form.BCherche)->click();
         state.ResumeTiming();
         w->form.MontreDeroulement();
-        benchmark::DoNotOptimize(w->form.FDeroulement()->grab());
+        benchmark::DoNotOptimize(forms::native::Widget(w->form.FDeroulement())->grab());
         state.PauseTiming();
         w.reset();
         state.ResumeTiming();

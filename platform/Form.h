@@ -1,9 +1,140 @@
 #pragma once
 
-// The layer's form part, from the backend this build was configured with:
-// Win32 when building for Windows, Qt everywhere else.
-#if defined(FORMS_WIN32)
-#include "platform/win32/Form.h"
-#else
-#include "platform/qt/Form.h"
-#endif
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/FormDescription.h"
+
+namespace forms {
+
+// A top-level window built from a FormDescription: its caption, place, outer
+// size, colour and font, and one control per row, made in order. The controls
+// and the font are scaled from the description's PixelsPerInch to the
+// screen's DPI (Scaled); the outer size is kept as described unless the
+// description scales it. A window that would not fit its screen's work area
+// opens fitted into it (FitIn). The controls sit on a scrolled client area,
+// so scroll bars appear when the window is made smaller than its contents,
+// and the control Tab reaches is scrolled into view. The Tab key visits the
+// controls along TabChain, and the first of them has the focus when the
+// window first becomes active; coming back to the window gives the focus back
+// to the control that had it. A description that is not sound
+// (DescriptionFault) throws std::logic_error. A form with an owner is a window
+// of its own that goes with its owner, which owns it; closing the main form
+// ends the program.
+//
+// Where the systems differ: Windows stretches a window on a screen denser
+// than it was designed for, and moves it between screens of different DPIs
+// itself; there the outer size grows with the controls above the designed
+// DPI, and the controls are scaled again when the window changes screens. Qt
+// lays the window out in its own device-independent pixels, read at load.
+class TForm {
+public:
+    explicit TForm(const FormDescription& description, TForm* owner = nullptr);
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+    virtual ~TForm();
+
+    // Runs handler when key is pressed anywhere in this window while it is
+    // active, before the focused control sees the key.
+    void OnKey(Key key, std::function<void()> handler);
+
+    // Adds an entry to the context menu of each named control ("" for the
+    // form's own background), showing `shown` as its key.
+    void AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
+                        std::function<void()> handler);
+
+    // Puts text (UTF-8, lines ending in '\n') on the clipboard, in the
+    // platform's own line ends. Throws Exception when the clipboard cannot be had.
+    void CopyText(const std::string& text);
+
+    // Runs handler once the events waiting now are handled (a redraw among
+    // them), unless the form is gone by then.
+    void Later(std::function<void()> handler);
+
+    // Shows the form where it is and gives it the focus.
+    void Show();
+
+    // Shows the form and gives it the focus. The first time, it is placed
+    // beside `other` so that neither covers the other (PlaceBeside), moving
+    // `other` if it must; afterwards it shows where it was left, as the user
+    // may have moved it.
+    void ShowBeside(TForm& other);
+
+    // Closes the window: the main form ends the program, another form hides
+    // until it is shown again.
+    void Close();
+
+    // The control of that name as made from the description. Throws
+    // std::logic_error when there is none, or it is not a C: a window's fields
+    // must match its description.
+    template <class C>
+    C* Control(std::string_view name) const {
+        C* control = dynamic_cast<C*>(Find(name));
+        if (!control) NoSuchControl(name);
+        return control;
+    }
+
+    // Scales the window's controls and font by percent of their designed size
+    // on this screen (100 as designed; kept within 25 to 400), and its outer
+    // size with them, kept within the screen's work area (it scrolls beyond).
+    // Grid columns and cell fonts are the window's to fit anew.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
+
+    // A designed length on this screen and at this zoom: Scaled(designed,
+    // screen DPI, designed DPI, zoom).
+    int Scale(int designed) const;
+
+    const FormDescription& Description() const { return description_; }
+    TForm* Owner() const { return owner_; }
+    native::Form& Part() const { return *part_; }
+
+private:
+    TControl* Find(std::string_view name) const;
+    [[noreturn]] void NoSuchControl(std::string_view name) const;
+    // The backend's steps of making a form: its window with an empty client
+    // area; each control once made in it, in order; the whole once made.
+    void Open();
+    void MakeControls();  // the shared step: one control per row, in its parent's area
+    void Made(const ControlDescription& row, TControl& control);
+    void Finish();
+    native::Area& ClientArea() const;
+
+    const FormDescription& description_;
+    TForm* owner_;
+    int zoom_ = 100;  // percent
+    native::Owned<native::Form> part_;
+    std::vector<std::unique_ptr<TControl>> made_;  // in the order made; they go in reverse
+    std::map<std::string, TControl*, std::less<>> controls_;
+    std::vector<std::unique_ptr<TForm>> owned_;  // the forms it owns go first
+};
+
+// A repeating timer of a form: while it runs, OnTimer runs every Interval
+// milliseconds on the form's event loop (an exception leaving it goes to the
+// application's error display). Tick runs OnTimer as the end of an interval
+// does, for a caller with a clock of its own, such as a test.
+class TTimer {
+public:
+    explicit TTimer(TForm& form);
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
+    void SetInterval(int milliseconds);
+    int Interval() const;
+    void Start();
+    void Stop();
+    bool Running() const;
+    void Tick();
+    std::function<void()> OnTimer;
+
+private:
+    native::Owned<native::Timer> part_;
+};
+
+}  // namespace forms

@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 #include <QMessageBox>
 
-#include "platform/qt/Form.h"
+#include "platform/qt/Parts.h"
 
 namespace forms {
 
@@ -25,7 +25,7 @@ public:
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* box = qobject_cast<QMessageBox*>(object)) return new AccessibleAlert(box);
-    if (auto* form = dynamic_cast<TForm*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* form = dynamic_cast<native::Form*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }
 

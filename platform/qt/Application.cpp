@@ -1,4 +1,4 @@
-#include "platform/qt/Application.h"
+#include "platform/qt/Native.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -14,13 +14,13 @@
 #include "platform/ErrorText.h"
 #include "platform/Title.h"
 #include "platform/EventHandlers.h"
-#include "platform/qt/Form.h"
+#include "platform/qt/Parts.h"
 
 namespace forms {
 
 // The default error display: a modal box with the stop icon and one OK button,
 // where Ctrl+C copies the message whole, however much of it is shown.
-class ErrorBox : public QMessageBox {
+class native::ErrorBox : public QMessageBox {
 public:
     explicit ErrorBox(const QString& title) : QMessageBox(QMessageBox::Critical, title, QString(), QMessageBox::Ok) {
         setWindowModality(Qt::ApplicationModal);
@@ -44,8 +44,6 @@ protected:
 private:
     QString full_;
 };
-
-TApplication* Application = nullptr;
 
 namespace {
 
@@ -94,21 +92,37 @@ void NoBusOfItsOwn() {
 
 }  // namespace
 
-namespace detail {
+namespace native {
+
+void Disposer::operator()(Application* part) const { delete part; }
+
 ProgramArguments::ProgramArguments(const char* name) : program(name ? name : "dichotomie") {
     NoBusOfItsOwn();
     argv[0] = program.data();
     programPath = QString::fromLocal8Bit(program.c_str());
     qInstallMessageHandler(StartupMessages);
 }
-}  // namespace detail
 
-TApplication::TApplication(const char* executable)
-    : detail::ProgramArguments(executable), QApplication(argc, argv) {
+Application::Application(const char* executable) : ProgramArguments(executable), QApplication(argc, argv) {
     qInstallMessageHandler(nullptr);
-    title_ = QString::fromStdString(TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString()));
-    setApplicationName(title_);
-    setDesktopFileName(QStringLiteral("org.dichotomie.dichotomie"));
+}
+
+Application::~Application() = default;
+
+QIcon QtIcon(const TIcon& icon) {
+    QIcon shown;
+    for (const char* const* image : icon.Images) shown.addPixmap(QPixmap(image));
+    return shown;
+}
+
+QString DisplayedMessage(const std::string& message) { return QString::fromStdString(ShownMessage(message)); }
+
+}  // namespace native
+
+TApplication::TApplication(const char* executable) : part_(new native::Application(executable)) {
+    title_ = TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString());
+    part_->setApplicationName(native::Q(title_));
+    part_->setDesktopFileName(QStringLiteral("org.dichotomie.dichotomie"));
     InstallAccessibility();
     SetErrorDisplay([this](const Exception& error) { ShowException(error); });
     Application = this;
@@ -117,29 +131,16 @@ TApplication::TApplication(const char* executable)
 TApplication::~TApplication() {
     SetErrorDisplay(nullptr);
     forms_.clear();  // the forms go before Qt does
-    errorBox_.reset();
+    part_->errorBox.reset();
     if (Application == this) Application = nullptr;
 }
 
-void TApplication::Initialize() {}
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    if (!mainForm_) mainForm_ = form.get();
-    forms_.push_back(std::move(form));
-}
-
 int TApplication::Run() {
-    if (mainForm_) mainForm_->show();
-    return exec();
+    if (mainForm_) mainForm_->Show();
+    return QApplication::exec();
 }
 
-void TApplication::SetIcon(const TIcon& icon) { setWindowIcon(QtIcon(icon)); }
-
-QIcon QtIcon(const TIcon& icon) {
-    QIcon shown;
-    for (const char* const* image : icon.Images) shown.addPixmap(QPixmap(image));
-    return shown;
-}
+void TApplication::SetIcon(const TIcon& icon) { QApplication::setWindowIcon(native::QtIcon(icon)); }
 
 void TApplication::ShowException(const Exception& error) {
     if (OnException) {
@@ -148,17 +149,16 @@ void TApplication::ShowException(const Exception& error) {
     }
     // A new box for every error would cost Qt's xcb platform about a kilobyte
     // that it never gives back, so one box serves them all.
-    if (!errorBox_) errorBox_ = std::make_unique<ErrorBox>(title_);
-    std::unique_ptr<ErrorBox> spare;
-    ErrorBox* box = errorBox_.get();
+    const QString title = native::Q(title_);
+    std::unique_ptr<native::ErrorBox>& errorBox = part_->errorBox;
+    if (!errorBox) errorBox = std::make_unique<native::ErrorBox>(title);
+    std::unique_ptr<native::ErrorBox> spare;
+    native::ErrorBox* box = errorBox.get();
     if (box->isVisible()) {  // an error raised while the box is up
-        spare = std::make_unique<ErrorBox>(title_);
+        spare = std::make_unique<native::ErrorBox>(title);
         box = spare.get();
     }
     box->Show(ShowError(error));
 }
-
-QString DisplayedMessage(const std::string& message) { return QString::fromStdString(ShownMessage(message)); }
-
 
 }  // namespace forms

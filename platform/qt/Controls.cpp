@@ -1,4 +1,4 @@
-#include "platform/qt/Controls.h"
+#include "platform/qt/Parts.h"
 
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -22,9 +22,6 @@
 namespace forms {
 
 namespace {
-
-std::string Utf8(const QString& text) { return text.toStdString(); }
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 std::u16string_view Utf16(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.constData()), static_cast<std::size_t>(text.size())};
@@ -53,34 +50,39 @@ public:
 
 }  // namespace
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+namespace native {
+
+void Disposer::operator()(Control* part) const { delete part; }
+
+Label::Label(Area& area, bool wraps) : QLabel(&area.widget) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
+    setWordWrap(wraps);
 }
-void TLabel::SetCaption(const std::string& caption) { setText(FromUtf8(caption)); }
 
-TButton::TButton(QWidget* parent) : QPushButton(parent) {
+Button::Button(Area& area, TButton& owner) : QPushButton(&area.widget) {
     // Enter presses a focused button, as on the desktops this window copies;
     // outside a dialog that makes it no default button for the edits.
     setAutoDefault(true);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (OnClick) CallEventHandler(OnClick);
+    connect(this, &QPushButton::clicked, this, [&owner] {
+        if (owner.OnClick) CallEventHandler(owner.OnClick);
     });
 }
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+Edit::Edit(Area& area) : QLineEdit(&area.widget) {
     setMaxLength(std::numeric_limits<int>::max());  // Qt's own limit cuts without a word
     setValidator(new LengthLimit(this));
     connect(this, &QLineEdit::textEdited, this, [this] { ++edits_; });
 }
-std::string TEdit::Text() const { return Utf8(text()); }
-void TEdit::SetText(const std::string& text) {
-    setText(FromUtf8(text));
+
+void Edit::SetText(const QString& text) {
+    setText(text);
     edits_ = 0;  // setText starts a new history
 }
 
-void TEdit::focusOutEvent(QFocusEvent* event) {
+// Qt keeps every edit for Undo: past UndoStepsKept, leaving drops the history.
+void Edit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (edits_ <= UndoStepsKept) return;
     // Setting the text anew is the one way QLineEdit drops its history; the
@@ -93,9 +95,9 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
     edits_ = 0;
 }
 
-TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
+GroupBox::GroupBox(Area& area) : QGroupBox(&area.widget) { setFocusPolicy(Qt::NoFocus); }
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+Memo::Memo(Area& area) : QPlainTextEdit(&area.widget) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -107,14 +109,14 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 // At a fractional device pixel ratio (1.5 at 144 DPI) the viewport, rounded
 // outward to whole pixels, would paint over the frame's right and bottom lines:
 // it is kept one logical pixel clear of them there.
-void TMemo::resizeEvent(QResizeEvent* event) {
+void Memo::resizeEvent(QResizeEvent* event) {
     const qreal ratio = devicePixelRatioF();
     const int clear = ratio == std::floor(ratio) ? 0 : 1;
     if (viewportMargins().right() != clear) setViewportMargins(0, 0, clear, clear);
     QPlainTextEdit::resizeEvent(event);
 }
 
-void TMemo::focusOutEvent(QFocusEvent* event) {
+void Memo::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
     if (edits_ <= UndoStepsKept) return;
     document()->clearUndoRedoStacks();
@@ -123,21 +125,21 @@ void TMemo::focusOutEvent(QFocusEvent* event) {
 
 // Qt hands the middle-click paste whatever the selection is, even nothing when
 // no program owns it; so every paste and drop comes through these two.
-bool TMemo::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
+bool Memo::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
 
 // The source's text is read once: its owner may be gone by a second read, and
 // Qt's own insertion reads it again and fails on what it then gets.
-void TMemo::insertFromMimeData(const QMimeData* source) {
+void Memo::insertFromMimeData(const QMimeData* source) {
     if (!source) return;
     const QString pasted = source->text();
     if (pasted.isEmpty()) return;
-    const std::u16string lines = WithLineBreaks(Utf16(pasted), u"\n");
-    const QString text = QString::fromStdU16String(lines);
+    const std::u16string broken = WithLineBreaks(Utf16(pasted), u"\n");
+    const QString text = QString::fromStdU16String(broken);
     QTextCursor cursor = textCursor();
-    if (mostLines_ > 0) {
+    if (mostLines > 0) {
         const QString now = document()->toRawText();
         const QString after = now.left(cursor.selectionStart()) + text + now.mid(cursor.selectionEnd());
-        if (auto refusal = MemoPasteRefusal(Utf16(after), CharactersPerLine(), mostLines_)) {
+        if (auto refusal = MemoPasteRefusal(Utf16(after), CharactersPerLine(), mostLines)) {
             Refuse(this, std::move(*refusal));
             return;
         }
@@ -148,7 +150,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
 }
 
 // How many characters of a whole number a line of the memo can hold at the most.
-int TMemo::CharactersPerLine() const {
+int Memo::CharactersPerLine() const {
     const qreal available = viewport()->width() - 2 * document()->documentMargin();
     if (available <= 0) return 0;
     const QFontMetricsF metrics(document()->defaultFont());
@@ -157,27 +159,14 @@ int TMemo::CharactersPerLine() const {
     return narrowest > 0 ? static_cast<int>(available / narrowest) + 1 : 0;
 }
 
-TChoice::TChoice(QWidget* parent) : QComboBox(parent) {
+Choice::Choice(Area& area, TChoice& owner) : QComboBox(&area.widget) {
     setEditable(false);
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (!choosing_ && OnChange) CallEventHandler(OnChange);
+    connect(this, &QComboBox::currentIndexChanged, this, [this, &owner] {
+        if (!choosing && owner.OnChange) CallEventHandler(owner.OnChange);
     });
 }
 
-void TChoice::SetItems(const std::vector<std::string>& items) {
-    choosing_ = true;
-    clear();
-    for (const std::string& item : items) addItem(FromUtf8(item));
-    choosing_ = false;
-}
-
-void TChoice::SetItemIndex(int index) {
-    choosing_ = true;
-    setCurrentIndex(index);
-    choosing_ = false;
-}
-
-TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+Grid::Grid(Area& area, TStringGrid& owner) : QTableWidget(&area.widget) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -185,27 +174,13 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setVisible(false);
     horizontalHeader()->setVisible(false);
     horizontalHeader()->setHighlightSections(false);
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (selecting_ || row < 0 || !OnSelectRow) return;
-        CallEventHandler([this, row] { OnSelectRow(row); });
+    connect(this, &QTableWidget::currentCellChanged, this, [this, &owner](int row) {
+        if (selecting || row < 0 || !owner.OnSelectRow) return;
+        CallEventHandler([&owner, row] { owner.OnSelectRow(row); });
     });
 }
 
-void TStringGrid::SetColumnTitles(const std::vector<std::string>& titles) {
-    if (columnCount() < static_cast<int>(titles.size())) setColumnCount(static_cast<int>(titles.size()));
-    QStringList labels;
-    for (const std::string& title : titles) labels << FromUtf8(title);
-    setHorizontalHeaderLabels(labels);
-    horizontalHeader()->setVisible(!titles.empty());
-}
-
-void TStringGrid::SetSize(int rows, int columns) {
-    clearContents();  // a grid sized anew shows nothing of what it showed
-    setRowCount(rows);
-    setColumnCount(columns);
-}
-
-QTableWidgetItem* TStringGrid::Item(int row, int column) {
+QTableWidgetItem* Grid::Item(int row, int column) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
     QTableWidgetItem* cell = item(row, column);
     if (!cell) {
@@ -215,33 +190,14 @@ QTableWidgetItem* TStringGrid::Item(int row, int column) {
     return cell;
 }
 
-void TStringGrid::SetCell(int row, int column, const std::string& text) {
-    if (QTableWidgetItem* cell = Item(row, column)) cell->setText(FromUtf8(text));
-}
-
-namespace {
-
 Rgb ToRgb(const QColor& c) {
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
 }
 QColor ToQColor(Rgb c) { return QColor(c.Red, c.Green, c.Blue); }
 
-}  // namespace
-
-void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
-    QTableWidgetItem* cell = Item(row, column);
-    if (!cell) return;
-    cell->setData(StyleRole, static_cast<int>(style.Background));
-    cell->setData(Qt::UserRole, static_cast<int>(style.Frame));
-    QFont font = this->font();
-    font.setBold(style.Bold);
-    cell->setFont(font);
-    Colour(cell);
-}
-
 // Each background with the text colour the palette pairs it with, made
 // readable where the palette's own pair is not.
-void TStringGrid::Colour(QTableWidgetItem* cell) const {
+void Grid::Colour(QTableWidgetItem* cell) const {
     const QPalette& colours = palette();
     QPalette::ColorRole back = QPalette::Base;
     QPalette::ColorRole text = QPalette::Text;
@@ -262,7 +218,7 @@ void TStringGrid::Colour(QTableWidgetItem* cell) const {
 }
 
 // A new palette (the desktop's switched to high contrast) colours every cell anew.
-void TStringGrid::changeEvent(QEvent* event) {
+void Grid::changeEvent(QEvent* event) {
     QTableWidget::changeEvent(event);
     if (event->type() != QEvent::PaletteChange) return;
     for (int row = 0; row < rowCount(); ++row) {
@@ -272,52 +228,8 @@ void TStringGrid::changeEvent(QEvent* event) {
     }
 }
 
-void TStringGrid::SetCellDescription(int row, int column, const std::string& text) {
-    if (QTableWidgetItem* cell = Item(row, column)) cell->setData(Qt::AccessibleTextRole, FromUtf8(text));
-}
-
-void TStringGrid::SelectRow(int row) {
-    selecting_ = true;
-    if (row < 0) {
-        clearSelection();
-        setCurrentCell(-1, -1);
-    } else {
-        setCurrentCell(row, 0);
-        selectRow(row);
-        scrollToItem(item(row, 0));
-    }
-    selecting_ = false;
-}
-
-int TStringGrid::SelectedRow() const {
-    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
-    return ranges.isEmpty() ? -1 : ranges.front().topRow();
-}
-
-void TStringGrid::ShowCell(int row, int column) {
-    if (const QTableWidgetItem* cell = item(row, column)) scrollToItem(cell);
-}
-
-void TStringGrid::FitToContents() {
-    resizeColumnsToContents();
-    resizeRowsToContents();
-}
-
-void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
-    QFont bold = font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    int width = 0;
-    for (const std::string& text : widest) width = std::max(width, metrics.horizontalAdvance(FromUtf8(text)));
-    // The margins Qt's own fitting gives a cell, and room for a thick border.
-    width += 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2 * ThickBorder;
-    for (int column = std::max(from, 0); column < columnCount(); ++column) setColumnWidth(column, width);
-    const int height = metrics.height() + 2 * ThickBorder;
-    for (int row = 0; row < rowCount(); ++row) setRowHeight(row, height);
-}
-
 // A bordered cell gets its border drawn over it, in the grid's text colour.
-void TStringGrid::paintEvent(QPaintEvent* event) {
+void Grid::paintEvent(QPaintEvent* event) {
     QTableWidget::paintEvent(event);
     QPainter painter(viewport());
     for (int row = 0; row < rowCount(); ++row) {
@@ -335,4 +247,165 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
     }
 }
 
+}  // namespace native
+
+using native::PartOf;
+using native::Q;
+using native::Utf8;
+
+void TControl::SetHint(const std::string& hint) { part_->Widget().setToolTip(Q(hint)); }
+
+TLabel::TLabel(native::Area& area, bool wraps) : TControl(new native::Label(area, wraps)) {}
+void TLabel::SetCaption(const std::string& caption) { PartOf<native::Label>(*this).setText(Q(caption)); }
+std::string TLabel::Caption() const { return Utf8(PartOf<native::Label>(*this).text()); }
+
+TButton::TButton(native::Area& area) : TControl(new native::Button(area, *this)) {}
+void TButton::SetEnabled(bool enabled) { PartOf<native::Button>(*this).setEnabled(enabled); }
+bool TButton::Enabled() const { return PartOf<native::Button>(*this).isEnabled(); }
+void TButton::SetCaption(const std::string& caption) { PartOf<native::Button>(*this).setText(Q(caption)); }
+std::string TButton::Caption() const { return Utf8(PartOf<native::Button>(*this).text()); }
+void TButton::Click() { PartOf<native::Button>(*this).click(); }
+
+TEdit::TEdit(native::Area& area) : TControl(new native::Edit(area)) {}
+std::string TEdit::Text() const { return Utf8(PartOf<native::Edit>(*this).text()); }
+void TEdit::SetText(const std::string& text) { PartOf<native::Edit>(*this).SetText(Q(text)); }
+
+TGroupBox::TGroupBox(native::Area& area) : TControl(new native::GroupBox(area)) {}
+void TGroupBox::SetCaption(const std::string& caption) { PartOf<native::GroupBox>(*this).setTitle(Q(caption)); }
+std::string TGroupBox::Caption() const { return Utf8(PartOf<native::GroupBox>(*this).title()); }
+native::Area& TGroupBox::Inside() const { return PartOf<native::GroupBox>(*this).inside; }
+
+TMemo::TMemo(native::Area& area) : TControl(new native::Memo(area)) {}
+const TStrings& TMemo::Lines() const { return PartOf<native::Memo>(*this).lines; }
+std::string TMemo::Text() const { return Utf8(PartOf<native::Memo>(*this).toPlainText()); }
+void TMemo::SetText(const std::string& text) { PartOf<native::Memo>(*this).setPlainText(Q(text)); }
+void TMemo::SetMostLines(int lines) { PartOf<native::Memo>(*this).mostLines = lines; }
+
+TChoice::TChoice(native::Area& area) : TControl(new native::Choice(area, *this)) {}
+
+void TChoice::SetItems(const std::vector<std::string>& items) {
+    native::Choice& choice = PartOf<native::Choice>(*this);
+    choice.choosing = true;
+    choice.clear();
+    for (const std::string& item : items) choice.addItem(Q(item));
+    choice.choosing = false;
+}
+
+int TChoice::ItemIndex() const { return PartOf<native::Choice>(*this).currentIndex(); }
+
+void TChoice::SetItemIndex(int index) {
+    native::Choice& choice = PartOf<native::Choice>(*this);
+    choice.choosing = true;
+    choice.setCurrentIndex(index);
+    choice.choosing = false;
+}
+
+void TChoice::SetEnabled(bool enabled) { PartOf<native::Choice>(*this).setEnabled(enabled); }
+
+TStringGrid::TStringGrid(native::Area& area) : TControl(new native::Grid(area, *this)) {}
+
+void TStringGrid::SetColumnTitles(const std::vector<std::string>& titles) {
+    native::Grid& grid = PartOf<native::Grid>(*this);
+    if (grid.columnCount() < static_cast<int>(titles.size())) grid.setColumnCount(static_cast<int>(titles.size()));
+    QStringList labels;
+    for (const std::string& title : titles) labels << Q(title);
+    grid.setHorizontalHeaderLabels(labels);
+    grid.horizontalHeader()->setVisible(!titles.empty());
+}
+
+void TStringGrid::SetSize(int rows, int columns) {
+    native::Grid& grid = PartOf<native::Grid>(*this);
+    grid.clearContents();  // a grid sized anew shows nothing of what it showed
+    grid.setRowCount(rows);
+    grid.setColumnCount(columns);
+}
+
+int TStringGrid::RowCount() const { return PartOf<native::Grid>(*this).rowCount(); }
+
+void TStringGrid::SetCell(int row, int column, const std::string& text) {
+    if (QTableWidgetItem* cell = PartOf<native::Grid>(*this).Item(row, column)) cell->setText(Q(text));
+}
+
+std::string TStringGrid::Cell(int row, int column) const {
+    const QTableWidgetItem* cell = PartOf<native::Grid>(*this).item(row, column);
+    return cell ? Utf8(cell->text()) : std::string();
+}
+
+void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
+    native::Grid& grid = PartOf<native::Grid>(*this);
+    QTableWidgetItem* cell = grid.Item(row, column);
+    if (!cell) return;
+    cell->setData(native::Grid::StyleRole, static_cast<int>(style.Background));
+    cell->setData(Qt::UserRole, static_cast<int>(style.Frame));
+    QFont font = grid.font();
+    font.setBold(style.Bold);
+    cell->setFont(font);
+    grid.Colour(cell);
+}
+
+void TStringGrid::SetCellDescription(int row, int column, const std::string& text) {
+    if (QTableWidgetItem* cell = PartOf<native::Grid>(*this).Item(row, column)) {
+        cell->setData(Qt::AccessibleTextRole, Q(text));
+    }
+}
+
+void TStringGrid::SelectRow(int row) {
+    native::Grid& grid = PartOf<native::Grid>(*this);
+    grid.selecting = true;
+    if (row < 0) {
+        grid.clearSelection();
+        grid.setCurrentCell(-1, -1);
+    } else {
+        grid.setCurrentCell(row, 0);
+        grid.selectRow(row);
+        grid.scrollToItem(grid.item(row, 0));
+    }
+    grid.selecting = false;
+}
+
+int TStringGrid::SelectedRow() const {
+    const QList<QTableWidgetSelectionRange> ranges = PartOf<native::Grid>(*this).selectedRanges();
+    return ranges.isEmpty() ? -1 : ranges.front().topRow();
+}
+
+void TStringGrid::ShowCell(int row, int column) {
+    native::Grid& grid = PartOf<native::Grid>(*this);
+    if (const QTableWidgetItem* cell = grid.item(row, column)) grid.scrollToItem(cell);
+}
+
+void TStringGrid::FitToContents() {
+    native::Grid& grid = PartOf<native::Grid>(*this);
+    grid.resizeColumnsToContents();
+    grid.resizeRowsToContents();
+}
+
+void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
+    native::Grid& grid = PartOf<native::Grid>(*this);
+    QFont bold = grid.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int width = 0;
+    for (const std::string& text : widest) width = std::max(width, metrics.horizontalAdvance(Q(text)));
+    // The margins Qt's own fitting gives a cell, and room for a thick border.
+    const int thick = native::Grid::ThickBorder;
+    width += 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2 * thick;
+    for (int column = std::max(from, 0); column < grid.columnCount(); ++column) grid.setColumnWidth(column, width);
+    const int height = metrics.height() + 2 * thick;
+    for (int row = 0; row < grid.rowCount(); ++row) grid.setRowHeight(row, height);
+}
+
 }  // namespace forms
+
+namespace forms::native {
+
+QWidget* Widget(const TForm* form) { return &form->Part(); }
+QWidget* Widget(const TControl* control) { return &control->Part().Widget(); }
+QLabel* Widget(const TLabel* label) { return &PartOf<Label>(*label); }
+QPushButton* Widget(const TButton* button) { return &PartOf<Button>(*button); }
+QLineEdit* Widget(const TEdit* edit) { return &PartOf<Edit>(*edit); }
+QGroupBox* Widget(const TGroupBox* box) { return &PartOf<GroupBox>(*box); }
+QPlainTextEdit* Widget(const TMemo* memo) { return &PartOf<Memo>(*memo); }
+QComboBox* Widget(const TChoice* choice) { return &PartOf<Choice>(*choice); }
+QTableWidget* Widget(const TStringGrid* grid) { return &PartOf<Grid>(*grid); }
+
+}  // namespace forms::native

@@ -1,5 +1,3 @@
-#include "platform/win32/Application.h"
-
 #include <windows.h>
 
 #include <commctrl.h>
@@ -12,8 +10,6 @@
 #include "platform/win32/Native.h"
 
 namespace forms {
-
-TApplication* Application = nullptr;
 
 namespace {
 
@@ -33,9 +29,58 @@ LRESULT CALLBACK CopyFromBox(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-TApplication::TApplication(const char*) {
+namespace native {
+
+void Disposer::operator()(Application* part) const { delete part; }
+
+Application::Application() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
+}
+
+Application::~Application() {
+    if (bigIcon) DestroyIcon(bigIcon);
+    if (smallIcon) DestroyIcon(smallIcon);
+}
+
+void Application::IconOn(HWND window) {
+    if (!iconWanted) return;
+    const HINSTANCE self = GetModuleHandleW(nullptr);
+    const auto load = [self](int metric) {
+        const int size = GetSystemMetrics(metric);
+        return static_cast<HICON>(LoadImageW(self, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    };
+    if (!bigIcon) bigIcon = load(SM_CXICON);
+    if (!smallIcon) smallIcon = load(SM_CXSMICON);
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+}
+
+// The keys a form handles itself (its bindings, Tab, Enter on a button) never
+// reach the focused control.
+void Application::Dispatch(MSG& message) {
+    if (message.message == WM_QUIT) {
+        quit = true;
+        exitCode = static_cast<int>(message.wParam);
+        return;
+    }
+    if (message.message == WM_KEYDOWN) {
+        Form* form = FormOf(GetAncestor(message.hwnd, GA_ROOT));
+        if (form && form->KeyDown(static_cast<unsigned>(message.wParam), message.hwnd)) return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+bool Application::ProcessMessages() {
+    MSG message{};
+    while (!quit && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(message);
+    return !quit;
+}
+
+}  // namespace native
+
+TApplication::TApplication(const char*) : part_(new native::Application) {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {  // the executable's own path, however long
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -53,62 +98,17 @@ TApplication::TApplication(const char*) {
 TApplication::~TApplication() {
     SetErrorDisplay(nullptr);
     forms_.clear();
-    if (bigIcon_) DestroyIcon(static_cast<HICON>(bigIcon_));
-    if (smallIcon_) DestroyIcon(static_cast<HICON>(smallIcon_));
     if (Application == this) Application = nullptr;
 }
 
-void TApplication::Initialize() {}
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    if (!mainForm_) mainForm_ = form.get();
-    if (iconWanted_) {  // the frame's icon can follow the first frame
-        TForm* shown = form.get();
-        shown->WhenIdle([this, shown] {
-            const HINSTANCE self = GetModuleHandleW(nullptr);
-            const auto load = [self](int metric) {
-                const int size = GetSystemMetrics(metric);
-                return LoadImageW(self, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR);
-            };
-            if (!bigIcon_) bigIcon_ = load(SM_CXICON);
-            if (!smallIcon_) smallIcon_ = load(SM_CXSMICON);
-            SendMessageW(shown->Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-            SendMessageW(shown->Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
-        });
-    }
-    forms_.push_back(std::move(form));
-}
-
-void TApplication::SetIcon(const TIcon&) { iconWanted_ = true; }
-
-// The keys a form handles itself (its bindings, Tab, Enter on a button) never
-// reach the focused control.
-void TApplication::Dispatch(void* raw) {
-    MSG& message = *static_cast<MSG*>(raw);
-    if (message.message == WM_QUIT) {
-        quit_ = true;
-        exitCode_ = static_cast<int>(message.wParam);
-        return;
-    }
-    if (message.message == WM_KEYDOWN) {
-        TForm* form = native::FormOf(GetAncestor(message.hwnd, GA_ROOT));
-        if (form && form->KeyDown(static_cast<unsigned>(message.wParam), message.hwnd)) return;
-    }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-}
-
-bool TApplication::ProcessMessages() {
-    MSG message{};
-    while (!quit_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(&message);
-    return !quit_;
-}
+// Windows shows the icon the executable was linked with (MAINICON).
+void TApplication::SetIcon(const TIcon&) { part_->iconWanted = true; }
 
 int TApplication::Run() {
     if (mainForm_) mainForm_->Show();
     MSG message{};
-    while (!quit_ && GetMessageW(&message, nullptr, 0, 0) != -1) Dispatch(&message);  // WM_QUIT sets quit_
-    return exitCode_;
+    while (!part_->quit && GetMessageW(&message, nullptr, 0, 0) != -1) part_->Dispatch(message);  // WM_QUIT sets quit
+    return part_->exitCode;
 }
 
 void TApplication::ShowException(const Exception& error) {
@@ -117,7 +117,7 @@ void TApplication::ShowException(const Exception& error) {
         return;
     }
     HWND owner = GetActiveWindow();
-    if (!owner && mainForm_) owner = mainForm_->Handle();
+    if (!owner && mainForm_) owner = mainForm_->Part().Handle();
     // Every window of the program waits while the box is up, as Qt's
     // application-modal box makes them; the box disables its owner itself.
     struct Waiting {

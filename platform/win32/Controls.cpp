@@ -1,4 +1,4 @@
-#include "platform/win32/Controls.h"
+#include "platform/win32/Native.h"
 
 #include <windows.h>
 
@@ -10,8 +10,6 @@
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
 #include "platform/PasteRules.h"
-#include "platform/win32/Form.h"
-#include "platform/win32/Native.h"
 
 namespace forms {
 
@@ -29,7 +27,7 @@ std::wstring_view WideOf(std::u16string_view text) {
 
 // A refusal is told once the paste is over, by the form the control is on.
 void Refuse(HWND control, std::string message) {
-    if (TForm* form = native::FormOf(GetAncestor(control, GA_ROOT))) {
+    if (native::Form* form = native::FormOf(GetAncestor(control, GA_ROOT))) {
         form->Later([message = std::move(message)] { throw Exception(message); });
     }
 }
@@ -63,9 +61,9 @@ std::optional<std::wstring> PastedText(HWND control) {
 LRESULT CALLBACK TextControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     if (message == WM_PASTE) {
         try {
-            TControl* control = native::ControlOf(window);
-            if (auto* edit = dynamic_cast<TEdit*>(control)) edit->Paste();
-            if (auto* memo = dynamic_cast<TMemo*>(control)) memo->Paste();
+            native::Control* control = native::ControlOf(window);
+            if (auto* edit = dynamic_cast<native::Edit*>(control)) edit->Paste();
+            if (auto* memo = dynamic_cast<native::Memo*>(control)) memo->Paste();
         } catch (...) {  // never into the system's frames
             CallEventHandler([] { throw; });
         }
@@ -77,56 +75,39 @@ LRESULT CALLBACK TextControlProc(HWND window, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-TControl::TControl(WindowHandle parent, const wchar_t* windowClass, unsigned long style, unsigned long extendedStyle)
+namespace native {
+
+void Disposer::operator()(Control* part) const { delete part; }
+
+Control::Control(HWND parent, const wchar_t* windowClass, unsigned long style, unsigned long extendedStyle)
     : handle_(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
                               0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr)) {
-    native::Attach(handle_, this);
+    Attach(handle_, this);
 }
 
-TControl::~TControl() {
-    if (IsWindow(handle_)) RemovePropW(handle_, L"forms.control");
+Control::~Control() {
+    if (IsWindow(handle_)) Attach(handle_, static_cast<Control*>(nullptr));
 }
 
-void TControl::Command(unsigned) {}
-std::intptr_t TControl::Notify(std::intptr_t) { return 0; }
+void Control::Command(unsigned) {}
+std::intptr_t Control::Notify(std::intptr_t) { return 0; }
 
-TLabel::TLabel(WindowHandle parent, bool wraps)
-    : TControl(parent, L"STATIC", SS_NOPREFIX | (wraps ? SS_LEFT : SS_LEFTNOWORDWRAP)) {}
-void TLabel::SetCaption(const std::string& caption) { SetWindowTextW(Handle(), Wide(caption).c_str()); }
-std::string TLabel::Caption() const { return Utf8(native::WindowText(Handle())); }
+Label::Label(Area& area, bool wraps)
+    : Control(area.window, L"STATIC", SS_NOPREFIX | (wraps ? SS_LEFT : SS_LEFTNOWORDWRAP)) {}
 
-TButton::TButton(WindowHandle parent) : TControl(parent, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP) {}
-void TButton::SetEnabled(bool enabled) {
-    // A button disabled while it has the focus hands it on, or the window would
-    // be left with no control to take the keys.
-    if (!enabled && GetFocus() == Handle()) {
-        if (TForm* form = native::FormOf(GetAncestor(Handle(), GA_ROOT))) {
-            EnableWindow(Handle(), FALSE);
-            form->MoveFocus(1);
-            return;
-        }
-    }
-    EnableWindow(Handle(), enabled);
-}
-std::string TButton::Caption() const { return Utf8(native::WindowText(Handle())); }
-void TButton::Click() {
-    if (OnClick && IsWindowEnabled(Handle())) CallEventHandler(OnClick);
-}
-void TButton::SetCaption(const std::string& caption) { SetWindowTextW(Handle(), Wide(caption).c_str()); }
+Button::Button(Area& area, TButton& owner_)
+    : Control(area.window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), owner(owner_) {}
 
-void TButton::Command(unsigned code) {
-    if (code == BN_CLICKED) Click();
+void Button::Command(unsigned code) {
+    if (code == BN_CLICKED) owner.Click();
 }
 
-TEdit::TEdit(WindowHandle parent)
-    : TControl(parent, L"EDIT", ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE) {
+Edit::Edit(Area& area) : Control(area.window, L"EDIT", ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE) {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);  // no limit but the system's
     SetWindowSubclass(Handle(), TextControlProc, 0, 0);
 }
-std::string TEdit::Text() const { return Utf8(native::WindowText(Handle())); }
-void TEdit::SetText(const std::string& text) { SetWindowTextW(Handle(), Wide(text).c_str()); }
 
-void TEdit::Paste() {
+void Edit::Paste() {
     const std::optional<std::wstring> text = PastedText(Handle());
     if (!text || text->empty()) return;
     const std::size_t length = Replaced(Handle(), *text).size();
@@ -137,28 +118,25 @@ void TEdit::Paste() {
     SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text->c_str()));
 }
 
-TGroupBox::TGroupBox(WindowHandle parent)
-    : TControl(parent, native::ContainerClass(), 0, WS_EX_CONTROLPARENT),  // not clipping the frame it paints behind
+GroupBox::GroupBox(Area& area)
+    : Control(area.window, ContainerClass(), 0, WS_EX_CONTROLPARENT),  // not clipping the frame it paints behind
       frame_(CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0, 0, 0,
                              Handle(), nullptr, GetModuleHandleW(nullptr), nullptr)) {}
-void TGroupBox::SetCaption(const std::string& caption) { SetWindowTextW(frame_, Wide(caption).c_str()); }
-std::string TGroupBox::Caption() const { return Utf8(native::WindowText(frame_)); }
 
-TMemo::TMemo(WindowHandle parent)
-    : TControl(parent, L"EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT | WS_TABSTOP,
-               WS_EX_CLIENTEDGE),
-      lines_(Handle()) {
+Memo::Memo(Area& area)
+    : Control(area.window, L"EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT | WS_TABSTOP,
+              WS_EX_CLIENTEDGE) {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(Handle(), TextControlProc, 0, 0);
 }
 
-void TMemo::Paste() {
+void Memo::Paste() {
     const std::optional<std::wstring> pasted = PastedText(Handle());
     if (!pasted || pasted->empty()) return;
     const std::u16string text = WithLineBreaks(Utf16(*pasted), u"\r\n");
-    if (mostLines_ > 0) {
+    if (mostLines > 0) {
         const std::wstring after = Replaced(Handle(), WideOf(text));
-        if (auto refusal = MemoPasteRefusal(Utf16(after), CharactersPerLine(), mostLines_)) {
+        if (auto refusal = MemoPasteRefusal(Utf16(after), CharactersPerLine(), mostLines)) {
             Refuse(Handle(), std::move(*refusal));
             return;
         }
@@ -167,7 +145,7 @@ void TMemo::Paste() {
 }
 
 // How many characters of a whole number a line of the memo can hold at the most.
-int TMemo::CharactersPerLine() const {
+int Memo::CharactersPerLine() const {
     RECT area{};
     SendMessageW(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
     const int available = area.right - area.left;
@@ -184,7 +162,71 @@ int TMemo::CharactersPerLine() const {
     ReleaseDC(Handle(), dc);
     return available / narrowest + 1;
 }
-std::string TMemo::Text() const { return Utf8(native::WindowText(Handle())); }
+
+Choice::Choice(Area& area, TChoice& owner_)
+    : Control(area.window, WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP), owner(owner_) {}
+
+void Choice::Command(unsigned code) {
+    if (code == CBN_SELCHANGE && owner.OnChange) CallEventHandler(owner.OnChange);
+}
+
+}  // namespace native
+
+using native::PartOf;
+
+namespace {
+HWND HandleOf(const TControl& control) { return control.Part().Handle(); }
+}  // namespace
+
+void TControl::SetHint(const std::string& hint) { part_->hint = Wide(hint); }
+
+TLabel::TLabel(native::Area& area, bool wraps) : TControl(new native::Label(area, wraps)) {}
+void TLabel::SetCaption(const std::string& caption) { SetWindowTextW(HandleOf(*this), Wide(caption).c_str()); }
+std::string TLabel::Caption() const { return Utf8(native::WindowText(HandleOf(*this))); }
+
+TButton::TButton(native::Area& area) : TControl(new native::Button(area, *this)) {}
+
+void TButton::SetEnabled(bool enabled) {
+    const HWND button = HandleOf(*this);
+    // A button disabled while it has the focus hands it on, or the window would
+    // be left with no control to take the keys.
+    if (!enabled && GetFocus() == button) {
+        if (native::Form* form = native::FormOf(GetAncestor(button, GA_ROOT))) {
+            EnableWindow(button, FALSE);
+            form->MoveFocus(1);
+            return;
+        }
+    }
+    EnableWindow(button, enabled);
+}
+bool TButton::Enabled() const { return IsWindowEnabled(HandleOf(*this)) != FALSE; }
+std::string TButton::Caption() const { return Utf8(native::WindowText(HandleOf(*this))); }
+void TButton::SetCaption(const std::string& caption) { SetWindowTextW(HandleOf(*this), Wide(caption).c_str()); }
+void TButton::Click() {
+    if (OnClick && IsWindowEnabled(HandleOf(*this))) CallEventHandler(OnClick);
+}
+
+TEdit::TEdit(native::Area& area) : TControl(new native::Edit(area)) {}
+std::string TEdit::Text() const { return Utf8(native::WindowText(HandleOf(*this))); }
+void TEdit::SetText(const std::string& text) { SetWindowTextW(HandleOf(*this), Wide(text).c_str()); }
+
+TGroupBox::TGroupBox(native::Area& area) : TControl(new native::GroupBox(area)) {}
+void TGroupBox::SetCaption(const std::string& caption) {
+    SetWindowTextW(PartOf<native::GroupBox>(*this).Frame(), Wide(caption).c_str());
+}
+std::string TGroupBox::Caption() const { return Utf8(native::WindowText(PartOf<native::GroupBox>(*this).Frame())); }
+native::Area& TGroupBox::Inside() const { return PartOf<native::GroupBox>(*this).inside; }
+
+TMemo::TMemo(native::Area& area) : TControl(new native::Memo(area)) {}
+const TStrings& TMemo::Lines() const { return PartOf<native::Memo>(*this).lines; }
+std::string TMemo::Text() const {
+    const std::wstring shown = native::WindowText(HandleOf(*this));
+    std::wstring text;  // the control breaks lines with CR LF
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        if (shown[k] != L'\r' || k + 1 == shown.size() || shown[k + 1] != L'\n') text += shown[k];
+    }
+    return Utf8(text);
+}
 void TMemo::SetText(const std::string& text) {
     // The control breaks lines with CR LF.
     std::wstring wide;
@@ -192,27 +234,22 @@ void TMemo::SetText(const std::string& text) {
         if (c == L'\n' && (wide.empty() || wide.back() != L'\r')) wide += L'\r';
         wide += c;
     }
-    SetWindowTextW(Handle(), wide.c_str());
+    SetWindowTextW(HandleOf(*this), wide.c_str());
 }
+void TMemo::SetMostLines(int lines) { PartOf<native::Memo>(*this).mostLines = lines; }
 
-TChoice::TChoice(WindowHandle parent)
-    : TControl(parent, WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP) {}
+TChoice::TChoice(native::Area& area) : TControl(new native::Choice(area, *this)) {}
 
 void TChoice::SetItems(const std::vector<std::string>& items) {
-    SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+    const HWND choice = HandleOf(*this);
+    SendMessageW(choice, CB_RESETCONTENT, 0, 0);
     for (const std::string& item : items) {
-        SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+        SendMessageW(choice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
     }
 }
 
-int TChoice::ItemIndex() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)); }
-
-void TChoice::SetItemIndex(int index) { SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
-
-void TChoice::SetEnabled(bool enabled) { EnableWindow(Handle(), enabled); }
-
-void TChoice::Command(unsigned code) {
-    if (code == CBN_SELCHANGE && OnChange) CallEventHandler(OnChange);
-}
+int TChoice::ItemIndex() const { return static_cast<int>(SendMessageW(HandleOf(*this), CB_GETCURSEL, 0, 0)); }
+void TChoice::SetItemIndex(int index) { SendMessageW(HandleOf(*this), CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+void TChoice::SetEnabled(bool enabled) { EnableWindow(HandleOf(*this), enabled); }
 
 }  // namespace forms

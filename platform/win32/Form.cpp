@@ -1,8 +1,6 @@
-// The Win32 form: made from its description, its controls, timers and
-// clipboard, placed beside another, and the messages it receives. Its keys,
-// layout and menus are in FormKeys.cpp, FormLayout.cpp and FormMenus.cpp.
-#include "platform/win32/Form.h"
-
+// The Win32 form: made from its description, its timers and clipboard,
+// placed beside another, and the messages it receives. Its keys, layout and
+// menus are in FormKeys.cpp, FormLayout.cpp and FormMenus.cpp.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -19,120 +17,115 @@
 #include "platform/win32/Native.h"
 
 namespace forms {
+namespace native {
 
-using native::Wide;
 using namespace formparts;
 
-TForm::TForm(const FormDescription& description, TForm* owner)
-    : name_(description.Name),
-      description_(description),
-      owner_(owner),
-      designDpi_(description.PixelsPerInch > 0 ? description.PixelsPerInch : 96) {
-    if (const std::string_view fault = DescriptionFault(description); !fault.empty()) {
-        throw std::logic_error("form " + std::string(description.Name) + ": " + std::string(fault));
-    }
-    const HWND ownerWindow = owner ? owner->Handle() : nullptr;
-    handle_ = CreateWindowExW(WS_EX_CONTROLPARENT, native::FormClass(), Wide(description.Caption).c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, description.Bounds.Left, description.Bounds.Top,
-                              description.Bounds.Width, description.Bounds.Height, ownerWindow, nullptr,
+void Disposer::operator()(Form* part) const { delete part; }
+void Disposer::operator()(Timer* part) const { delete part; }
+
+Form::Form(TForm& owner)
+    : form_(owner),
+      description_(owner.Description()),
+      designDpi_(description_.PixelsPerInch > 0 ? description_.PixelsPerInch : 96) {
+    const HWND ownerWindow = owner.Owner() ? owner.Owner()->Part().Handle() : nullptr;
+    handle_ = CreateWindowExW(WS_EX_CONTROLPARENT, FormClass(), Wide(description_.Caption).c_str(),
+                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, description_.Bounds.Left, description_.Bounds.Top,
+                              description_.Bounds.Width, description_.Bounds.Height, ownerWindow, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
-    if (!handle_) throw std::runtime_error("the window " + name_ + " could not be created");
-    native::Attach(handle_, this);
-    screenDpi_ = native::DpiOf(handle_);
+    if (!handle_) throw std::runtime_error("the window " + std::string(description_.Name) + " could not be created");
+    Attach(handle_, this);
+    screenDpi_ = DpiOf(handle_);
     if (ScalesOuterSize()) {
-        SetWindowPos(handle_, nullptr, 0, 0, Scale(description.Bounds.Width), Scale(description.Bounds.Height),
+        SetWindowPos(handle_, nullptr, 0, 0, Scale(description_.Bounds.Width), Scale(description_.Bounds.Height),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    client_ = CreateWindowExW(WS_EX_CONTROLPARENT, native::ContainerClass(), L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                              0, 0, 0, 0, handle_, nullptr, GetModuleHandleW(nullptr), nullptr);
-    CreateControls(description);
-    LinkLabels(description);
-    BuildTabChain(description);
+    client = CreateWindowExW(WS_EX_CONTROLPARENT, ContainerClass(), L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                             0, 0, 0, 0, handle_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    clientArea = std::make_unique<Area>(client);
+}
+
+Form::~Form() {
+    if (IsWindow(handle_)) {
+        Attach(handle_, static_cast<Form*>(nullptr));
+        DestroyWindow(handle_);
+    }
+    if (font_) DeleteObject(font_);
+}
+
+void Form::Finish() {
+    const auto handle = [this](std::string_view name) { return form_.Control<TControl>(name)->Part().Handle(); };
+    bool hints = false;
+    for (const ControlDescription& row : description_.Controls) {
+        Control& control = form_.Control<TControl>(row.Name)->Part();
+        hints = hints || !control.hint.empty();
+        // A group box's frame stays behind the controls it holds.
+        if (auto* box = dynamic_cast<GroupBox*>(&control)) {
+            SetWindowPos(box->Frame(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+    // A screen reader names a control from the label just before it: each
+    // label is put right before the control it names.
+    for (const ControlDescription& row : description_.Controls) {
+        if (row.Kind != ControlKind::Label || row.FocusControl.empty()) continue;
+        const HWND label = handle(row.Name);
+        const HWND target = handle(row.FocusControl);
+        if (GetParent(label) == GetParent(target)) {
+            SetWindowPos(target, label, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+    for (const std::string_view name : TabChain(description_)) chain_.push_back(handle(name));
     Lay();
-    if (!hints_.empty()) WhenIdle([this] { CreateHints(); });
-    if (owner) {
-        owner->owned_.emplace_back(this);
-        WhenIdle([this] {  // the owner's icon, once it has one
+    if (hints) WhenIdle([this] { CreateHints(); });
+    if (const TForm* owner = form_.Owner()) {
+        const HWND ownerWindow = owner->Part().Handle();
+        WhenIdle([this, ownerWindow] {  // the owner's icon, once it has one
             for (const WPARAM size : {ICON_BIG, ICON_SMALL}) {
-                const LRESULT icon = SendMessageW(owner_->Handle(), WM_GETICON, size, 0);
+                const LRESULT icon = SendMessageW(ownerWindow, WM_GETICON, size, 0);
                 if (icon) SendMessageW(handle_, WM_SETICON, size, icon);
             }
+        });
+    } else {
+        WhenIdle([this] {  // the frame's icon can follow the first frame
+            if (forms::Application) forms::Application->Part().IconOn(handle_);
         });
     }
 }
 
-TForm::~TForm() {
-    auto owned = std::move(owned_);  // they go first, and leave this list alone
-    owned.clear();
-    if (owner_) {
-        auto& siblings = owner_->owned_;
-        const auto self = std::find_if(siblings.begin(), siblings.end(), [this](const auto& f) { return f.get() == this; });
-        if (self != siblings.end()) self->release(), siblings.erase(self);
-    }
-    if (IsWindow(handle_)) {
-        RemovePropW(handle_, L"forms.form");
-        DestroyWindow(handle_);
-    }
-    controls_.clear();
-    if (font_) DeleteObject(static_cast<HFONT>(font_));
+Timer::Timer(Form& on) : form(on), id(kIdleTimer + 1) {
+    while (form.timers.contains(id)) ++id;
+    form.timers[id] = this;
 }
 
-TTimer::TTimer(TForm& form) : form_(form), id_(kIdleTimer + 1) {
-    while (form_.timers_.contains(id_)) ++id_;
-    form_.timers_[id_] = this;
-}
-
-TTimer::~TTimer() {
+Timer::~Timer() {
     Stop();
-    form_.timers_.erase(id_);
+    form.timers.erase(id);
 }
 
-void TTimer::SetInterval(int milliseconds) {
-    interval_ = std::max(milliseconds, 1);
-    if (running_) Start();
+void Timer::Start() { running = SetTimer(form.Handle(), id, static_cast<UINT>(interval), nullptr) != 0; }
+
+void Timer::Stop() {
+    if (running) KillTimer(form.Handle(), id);
+    running = false;
 }
 
-void TTimer::Start() {
-    running_ = SetTimer(form_.Handle(), id_, static_cast<UINT>(interval_), nullptr) != 0;
-}
-
-void TTimer::Stop() {
-    if (running_) KillTimer(form_.Handle(), id_);
-    running_ = false;
-}
-
-void TTimer::Tick() {
-    if (OnTimer) CallEventHandler(OnTimer);
-}
-
-void TForm::CopyText(const std::string& text) {
-    std::wstring lines;
-    for (const wchar_t c : native::Wide(text)) {
-        if (c == L'\n') lines += L'\r';
-        lines += c;
-    }
-    if (!native::SetClipboardText(handle_, lines)) {
-        throw Exception("Le presse-papiers est occupé par un autre programme ; réessayez.");
-    }
-}
-
-void TForm::Later(std::function<void()> handler) {
+void Form::Later(std::function<void()> handler) {
     later_.push_back(std::move(handler));
     PostMessageW(handle_, kLater, 0, 0);
 }
 
-void TForm::WhenIdle(std::function<void()> handler) {
+void Form::WhenIdle(std::function<void()> handler) {
     idle_.push_back(std::move(handler));
     SetTimer(handle_, kIdleTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
-void TForm::Show() {
+void Form::Show() {
     FitInWorkArea();
     ShowWindow(handle_, SW_SHOW);
     UpdateWindow(handle_);
 }
 
-void TForm::ShowBeside(TForm& other) {
+void Form::ShowBeside(Form& other) {
     if (!placedBeside_) {
         placedBeside_ = true;
         RECT beside{};
@@ -152,69 +145,8 @@ void TForm::ShowBeside(TForm& other) {
     SetActiveWindow(handle_);
 }
 
-void TForm::Close() { SendMessageW(handle_, WM_CLOSE, 0, 0); }
-
-void TForm::CreateControls(const FormDescription& description) {
-    for (const ControlDescription& row : description.Controls) {
-        const HWND parent = row.Parent.empty() ? client_ : Control<TControl>(row.Parent)->Handle();
-        std::unique_ptr<TControl> control;
-        switch (row.Kind) {
-            case ControlKind::Label:
-            case ControlKind::Text: {
-                auto label = std::make_unique<TLabel>(parent, row.Kind == ControlKind::Text);
-                label->SetCaption(std::string(row.Caption));
-                control = std::move(label);
-                break;
-            }
-            case ControlKind::Button: {
-                auto button = std::make_unique<TButton>(parent);
-                SetWindowTextW(button->Handle(), Wide(row.Caption).c_str());
-                control = std::move(button);
-                break;
-            }
-            case ControlKind::Edit: control = std::make_unique<TEdit>(parent); break;
-            case ControlKind::GroupBox: {
-                auto box = std::make_unique<TGroupBox>(parent);
-                box->SetCaption(std::string(row.Caption));
-                control = std::move(box);
-                break;
-            }
-            case ControlKind::Memo: control = std::make_unique<TMemo>(parent); break;
-            case ControlKind::Grid: control = std::make_unique<TStringGrid>(parent); break;
-            case ControlKind::Choice: control = std::make_unique<TChoice>(parent); break;
-        }
-        if (!row.Hint.empty()) hints_.push_back({parent, control->Handle(), Wide(row.Hint)});
-        placed_.push_back({control.get(), &row});
-        controls_.emplace(std::string(row.Name), std::move(control));
-    }
-    // A group box's frame stays behind the controls it holds.
-    for (const Placed& p : placed_) {
-        if (auto* box = dynamic_cast<TGroupBox*>(p.control)) {
-            SetWindowPos(box->Frame(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        }
-    }
-}
-
-// A screen reader names a control from the label just before it: each label
-// is put right before the control it names.
-void TForm::LinkLabels(const FormDescription& description) {
-    for (const ControlDescription& row : description.Controls) {
-        if (row.Kind != ControlKind::Label || row.FocusControl.empty()) continue;
-        const HWND label = Control<TControl>(row.Name)->Handle();
-        const HWND target = Control<TControl>(row.FocusControl)->Handle();
-        if (GetParent(label) == GetParent(target)) {
-            SetWindowPos(target, label, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        }
-    }
-}
-
-void TForm::BuildTabChain(const FormDescription& description) {
-    for (const std::string_view name : TabChain(description)) chain_.push_back(Control<TControl>(name)->Handle());
-}
-
-std::intptr_t __stdcall TForm::WindowProc(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                                          std::intptr_t lParam) {
-    if (TForm* form = native::FormOf(window)) {
+LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (Form* form = FormOf(window)) {
         try {
             return form->Receive(message, wParam, lParam);
         } catch (...) {  // never into the system's frames: to the error display, as from a handler
@@ -225,7 +157,7 @@ std::intptr_t __stdcall TForm::WindowProc(WindowHandle window, unsigned message,
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-std::intptr_t TForm::Receive(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+LRESULT Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) {
@@ -240,7 +172,7 @@ std::intptr_t TForm::Receive(unsigned message, std::uintptr_t wParam, std::intpt
                 }
             }
             return 0;
-        case WM_ERASEBKGND: return native::EraseInFormColour(handle_, reinterpret_cast<HDC>(wParam));
+        case WM_ERASEBKGND: return EraseInFormColour(handle_, reinterpret_cast<HDC>(wParam));
         case WM_SIZE: UpdateScrolling(); return 0;
         case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
         case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
@@ -262,8 +194,8 @@ std::intptr_t TForm::Receive(unsigned message, std::uintptr_t wParam, std::intpt
             if (ContextMenu(reinterpret_cast<HWND>(wParam), lParam)) return 0;
             break;
         case WM_TIMER:
-            if (const auto timer = timers_.find(wParam); timer != timers_.end()) {
-                timer->second->Tick();
+            if (const auto timer = timers.find(wParam); timer != timers.end()) {
+                if (timer->second->owner) timer->second->owner->Tick();
                 return 0;
             }
             if (wParam == kIdleTimer) {
@@ -280,18 +212,68 @@ std::intptr_t TForm::Receive(unsigned message, std::uintptr_t wParam, std::intpt
             }
             return 0;
         case WM_CLOSE:
-            if (owner_) {
+            if (form_.Owner()) {
                 ShowWindow(handle_, SW_HIDE);
             } else {
                 DestroyWindow(handle_);
             }
             return 0;
         case WM_DESTROY:
-            if (!owner_) PostQuitMessage(0);
+            if (!form_.Owner()) PostQuitMessage(0);
             return 0;
         default: break;
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
+}  // namespace native
+
+void TForm::Open() { part_.reset(new native::Form(*this)); }
+native::Area& TForm::ClientArea() const { return *part_->clientArea; }
+void TForm::Made(const ControlDescription&, TControl&) {}
+void TForm::Finish() { part_->Finish(); }
+void TForm::OnKey(Key key, std::function<void()> handler) { part_->OnKey(key, std::move(handler)); }
+void TForm::AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
+                           std::function<void()> handler) {
+    part_->AddContextMenu(controls, caption, shown, std::move(handler));
+}
+
+void TForm::CopyText(const std::string& text) {
+    std::wstring lines;
+    for (const wchar_t c : native::Wide(text)) {
+        if (c == L'\n') lines += L'\r';
+        lines += c;
+    }
+    if (!native::SetClipboardText(part_->Handle(), lines)) {
+        throw Exception("Le presse-papiers est occupé par un autre programme ; réessayez.");
+    }
+}
+
+void TForm::Later(std::function<void()> handler) { part_->Later(std::move(handler)); }
+void TForm::Show() { part_->Show(); }
+void TForm::ShowBeside(TForm& other) { part_->ShowBeside(*other.part_); }
+void TForm::Close() { SendMessageW(part_->Handle(), WM_CLOSE, 0, 0); }
+int TForm::Scale(int designed) const { return part_->Scale(designed); }
+
+void TForm::SetZoom(int percent) {
+    percent = std::clamp(percent, 25, 400);
+    if (percent == zoom_) return;
+    const int was = std::exchange(zoom_, percent);
+    part_->Zoomed(was);
+}
+
+TTimer::TTimer(TForm& form) : part_(new native::Timer(form.Part())) { part_->owner = this; }
+void TTimer::SetInterval(int milliseconds) {
+    part_->interval = std::max(milliseconds, 1);
+    if (part_->running) part_->Start();
+}
+int TTimer::Interval() const { return part_->interval; }
+void TTimer::Start() { part_->Start(); }
+void TTimer::Stop() { part_->Stop(); }
+bool TTimer::Running() const { return part_->running; }
+void TTimer::Tick() {
+    if (OnTimer) CallEventHandler(OnTimer);
+}
+
 }  // namespace forms
+

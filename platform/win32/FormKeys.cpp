@@ -1,7 +1,7 @@
 // The Win32 form's keys: those a window binds, Tab and Enter, and the focus.
-#include "platform/win32/Form.h"
-
 #include <windows.h>
+
+#include <algorithm>
 
 #include "platform/EventHandlers.h"
 #include "platform/win32/FormParts.h"
@@ -58,13 +58,15 @@ Bounds WorkAreaOf(HWND window) {
 
 }  // namespace formparts
 
+namespace native {
+
 using namespace formparts;
 
-void TForm::OnKey(Key key, std::function<void()> handler) {
+void Form::OnKey(Key key, std::function<void()> handler) {
     for (const unsigned code : VirtualKeys(key)) keys_[code] = handler;
 }
 
-void TForm::MoveFocus(int step) {
+void Form::MoveFocus(int step) {
     if (chain_.empty()) return;
     const HWND focused = GetFocus();
     auto at = std::find(chain_.begin(), chain_.end(), focused);
@@ -76,13 +78,13 @@ void TForm::MoveFocus(int step) {
         if (!IsWindowEnabled(next) || !IsWindowVisible(next)) continue;
         SendMessageW(handle_, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         SetFocus(next);
-        if (dynamic_cast<TEdit*>(native::ControlOf(next))) SendMessageW(next, EM_SETSEL, 0, -1);  // an edit reached by Tab is selected
+        if (dynamic_cast<Edit*>(ControlOf(next))) SendMessageW(next, EM_SETSEL, 0, -1);  // an edit reached by Tab is selected
         ScrollIntoView(next);
         return;
     }
 }
 
-bool TForm::KeyDown(unsigned key, WindowHandle target) {
+bool Form::KeyDown(unsigned key, HWND target) {
     const bool control = Down(VK_CONTROL);
     const bool shift = Down(VK_SHIFT);
     const bool alt = Down(VK_MENU);
@@ -97,20 +99,21 @@ bool TForm::KeyDown(unsigned key, WindowHandle target) {
         MoveFocus(shift ? -1 : 1);
         return true;
     }
-    TControl* focused = native::ControlOf(target);
+    Control* focused = ControlOf(target);
     if (key == VK_RETURN && !control && !alt) {
-        if (auto* button = dynamic_cast<TButton*>(focused)) {
-            button->Click();  // Enter presses the focused button; there is no default button
+        if (auto* button = dynamic_cast<Button*>(focused)) {
+            button->owner.Click();  // Enter presses the focused button; there is no default button
             return true;
         }
-        return dynamic_cast<TEdit*>(focused) != nullptr;  // a single-line edit takes no line break
+        return dynamic_cast<Edit*>(focused) != nullptr;  // a single-line edit takes no line break
     }
-    if (key == VK_ESCAPE) return dynamic_cast<TEdit*>(focused) || dynamic_cast<TMemo*>(focused);
-    if (key == 'A' && control && !shift && !alt && (dynamic_cast<TEdit*>(focused) || dynamic_cast<TMemo*>(focused))) {
+    if (key == VK_ESCAPE) return dynamic_cast<Edit*>(focused) || dynamic_cast<Memo*>(focused);
+    if (key == 'A' && control && !shift && !alt && (dynamic_cast<Edit*>(focused) || dynamic_cast<Memo*>(focused))) {
         SendMessageW(target, EM_SETSEL, 0, -1);
         return true;
     }
     return false;
 }
 
+}  // namespace native
 }  // namespace forms

@@ -1,7 +1,5 @@
 // The Win32 form's layout: its controls and font at the screen's DPI and the
 // zoom, the window within its work area, and the scrolling of what it cannot show.
-#include "platform/win32/Form.h"
-
 #include <windows.h>
 
 #include <algorithm>
@@ -13,31 +11,29 @@
 
 namespace forms {
 
-using native::Wide;
+namespace native {
+
 using namespace formparts;
 
 // Above the density it was designed for, a form grows with its controls, as
 // the system would stretch a program that knows nothing of densities; at or
 // below it, it keeps its outer size as described, unless it asks to scale.
-bool TForm::ScalesOuterSize() const { return description_.ScalesOuterSize || screenDpi_ > designDpi_; }
+bool Form::ScalesOuterSize() const { return description_.ScalesOuterSize || screenDpi_ > designDpi_; }
 
-void TForm::FitInWorkArea() {
+void Form::FitInWorkArea() {
     RECT self{};
     GetWindowRect(handle_, &self);
     const Bounds fitted = FitIn(Of(self), WorkAreaOf(handle_));
     SetWindowPos(handle_, nullptr, fitted.Left, fitted.Top, fitted.Width, fitted.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int TForm::Scale(int designed) const { return Scaled(designed, screenDpi_, designDpi_, zoom_); }
+int Form::Scale(int designed) const { return Scaled(designed, screenDpi_, designDpi_, form_.Zoom()); }
 
-void TForm::SetZoom(int percent) {
-    percent = std::clamp(percent, 25, 400);
-    if (percent == zoom_) return;
-    const int was = zoom_;
-    zoom_ = percent;
+void Form::Zoomed(int was) {
     RECT self{};
     GetWindowRect(handle_, &self);
     // The outer size grows or shrinks with the controls, from where the window is, within its work area.
+    const int percent = form_.Zoom();
     const int width = ScalesOuterSize() ? Scale(description_.Bounds.Width) : MulDiv(self.right - self.left, percent, was);
     const int height = ScalesOuterSize() ? Scale(description_.Bounds.Height) : MulDiv(self.bottom - self.top, percent, was);
     const Bounds fitted = FitIn({self.left, self.top, width, height}, WorkAreaOf(handle_));
@@ -45,7 +41,7 @@ void TForm::SetZoom(int percent) {
     Lay();
 }
 
-void TForm::Lay() {
+void Form::Lay() {
     LOGFONTW font{};
     font.lfHeight = -std::max(1, Scale(std::abs(description_.Font.Height)));
     font.lfWeight = FW_NORMAL;
@@ -56,40 +52,41 @@ void TForm::Lay() {
     HDC dc = GetDC(handle_);
     const HGDIOBJ was = SelectObject(dc, made);
     extentWidth_ = extentHeight_ = 0;
-    for (const Placed& p : placed_) {
-        const HWND window = p.control->Handle();
+    for (const ControlDescription& row : description_.Controls) {
+        Control& control = form_.Control<TControl>(row.Name)->Part();
+        const HWND window = control.Handle();
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(made), FALSE);
-        const Bounds& b = p.row->Bounds;
+        const Bounds& b = row.Bounds;
         int width = Scale(b.Width);
-        if (p.row->Kind == ControlKind::Label) {  // a label takes its text's width
-            const std::wstring text = native::WindowText(window);
+        if (row.Kind == ControlKind::Label) {  // a label takes its text's width
+            const std::wstring text = WindowText(window);
             SIZE size{};
             GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
             width = size.cx;
         }
         const int height = Scale(b.Height);
         // A drop-down list's height is that of its field and its open list together.
-        MoveWindow(window, Scale(b.Left), Scale(b.Top), width, p.row->Kind == ControlKind::Choice ? height * 8 : height,
+        MoveWindow(window, Scale(b.Left), Scale(b.Top), width, row.Kind == ControlKind::Choice ? height * 8 : height,
                    TRUE);
-        if (auto* box = dynamic_cast<TGroupBox*>(p.control)) {
+        if (auto* box = dynamic_cast<GroupBox*>(&control)) {
             SendMessageW(box->Frame(), WM_SETFONT, reinterpret_cast<WPARAM>(made), FALSE);
             MoveWindow(box->Frame(), 0, 0, width, height, TRUE);
         }
-        if (p.row->Parent.empty()) {
+        if (row.Parent.empty()) {
             extentWidth_ = std::max(extentWidth_, Scale(b.Left) + width);
             extentHeight_ = std::max(extentHeight_, Scale(b.Top) + height);
         }
     }
     SelectObject(dc, was);
     ReleaseDC(handle_, dc);
-    if (font_) DeleteObject(static_cast<HFONT>(font_));
+    if (font_) DeleteObject(font_);
     font_ = made;
     UpdateScrolling();
 }
 
 // The client area is as large as the controls' extent, or the window's inside
 // when that is larger; scroll bars show the rest.
-void TForm::UpdateScrolling() {
+void Form::UpdateScrolling() {
     if (scrolling_) return;
     scrolling_ = true;
     for (int pass = 0; pass < 2; ++pass) {  // a bar that appears makes the inside smaller
@@ -110,12 +107,12 @@ void TForm::UpdateScrolling() {
         bar.nPage = static_cast<UINT>(std::max(height, 0));
         bar.nPos = scrollY_;
         SetScrollInfo(handle_, SB_VERT, &bar, TRUE);
-        MoveWindow(client_, -scrollX_, -scrollY_, std::max(extentWidth_, width), std::max(extentHeight_, height), TRUE);
+        MoveWindow(client, -scrollX_, -scrollY_, std::max(extentWidth_, width), std::max(extentHeight_, height), TRUE);
     }
     scrolling_ = false;
 }
 
-void TForm::Scroll(int which, unsigned request) {
+void Form::Scroll(int which, unsigned request) {
     SCROLLINFO bar{};
     bar.cbSize = sizeof bar;
     bar.fMask = SIF_ALL;
@@ -138,10 +135,10 @@ void TForm::Scroll(int which, unsigned request) {
 
 // Scrolls the client area just enough to show the control whole, or its
 // top-left corner when it is larger than the window's inside.
-void TForm::ScrollIntoView(WindowHandle control) {
+void Form::ScrollIntoView(HWND control) {
     RECT shown{};
     GetWindowRect(control, &shown);
-    MapWindowPoints(nullptr, client_, reinterpret_cast<POINT*>(&shown), 2);  // within the whole client area
+    MapWindowPoints(nullptr, client, reinterpret_cast<POINT*>(&shown), 2);  // within the whole client area
     RECT inside{};
     GetClientRect(handle_, &inside);
     const auto bring = [](int& scroll, int from, int to, int view) {
@@ -155,4 +152,5 @@ void TForm::ScrollIntoView(WindowHandle control) {
     if (x != scrollX_ || y != scrollY_) UpdateScrolling();
 }
 
+}  // namespace native
 }  // namespace forms

@@ -1,6 +1,4 @@
 // The Win32 form's context menus and the hints shown over its controls.
-#include "platform/win32/Form.h"
-
 #include <windows.h>
 
 #include <commctrl.h>
@@ -11,25 +9,26 @@
 
 namespace forms {
 
-using native::Wide;
+namespace native {
+
 using namespace formparts;
 
-void TForm::AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
+void Form::AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
                            std::function<void()> handler) {
     MenuEntry entry{{}, Wide(caption) + L"\t" + KeyName(shown), std::move(handler)};
     for (const std::string_view name : controls) {
         if (name.empty()) {
-            entry.targets.push_back(client_);
+            entry.targets.push_back(client);
         } else {
-            TControl* control = Control<TControl>(name);
-            entry.targets.push_back(control->Handle());
-            if (auto* box = dynamic_cast<TGroupBox*>(control)) entry.targets.push_back(box->Frame());
+            Control& control = form_.Control<TControl>(name)->Part();
+            entry.targets.push_back(control.Handle());
+            if (auto* box = dynamic_cast<GroupBox*>(&control)) entry.targets.push_back(box->Frame());
         }
     }
     menus_.push_back(std::move(entry));
 }
 
-bool TForm::ContextMenu(WindowHandle clicked, std::intptr_t screenPoint) {
+bool Form::ContextMenu(HWND clicked, std::intptr_t screenPoint) {
     HMENU menu = CreatePopupMenu();
     std::vector<const MenuEntry*> shown;
     for (const MenuEntry& entry : menus_) {
@@ -56,20 +55,22 @@ bool TForm::ContextMenu(WindowHandle clicked, std::intptr_t screenPoint) {
 
 // A tooltip for each control with a hint, shown by the system when the
 // pointer rests on it.
-void TForm::CreateHints() {
-    for (Hint& hint : hints_) {
+void Form::CreateHints() {
+    for (const ControlDescription& row : description_.Controls) {
+        Control& control = form_.Control<TControl>(row.Name)->Part();
+        if (control.hint.empty()) continue;
         HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = hint.parent;
-        tool.uId = reinterpret_cast<UINT_PTR>(hint.control);
-        tool.lpszText = hint.text.data();
+        tool.hwnd = GetParent(control.Handle());
+        tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
+        tool.lpszText = control.hint.data();
         SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    hints_.clear();
 }
 
+}  // namespace native
 }  // namespace forms

@@ -1,4 +1,4 @@
-#include "platform/win32/Controls.h"
+#include "platform/win32/Native.h"
 
 #include <windows.h>
 
@@ -8,10 +8,6 @@
 
 #include "platform/Colours.h"
 #include "platform/EventHandlers.h"
-#include "platform/win32/Native.h"
-
-// The grid: a list view in report mode that asks for its texts (owner data),
-// with each cell's shade, border and weight drawn by custom draw.
 
 namespace forms {
 
@@ -40,41 +36,44 @@ std::wstring Shown(const std::string& text) {
 
 }  // namespace
 
-TStringGrid::TStringGrid(WindowHandle parent)
-    : TControl(parent, WC_LISTVIEWW,
-               LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER |
-                   LVS_NOCOLUMNHEADER | WS_TABSTOP,
-               WS_EX_CLIENTEDGE) {
+namespace native {
+
+Grid::Grid(Area& area, TStringGrid& owner_)
+    : Control(area.window, WC_LISTVIEWW,
+              LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER |
+                  LVS_NOCOLUMNHEADER | WS_TABSTOP,
+              WS_EX_CLIENTEDGE),
+      owner(owner_) {
     ListView_SetExtendedListViewStyle(Handle(), LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
 }
 
-TStringGrid::~TStringGrid() {
-    if (boldFont_) DeleteObject(static_cast<HFONT>(boldFont_));
+Grid::~Grid() {
+    if (boldFont_) DeleteObject(boldFont_);
 }
 
-std::size_t TStringGrid::Index(int row, int column) const {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+std::size_t Grid::Index(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
 }
 
-void TStringGrid::SetColumnCount(int columns) {
-    while (columns_ < columns) {
+void Grid::SetColumnCount(int count) {
+    while (columns < count) {
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
         column.cx = 60;
-        std::wstring title = static_cast<std::size_t>(columns_) < titles_.size() ? titles_[columns_] : L"";
+        std::wstring title = static_cast<std::size_t>(columns) < titles_.size() ? titles_[columns] : L"";
         column.pszText = title.data();
-        column.iSubItem = columns_;
-        ListView_InsertColumn(Handle(), columns_, &column);
-        ++columns_;
+        column.iSubItem = columns;
+        ListView_InsertColumn(Handle(), columns, &column);
+        ++columns;
     }
-    while (columns_ > columns) ListView_DeleteColumn(Handle(), --columns_);
+    while (columns > count) ListView_DeleteColumn(Handle(), --columns);
 }
 
-void TStringGrid::SetColumnTitles(const std::vector<std::string>& titles) {
+void Grid::SetColumnTitles(const std::vector<std::string>& titles) {
     titles_.clear();
     for (const std::string& title : titles) titles_.push_back(Wide(title));
-    if (columns_ < static_cast<int>(titles_.size())) SetSize(rows_, static_cast<int>(titles_.size()));
-    for (int c = 0; c < columns_ && c < static_cast<int>(titles_.size()); ++c) {
+    if (columns < static_cast<int>(titles_.size())) SetSize(rows, static_cast<int>(titles_.size()));
+    for (int c = 0; c < columns && c < static_cast<int>(titles_.size()); ++c) {
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT;
         column.pszText = titles_[static_cast<std::size_t>(c)].data();
@@ -85,47 +84,43 @@ void TStringGrid::SetColumnTitles(const std::vector<std::string>& titles) {
     SetWindowLongPtrW(Handle(), GWL_STYLE, style);
 }
 
-void TStringGrid::SetSize(int rows, int columns) {
-    rows = std::max(rows, 0);
-    columns = std::max(columns, 0);
-    cells_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), std::wstring());
-    styles_.assign(cells_.size(), CellStyle{});
-    SetColumnCount(columns);
-    rows_ = rows;
-    ListView_SetItemCountEx(Handle(), rows_, LVSICF_NOSCROLL);
+void Grid::SetSize(int rowCount, int columnCount) {
+    rowCount = std::max(rowCount, 0);
+    columnCount = std::max(columnCount, 0);
+    cells.assign(static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(columnCount), std::wstring());
+    styles_.assign(cells.size(), CellStyle{});
+    SetColumnCount(columnCount);
+    rows = rowCount;
+    ListView_SetItemCountEx(Handle(), rows, LVSICF_NOSCROLL);
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void TStringGrid::SetCell(int row, int column, const std::string& text) {
-    if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
-    cells_[Index(row, column)] = Shown(text);
+void Grid::SetCell(int row, int column, const std::string& text) {
+    if (row < 0 || row >= rows || column < 0 || column >= columns) return;
+    cells[Index(row, column)] = Shown(text);
     ListView_RedrawItems(Handle(), row, row);
 }
 
-void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
-    if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
+void Grid::SetCellStyle(int row, int column, const CellStyle& style) {
+    if (row < 0 || row >= rows || column < 0 || column >= columns) return;
     styles_[Index(row, column)] = style;
     ListView_RedrawItems(Handle(), row, row);
 }
 
-void TStringGrid::SetCellDescription(int, int, const std::string&) {}  // see the class's comment
-
-void TStringGrid::SelectRow(int row) {
+void Grid::SelectRow(int row) {
     selecting_ = true;
     ListView_SetItemState(Handle(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    if (row >= 0 && row < rows_) {
+    if (row >= 0 && row < rows) {
         ListView_SetItemState(Handle(), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         ListView_EnsureVisible(Handle(), row, FALSE);
     }
     selecting_ = false;
 }
 
-int TStringGrid::SelectedRow() const { return ListView_GetNextItem(Handle(), -1, LVNI_SELECTED); }
-
-void* TStringGrid::BoldFont() {
+HFONT Grid::BoldFont() {
     const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
     if (!boldFont_ || boldFrom_ != font) {
-        if (boldFont_) DeleteObject(static_cast<HFONT>(boldFont_));
+        if (boldFont_) DeleteObject(boldFont_);
         LOGFONTW description{};
         GetObjectW(font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT), sizeof description,
                    &description);
@@ -136,10 +131,10 @@ void* TStringGrid::BoldFont() {
     return boldFont_;
 }
 
-int TStringGrid::WidestText(const std::vector<std::wstring>& texts, const std::vector<bool>& bold, int padding) {
+int Grid::WidestText(const std::vector<std::wstring>& texts, const std::vector<bool>& bold, int padding) {
     HDC dc = GetDC(Handle());
     const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
-    const auto boldFont = static_cast<HFONT>(BoldFont());
+    const HFONT boldFont = BoldFont();
     const HGDIOBJ was = SelectObject(dc, font);
     int widest = 0;
     for (std::size_t k = 0; k < texts.size(); ++k) {
@@ -153,35 +148,31 @@ int TStringGrid::WidestText(const std::vector<std::wstring>& texts, const std::v
     return widest + MulDiv(padding, native::DpiOf(Handle()), 96);
 }
 
-void TStringGrid::FitToContents() {
-    for (int c = 0; c < columns_; ++c) {
+void Grid::FitToContents() {
+    for (int c = 0; c < columns; ++c) {
         std::vector<std::wstring> texts;
         std::vector<bool> bold;
         if (static_cast<std::size_t>(c) < titles_.size()) texts.push_back(titles_[static_cast<std::size_t>(c)]), bold.push_back(false);
-        for (int r = 0; r < rows_; ++r) texts.push_back(cells_[Index(r, c)]), bold.push_back(styles_[Index(r, c)].Bold);
+        for (int r = 0; r < rows; ++r) texts.push_back(cells[Index(r, c)]), bold.push_back(styles_[Index(r, c)].Bold);
         ListView_SetColumnWidth(Handle(), c, WidestText(texts, bold, 12));  // the list view's own margins
     }
 }
 
-void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
+void Grid::FitColumns(const std::vector<std::string>& widest, int from) {
     std::vector<std::wstring> texts;
     for (const std::string& text : widest) texts.push_back(Shown(text));
     const int width = WidestText(texts, std::vector<bool>(texts.size(), true), 16);  // and a thick border
-    for (int c = std::max(from, 0); c < columns_; ++c) ListView_SetColumnWidth(Handle(), c, width);
+    for (int c = std::max(from, 0); c < columns; ++c) ListView_SetColumnWidth(Handle(), c, width);
 }
 
-void TStringGrid::ShowCell(int row, int) {
-    if (row >= 0 && row < rows_) ListView_EnsureVisible(Handle(), row, FALSE);
-}
-
-std::intptr_t TStringGrid::Notify(std::intptr_t lParam) {
+std::intptr_t Grid::Notify(std::intptr_t lParam) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     switch (header->code) {
         case LVN_GETDISPINFOW: {
             auto* info = reinterpret_cast<NMLVDISPINFOW*>(lParam);
-            if ((info->item.mask & LVIF_TEXT) && info->item.iItem >= 0 && info->item.iItem < rows_ &&
-                info->item.iSubItem >= 0 && info->item.iSubItem < columns_) {
-                const std::wstring& text = cells_[Index(info->item.iItem, info->item.iSubItem)];
+            if ((info->item.mask & LVIF_TEXT) && info->item.iItem >= 0 && info->item.iItem < rows &&
+                info->item.iSubItem >= 0 && info->item.iSubItem < columns) {
+                const std::wstring& text = cells[Index(info->item.iItem, info->item.iSubItem)];
                 lstrcpynW(info->item.pszText, text.c_str(), info->item.cchTextMax);
             }
             return 0;
@@ -189,9 +180,9 @@ std::intptr_t TStringGrid::Notify(std::intptr_t lParam) {
         case LVN_ITEMCHANGED: {
             const auto* change = reinterpret_cast<NMLISTVIEW*>(lParam);
             const bool selected = (change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED);
-            if (selected && !selecting_ && change->iItem >= 0 && OnSelectRow) {
+            if (selected && !selecting_ && change->iItem >= 0 && owner.OnSelectRow) {
                 const int row = change->iItem;
-                CallEventHandler([this, row] { OnSelectRow(row); });
+                CallEventHandler([this, row] { owner.OnSelectRow(row); });
             }
             return 0;
         }
@@ -202,7 +193,7 @@ std::intptr_t TStringGrid::Notify(std::intptr_t lParam) {
             if (stage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
             const int row = static_cast<int>(draw->nmcd.dwItemSpec);
             const int column = draw->iSubItem;
-            if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return CDRF_DODEFAULT;
+            if (row < 0 || row >= rows || column < 0 || column >= columns) return CDRF_DODEFAULT;
             const CellStyle& style = styles_[Index(row, column)];
             if (stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
                 // Each background with the text colour the system pairs it
@@ -219,7 +210,7 @@ std::intptr_t TStringGrid::Notify(std::intptr_t lParam) {
                 }
                 draw->clrText = text;
                 draw->clrTextBk = Readable(back, text);
-                SelectObject(draw->nmcd.hdc, style.Bold ? static_cast<HFONT>(BoldFont())
+                SelectObject(draw->nmcd.hdc, style.Bold ? BoldFont()
                                                         : reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
                 return (style.Frame != Border::None ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT) | CDRF_NEWFONT;
             }
@@ -239,6 +230,38 @@ std::intptr_t TStringGrid::Notify(std::intptr_t lParam) {
         }
         default: return 0;
     }
+}
+
+}  // namespace native
+
+using native::PartOf;
+
+TStringGrid::TStringGrid(native::Area& area) : TControl(new native::Grid(area, *this)) {}
+void TStringGrid::SetColumnTitles(const std::vector<std::string>& titles) {
+    PartOf<native::Grid>(*this).SetColumnTitles(titles);
+}
+void TStringGrid::SetSize(int rows, int columns) { PartOf<native::Grid>(*this).SetSize(rows, columns); }
+int TStringGrid::RowCount() const { return PartOf<native::Grid>(*this).rows; }
+void TStringGrid::SetCell(int row, int column, const std::string& text) {
+    PartOf<native::Grid>(*this).SetCell(row, column, text);
+}
+std::string TStringGrid::Cell(int row, int column) const {
+    const native::Grid& grid = PartOf<native::Grid>(*this);
+    if (row < 0 || row >= grid.rows || column < 0 || column >= grid.columns) return {};
+    return Utf8(grid.cells[grid.Index(row, column)]);
+}
+void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
+    PartOf<native::Grid>(*this).SetCellStyle(row, column, style);
+}
+void TStringGrid::SetCellDescription(int, int, const std::string&) {}  // the list view has no place for one
+void TStringGrid::SelectRow(int row) { PartOf<native::Grid>(*this).SelectRow(row); }
+int TStringGrid::SelectedRow() const { return ListView_GetNextItem(Part().Handle(), -1, LVNI_SELECTED); }
+void TStringGrid::ShowCell(int row, int) {
+    if (row >= 0 && row < RowCount()) ListView_EnsureVisible(Part().Handle(), row, FALSE);
+}
+void TStringGrid::FitToContents() { PartOf<native::Grid>(*this).FitToContents(); }
+void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
+    PartOf<native::Grid>(*this).FitColumns(widest, from);
 }
 
 }  // namespace forms

@@ -1,8 +1,6 @@
 #include "platform/win32/Native.h"
 
 #include "platform/EventHandlers.h"
-#include "platform/win32/Controls.h"
-#include "platform/win32/Form.h"
 
 namespace forms::native {
 
@@ -27,19 +25,19 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 LRESULT Contained(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+            if (Control* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
                 control->Command(HIWORD(wParam));
                 return 0;
             }
             break;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            if (TControl* control = ControlOf(header->hwndFrom)) return control->Notify(lParam);
+            if (Control* control = ControlOf(header->hwndFrom)) return control->Notify(lParam);
             break;
         }
         case WM_ERASEBKGND: return EraseInFormColour(window, reinterpret_cast<HDC>(wParam));
         case WM_CONTEXTMENU:
-            if (TForm* form = FormOf(GetAncestor(window, GA_ROOT))) {
+            if (Form* form = FormOf(GetAncestor(window, GA_ROOT))) {
                 if (form->ContextMenu(reinterpret_cast<HWND>(wParam), lParam)) return 0;
             }
             break;
@@ -113,7 +111,7 @@ bool SetClipboardText(HWND owner, std::wstring_view text) {
 }
 
 const wchar_t* FormClass() {
-    static const ATOM atom = Register(L"forms.TForm", TForm::WindowProc);
+    static const ATOM atom = Register(L"forms.TForm", Form::WindowProc);
     return atom ? L"forms.TForm" : nullptr;
 }
 
@@ -122,15 +120,32 @@ const wchar_t* ContainerClass() {
     return atom ? L"forms.Container" : nullptr;
 }
 
-void Attach(HWND window, TControl* control) { SetPropW(window, kControlProperty, control); }
-TControl* ControlOf(HWND window) {
-    return window ? static_cast<TControl*>(GetPropW(window, kControlProperty)) : nullptr;
+void Attach(HWND window, Control* control) {
+    if (control) {
+        SetPropW(window, kControlProperty, control);
+    } else {
+        RemovePropW(window, kControlProperty);
+    }
 }
-void Attach(HWND window, TForm* form) { SetPropW(window, kFormProperty, form); }
-TForm* FormOf(HWND window) { return window ? static_cast<TForm*>(GetPropW(window, kFormProperty)) : nullptr; }
+Control* ControlOf(HWND window) {
+    return window ? static_cast<Control*>(GetPropW(window, kControlProperty)) : nullptr;
+}
+void Attach(HWND window, Form* form) {
+    if (form) {
+        SetPropW(window, kFormProperty, form);
+    } else {
+        RemovePropW(window, kFormProperty);
+    }
+}
+Form* FormOf(HWND window) { return window ? static_cast<Form*>(GetPropW(window, kFormProperty)) : nullptr; }
+
+HWND Handle(const TForm* form) { return form->Part().Handle(); }
+HWND Handle(const TControl* control) { return control->Part().Handle(); }
+int ScreenDpi(const TForm* form) { return form->Part().ScreenDpi(); }
+bool ProcessMessages() { return forms::Application && forms::Application->Part().ProcessMessages(); }
 
 bool EraseInFormColour(HWND window, HDC dc) {
-    const TForm* form = FormOf(GetAncestor(window, GA_ROOT));
+    const Form* form = FormOf(GetAncestor(window, GA_ROOT));
     RECT inside{};
     GetClientRect(window, &inside);
     FillRect(dc, &inside, GetSysColorBrush(form && form->Color() == SystemColor::Window ? COLOR_WINDOW : COLOR_BTNFACE));

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the Win32 backend's parts share and the rest of the program never
-// sees: text conversions, the window classes and the way from a window handle
-// back to the object that made it.
+// The Win32 side of the layer's classes, for the backend's files and for
+// tests: the parts the backend holds behind them (Parts.h), the window each
+// stands on, text conversions, the window classes and the way from a window
+// handle back to the part that made it. The program itself never includes this.
 
 #include <windows.h>
 
@@ -10,12 +11,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/Parts.h"
+
 namespace forms {
-
-class TControl;
-class TForm;
-
 namespace native {
+
+HWND Handle(const TForm* form);
+HWND Handle(const TControl* control);
+int ScreenDpi(const TForm* form);
+// Handles the messages waiting now, as the application's loop does; false
+// once the main form has closed.
+bool ProcessMessages();
 
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
@@ -36,11 +42,11 @@ const wchar_t* ContainerClass();
 // form's colour; a window's background message answers with it.
 bool EraseInFormColour(HWND window, HDC dc);
 
-// The object behind a window this layer made, or nullptr.
-void Attach(HWND window, TControl* control);
-TControl* ControlOf(HWND window);
-void Attach(HWND window, TForm* form);
-TForm* FormOf(HWND window);
+// The part behind a window this layer made, or nullptr.
+void Attach(HWND window, Control* control);
+Control* ControlOf(HWND window);
+void Attach(HWND window, Form* form);
+Form* FormOf(HWND window);
 
 // The dots per inch of the screen a window is on (the system's before there is one).
 int DpiOf(HWND window);

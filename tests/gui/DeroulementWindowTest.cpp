@@ -19,10 +19,10 @@ QString Text(const QLabel* label) { return label->text(); }
 // The list's grid: each group of ten positions is a row of positions (with
 // the step's marks) above a row of values, after a row header.
 QTableWidgetItem* PositionCell(const TFDeroulement* step, int p) {
-    return step->GListe->item((p - 1) / 10 * 2, (p - 1) % 10 + 1);
+    return Widget(step->GListe)->item((p - 1) / 10 * 2, (p - 1) % 10 + 1);
 }
 QTableWidgetItem* ValueCell(const TFDeroulement* step, int p) {
-    return step->GListe->item((p - 1) / 10 * 2 + 1, (p - 1) % 10 + 1);
+    return Widget(step->GListe)->item((p - 1) / 10 * 2 + 1, (p - 1) % 10 + 1);
 }
 // "4 M\n5": what the grid shows of position p.
 QString Cell(const TFDeroulement* step, int p) {
@@ -37,7 +37,7 @@ struct Searched : ShownWindow {
         Press();
     }
     TFDeroulement* Open() {
-        QTest::keyClick(form->ECherche, Qt::Key_F2);
+        QTest::keyClick(Widget(form->ECherche), Qt::Key_F2);
         return form->FDeroulement();
     }
 };
@@ -56,7 +56,7 @@ bool FitsItsScreen(const QWidget* window) {
 // grid scrolling sideways.
 bool TextsAreWhole(TFDeroulement* step) {
     static const QRegularExpression breakable(" [;:!?»](?!=)");  // French puts a no-break space there
-    for (QLabel* label : step->findChildren<QLabel*>()) {
+    for (QLabel* label : Widget(step)->findChildren<QLabel*>()) {
         if (label->text().contains(breakable)) {
             qWarning("%s: \"%s\" has a breakable space before its punctuation", qPrintable(label->objectName()),
                      qPrintable(label->text()));
@@ -72,7 +72,7 @@ bool TextsAreWhole(TFDeroulement* step) {
             return false;
         }
     }
-    for (forms::TStringGrid* grid : {step->GListe, step->GEtapes, step->GAlgo}) {
+    for (QTableWidget* grid : {Widget(step->GListe), Widget(step->GEtapes), Widget(step->GAlgo)}) {
         if (grid->horizontalScrollBar()->isVisible()) {
             qWarning("%s scrolls sideways", qPrintable(grid->objectName()));
             return false;
@@ -105,13 +105,13 @@ private slots:
         ShownWindow w;
         QVERIFY(w.Exposed());
         QVERIFY(!w.form->FDeroulement());  // nothing built at start-up
-        QTest::keyClick(w.form->MNombres, Qt::Key_F2);
+        QTest::keyClick(Widget(w.form->MNombres), Qt::Key_F2);
         TFDeroulement* step = w.form->FDeroulement();
         QVERIFY(step);
-        QVERIFY(step->isVisible());
-        QCOMPARE(step->windowTitle(), QString("Déroulement — Recherche dichotomique"));
-        QCOMPARE(Text(step->LEtat), QString("Saisissez des nombres puis appuyez sur Cherche."));
-        QTest::keyClick(w.form->BCherche, Qt::Key_F2);  // from any control: the same window
+        QVERIFY(Widget(step)->isVisible());
+        QCOMPARE(Widget(step)->windowTitle(), QString("Déroulement — Recherche dichotomique"));
+        QCOMPARE(Text(Widget(step->LEtat)), QString("Saisissez des nombres puis appuyez sur Cherche."));
+        QTest::keyClick(Widget(w.form->BCherche), Qt::Key_F2);  // from any control: the same window
         QCOMPARE(w.form->FDeroulement(), step);
         QVERIFY(w.errors.empty());
     }
@@ -119,20 +119,20 @@ private slots:
     void mainWindowGainsOnlyMenuAndHint() {
         ShownWindow w;
         QVERIFY(w.Exposed());
-        for (QWidget* target : {w.form->findChild<QWidget*>("client"), static_cast<QWidget*>(w.form->GBTrouve),
-                                static_cast<QWidget*>(w.form->GBNombres)}) {
+        for (QWidget* target : {Widget(w.form)->findChild<QWidget*>("client"), static_cast<QWidget*>(Widget(w.form->GBTrouve)),
+                                static_cast<QWidget*>(Widget(w.form->GBNombres))}) {
             QCOMPARE(target->contextMenuPolicy(), Qt::ActionsContextMenu);
             QCOMPARE(target->actions().size(), 1);
             QCOMPARE(target->actions().front()->text(), QString("Déroulement pas à pas…"));
             QCOMPARE(target->actions().front()->shortcut(), QKeySequence(Qt::Key_F2));
         }
         // The edits and the memo keep their own edit menus.
-        for (QWidget* edit : {static_cast<QWidget*>(w.form->MNombres), static_cast<QWidget*>(w.form->ECherche)}) {
+        for (QWidget* edit : {static_cast<QWidget*>(Widget(w.form->MNombres)), static_cast<QWidget*>(Widget(w.form->ECherche))}) {
             QCOMPARE(edit->contextMenuPolicy(), Qt::DefaultContextMenu);
         }
-        QCOMPARE(w.form->BCherche->toolTip(), QString("Entrée ou Espace : chercher — F2 : déroulement pas à pas"));
-        w.form->GBNombres->actions().front()->trigger();
-        QVERIFY(w.form->FDeroulement() && w.form->FDeroulement()->isVisible());
+        QCOMPARE(Widget(w.form->BCherche)->toolTip(), QString("Entrée ou Espace : chercher — F2 : déroulement pas à pas"));
+        Widget(w.form->GBNombres)->actions().front()->trigger();
+        QVERIFY(w.form->FDeroulement() && Widget(w.form->FDeroulement())->isVisible());
     }
 
     // Before any search the step buttons do nothing, so they are off; the
@@ -140,21 +140,21 @@ private slots:
     void idleControlsAreOffAndTheMarkedLineIsTheSearchs() {
         ShownWindow w;
         QVERIFY(w.Exposed());
-        QTest::keyClick(w.form->MNombres, Qt::Key_F2);
+        QTest::keyClick(Widget(w.form->MNombres), Qt::Key_F2);
         TFDeroulement* step = w.form->FDeroulement();
-        for (QWidget* button : {step->BPremiere, step->BPrecedente, step->BSuivante, step->BDerniere}) {
+        for (QWidget* button : {Widget(step->BPremiere), Widget(step->BPrecedente), Widget(step->BSuivante), Widget(step->BDerniere)}) {
             QVERIFY(!button->isEnabled());
         }
         const auto click = [&](int row) {
-            QTest::mouseClick(step->GAlgo->viewport(), Qt::LeftButton, {},
-                              step->GAlgo->visualItemRect(step->GAlgo->item(row, 0)).center());
+            QTest::mouseClick(Widget(step->GAlgo)->viewport(), Qt::LeftButton, {},
+                              Widget(step->GAlgo)->visualItemRect(Widget(step->GAlgo)->item(row, 0)).center());
         };
         click(3);
         QTRY_COMPARE(step->GAlgo->SelectedRow(), -1);
 
         w.Type("1\n3\n5\n5\n5\n8\n9", "5");
         w.Press();
-        QTRY_VERIFY(step->BSuivante->isEnabled());
+        QTRY_VERIFY(Widget(step->BSuivante)->isEnabled());
         step->Va(2);
         const int marked = step->GAlgo->SelectedRow();
         QVERIFY(marked >= 0);
@@ -170,24 +170,24 @@ private slots:
         Searched w;
         QVERIFY(w.Exposed());
         TFDeroulement* step = w.Open();
-        QVERIFY(QTest::qWaitForWindowExposed(step));
-        const QRect room = step->screen()->availableGeometry();
-        const QRect main = w.form->frameGeometry();
-        const QRect shown = step->frameGeometry();
+        QVERIFY(QTest::qWaitForWindowExposed(Widget(step)));
+        const QRect room = Widget(step)->screen()->availableGeometry();
+        const QRect main = Widget(w.form)->frameGeometry();
+        const QRect shown = Widget(step)->frameGeometry();
         QVERIFY(room.contains(main));
         QVERIFY(room.contains(shown));
         const auto onScreen = [](QWidget* control) { return QRect(control->mapToGlobal(QPoint(0, 0)), control->size()); };
-        QVERIFY(!shown.intersects(onScreen(w.form->BCherche)));
-        QVERIFY(!shown.intersects(onScreen(w.form->GBTrouve)));
+        QVERIFY(!shown.intersects(onScreen(Widget(w.form->BCherche))));
+        QVERIFY(!shown.intersects(onScreen(Widget(w.form->GBTrouve))));
         if (room.width() >= 283 + 720) QVERIFY(!shown.intersects(main));
 
-        step->move(40, 30);
-        QTest::keyClick(step, Qt::Key_Escape);
-        QVERIFY(!step->isVisible());
+        Widget(step)->move(40, 30);
+        QTest::keyClick(Widget(step), Qt::Key_Escape);
+        QVERIFY(!Widget(step)->isVisible());
         w.form->MontreDeroulement();  // as F2 does
-        QVERIFY(step->isVisible());
-        QCOMPARE(step->frameGeometry().topLeft(), QPoint(40, 30));
-        QCOMPARE(w.form->frameGeometry().topLeft(), main.topLeft());
+        QVERIFY(Widget(step)->isVisible());
+        QCOMPARE(Widget(step)->frameGeometry().topLeft(), QPoint(40, 30));
+        QCOMPARE(Widget(w.form)->frameGeometry().topLeft(), main.topLeft());
     }
 
     // A halving step marks the loop test, the branch taken and the new Milieu.
@@ -197,8 +197,8 @@ private slots:
         TFDeroulement* step = w.Open();
         step->Va(1);
         QList<int> marked;
-        for (int row = 0; row < step->GAlgo->rowCount(); ++row) {
-            if (step->GAlgo->item(row, 0)->data(Qt::UserRole).toBool()) marked << row;
+        for (int row = 0; row < Widget(step->GAlgo)->rowCount(); ++row) {
+            if (Widget(step->GAlgo)->item(row, 0)->data(Qt::UserRole).toBool()) marked << row;
         }
         QCOMPARE(marked, (QList<int>{2, 4, 5}));
         QCOMPARE(step->GAlgo->SelectedRow(), 4);  // the branch taken
@@ -212,16 +212,16 @@ private slots:
         step->Va(4);
         const auto marks = [step] {
             QList<int> marked;
-            for (int row = 0; row < step->GAlgo->rowCount(); ++row) {
-                if (step->GAlgo->item(row, 0)->data(Qt::UserRole).toInt() != 0) marked << row;
+            for (int row = 0; row < Widget(step->GAlgo)->rowCount(); ++row) {
+                if (Widget(step->GAlgo)->item(row, 0)->data(Qt::UserRole).toInt() != 0) marked << row;
             }
             return std::pair(marked, step->GAlgo->SelectedRow());
         };
         const auto inPseudocode = marks();
-        QCOMPARE(step->GAlgo->item(1, 0)->text(), QString("Debut := 1 ; Fin := N ; Milieu := (Debut + Fin) div 2"));
-        step->CLangage->setCurrentIndex(1);  // as the user chooses
-        QCOMPARE(step->GAlgo->rowCount(), static_cast<int>(vesk::Python().size()));
-        QCOMPARE(step->GAlgo->item(1, 0)->text(), QString("Debut, Fin = 1, N ; Milieu = (Debut + Fin) // 2"));
+        QCOMPARE(Widget(step->GAlgo)->item(1, 0)->text(), QString("Debut := 1 ; Fin := N ; Milieu := (Debut + Fin) div 2"));
+        Widget(step->CLangage)->setCurrentIndex(1);  // as the user chooses
+        QCOMPARE(Widget(step->GAlgo)->rowCount(), static_cast<int>(vesk::Python().size()));
+        QCOMPARE(Widget(step->GAlgo)->item(1, 0)->text(), QString("Debut, Fin = 1, N ; Milieu = (Debut + Fin) // 2"));
         QCOMPARE(marks(), inPseudocode);
         QCOMPARE(step->Etape(), 4);
         QVERIFY(TextsAreWhole(step));
@@ -246,7 +246,7 @@ private slots:
         w.Type("4\n8\n15", "8");
         w.Press();
         if (reopened) step = w.Open();
-        QTRY_COMPARE(Text(step->LEtat), QString("Recherche de X = 8 dans une liste de 3 nombres."));
+        QTRY_COMPARE(Text(Widget(step->LEtat)), QString("Recherche de X = 8 dans une liste de 3 nombres."));
         QCOMPARE(Cell(step, 2), QString("2 M\n8"));
         for (int p = 4; p <= 10; ++p) {
             for (const QTableWidgetItem* cell : {PositionCell(step, p), ValueCell(step, p)}) {
@@ -262,18 +262,18 @@ private slots:
         Searched w;  // searched before the window exists
         QVERIFY(w.Exposed());
         TFDeroulement* step = w.Open();
-        QCOMPARE(step->GEtapes->rowCount(), 9);
+        QCOMPARE(Widget(step->GEtapes)->rowCount(), 9);
         QCOMPARE(step->GEtapes->SelectedRow(), 0);
-        QCOMPARE(Text(step->LPhrase), QString("Étape 1 sur 9\u00A0: Debut := 1, Fin := 7, Milieu := (1 + 7) div 2 = 4."));
+        QCOMPARE(Text(Widget(step->LPhrase)), QString("Étape 1 sur 9\u00A0: Debut := 1, Fin := 7, Milieu := (1 + 7) div 2 = 4."));
         QCOMPARE(Cell(step, 4), QString("4 M\n5"));
 
         step->Va(5);
         w.Type("10\n20\n200\n200", "200");  // a new search goes back to the first step
         w.Press();
-        QCOMPARE(w.form->EDe->text(), QString("3"));  // the results at once; the step window just after
+        QCOMPARE(Widget(w.form->EDe)->text(), QString("3"));  // the results at once; the step window just after
         QTRY_COMPARE(step->Etape(), 0);
-        QCOMPARE(Text(step->LEtat), QString("Recherche de X = 200 dans une liste de 4 nombres."));
-        QCOMPARE(step->GEtapes->item(step->GEtapes->rowCount() - 1, 5)->text(), QString("de 3 à 4"));
+        QCOMPARE(Text(Widget(step->LEtat)), QString("Recherche de X = 200 dans une liste de 4 nombres."));
+        QCOMPARE(Widget(step->GEtapes)->item(Widget(step->GEtapes)->rowCount() - 1, 5)->text(), QString("de 3 à 4"));
     }
 
     void failedPressKeepsTheSearchAndSaysWhy() {
@@ -283,44 +283,26 @@ private slots:
         w.Type("1\nabc", "5");
         w.Press();
         QCOMPARE(w.errors, (std::vector<std::string>{"'abc' is not a valid integer value"}));
-        QCOMPARE(Text(step->LEtat),
+        QCOMPARE(Text(Widget(step->LEtat)),
                  QString("La dernière recherche a échoué\u00A0: 'abc' is not a valid integer value. Voici la précédente."));
-        QCOMPARE(step->GEtapes->rowCount(), 9);  // the previous search stays
+        QCOMPARE(Widget(step->GEtapes)->rowCount(), 9);  // the previous search stays
     }
 
-    void keysAndButtonsMoveTheStep() {
+    // Keys and buttons are tested on every backend (tests/forms); here the mouse: a row of
+    // the table goes to its step, and each cell tells a screen reader its marks.
+    void rowsOfTheTableGoToTheirStep() {
         Searched w;
         QVERIFY(w.Exposed());
         TFDeroulement* step = w.Open();
-        QVERIFY(QTest::qWaitForWindowExposed(step));
-        step->activateWindow();
-        QWidget* focus = step->GEtapes;  // keys reach the window from any of its controls
-        QTest::keyClick(focus, Qt::Key_Right);
+        QVERIFY(QTest::qWaitForWindowExposed(Widget(step)));
+        Widget(step)->activateWindow();
+        QTest::mouseClick(Widget(step->BSuivante), Qt::LeftButton);
         QCOMPARE(step->Etape(), 1);
-        QTest::keyClick(focus, Qt::Key_End);
-        QCOMPARE(step->Etape(), 8);
-        QTest::keyClick(focus, Qt::Key_Right);  // no further than the last
-        QCOMPARE(step->Etape(), 8);
-        QTest::keyClick(focus, Qt::Key_Left);
-        QCOMPARE(step->Etape(), 7);
-        QTest::keyClick(focus, Qt::Key_Home);
-        QCOMPARE(step->Etape(), 0);
-        QVERIFY(!step->BPrecedente->isEnabled());
-        QTest::mouseClick(step->BSuivante, Qt::LeftButton);
-        QTest::mouseClick(step->BSuivante, Qt::LeftButton);
-        QCOMPARE(step->Etape(), 2);
-        QTest::mouseClick(step->BDerniere, Qt::LeftButton);
-        QCOMPARE(step->Etape(), 8);
-        QTest::mouseClick(step->BPremiere, Qt::LeftButton);
-        QCOMPARE(step->Etape(), 0);
-        // A row of the table goes to its step.
-        const QRect row = step->GEtapes->visualItemRect(step->GEtapes->item(4, 1));
-        QTest::mouseClick(step->GEtapes->viewport(), Qt::LeftButton, {}, row.center());
+        const QRect row = Widget(step->GEtapes)->visualItemRect(Widget(step->GEtapes)->item(4, 1));
+        QTest::mouseClick(Widget(step->GEtapes)->viewport(), Qt::LeftButton, {}, row.center());
         QCOMPARE(step->Etape(), 4);
         QCOMPARE(ValueCell(step, 2)->data(Qt::AccessibleTextRole).toString(),
                  QString("position 2, valeur 3, dans la zone, i, comparée à X"));
-        QTest::keyClick(focus, Qt::Key_Escape);
-        QVERIFY(!step->isVisible());
         QVERIFY(w.errors.empty());
     }
 
@@ -331,22 +313,22 @@ private slots:
         QVERIFY(w.Exposed());
         w.form->MontreDeroulement();
         TFDeroulement* step = w.form->FDeroulement();
-        QVERIFY(QTest::qWaitForWindowExposed(step));
-        QVERIFY(!step->BCopier->isEnabled());
+        QVERIFY(QTest::qWaitForWindowExposed(Widget(step)));
+        QVERIFY(!Widget(step->BCopier)->isEnabled());
         QGuiApplication::clipboard()->setText("avant");
-        QTest::keyClick(step->GEtapes, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Widget(step->GEtapes), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("avant"));
 
         w.Type("1\n3\n5\n5\n5\n8\n9", "5");
         w.Press();
-        QTRY_VERIFY(step->BCopier->isEnabled());
-        step->activateWindow();
-        QTest::keyClick(step->GEtapes, Qt::Key_C, Qt::ControlModifier);
+        QTRY_VERIFY(Widget(step->BCopier)->isEnabled());
+        Widget(step)->activateWindow();
+        QTest::keyClick(Widget(step->GEtapes), Qt::Key_C, Qt::ControlModifier);
         const QString copied = QGuiApplication::clipboard()->text();
         QCOMPARE(copied, QString::fromStdString(vesk::TexteACopier(*step->Montree())));
         QVERIFY(copied.startsWith("Liste\t1\t3\t5\t5\t5\t8\t9\nX\t5\nDe\t3\nA\t5\n"));
         QGuiApplication::clipboard()->setText("avant");
-        QTest::mouseClick(step->BCopier, Qt::LeftButton);
+        QTest::mouseClick(Widget(step->BCopier), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         QVERIFY(w.errors.empty());
     }
@@ -358,37 +340,37 @@ private slots:
         Searched w;
         QVERIFY(w.Exposed());
         TFDeroulement* step = w.Open();
-        QVERIFY(QTest::qWaitForWindowExposed(step));
-        step->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(Widget(step)));
+        Widget(step)->activateWindow();
         QCOMPARE(step->Minuteur.Interval(), 1000);
-        step->CVitesse->setCurrentIndex(0);  // as the user chooses
+        Widget(step->CVitesse)->setCurrentIndex(0);  // as the user chooses
         QCOMPARE(step->Minuteur.Interval(), 250);
 
-        QTest::keyClick(step->GEtapes, Qt::Key_P);
+        QTest::keyClick(Widget(step->GEtapes), Qt::Key_P);
         QVERIFY(step->EnLecture());
-        QCOMPARE(step->BLecture->text(), QString("Pause"));
-        const QString before = Text(step->LPhrase);
+        QCOMPARE(Widget(step->BLecture)->text(), QString("Pause"));
+        const QString before = Text(Widget(step->LPhrase));
         step->Minuteur.Tick();
         step->Minuteur.Tick();
         QCOMPARE(step->Etape(), 2);
-        QVERIFY(Text(step->LPhrase) != before);
-        QTest::keyClick(step->GEtapes, Qt::Key_Right);  // a step asked for stops playing
+        QVERIFY(Text(Widget(step->LPhrase)) != before);
+        QTest::keyClick(Widget(step->GEtapes), Qt::Key_Right);  // a step asked for stops playing
         QVERIFY(!step->EnLecture());
         QCOMPARE(step->Etape(), 3);
-        QCOMPARE(step->BLecture->text(), QString("Lecture"));
+        QCOMPARE(Widget(step->BLecture)->text(), QString("Lecture"));
 
-        QTest::mouseClick(step->BLecture, Qt::LeftButton);
+        QTest::mouseClick(Widget(step->BLecture), Qt::LeftButton);
         for (int k = 0; k < 20 && step->EnLecture(); ++k) step->Minuteur.Tick();
         QVERIFY(!step->EnLecture());  // stopped at the last step
         QCOMPARE(step->Etape(), 8);
-        QTest::keyClick(step->GEtapes, Qt::Key_P);  // from the last step: from the first again
+        QTest::keyClick(Widget(step->GEtapes), Qt::Key_P);  // from the last step: from the first again
         QVERIFY(step->EnLecture());
         QCOMPARE(step->Etape(), 0);
 
         // The main window answers at once while the steps play, and a new search stops them.
         w.Type("4\n8\n15", "8");
         w.Press();
-        QCOMPARE(w.form->EDe->text(), QString("2"));
+        QCOMPARE(Widget(w.form->EDe)->text(), QString("2"));
         QTRY_VERIFY(!step->EnLecture());
         QVERIFY(w.errors.empty());
     }
@@ -400,27 +382,27 @@ private slots:
         Searched w("1\n3\n5\n5\n5\n8\n9\n11\n13\n15", "13");
         QVERIFY(w.Exposed());
         TFDeroulement* step = w.Open();
-        QVERIFY(QTest::qWaitForWindowExposed(step));
-        step->activateWindow();
-        const int font = step->GListe->font().pixelSize();
-        for (int k = 0; k < 8; ++k) QTest::keyClick(step->GEtapes, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowExposed(Widget(step)));
+        Widget(step)->activateWindow();
+        const int font = Widget(step->GListe)->font().pixelSize();
+        for (int k = 0; k < 8; ++k) QTest::keyClick(Widget(step->GEtapes), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(step->Zoom(), 250);
-        QVERIFY(std::abs(step->GListe->font().pixelSize() - font * 2.5) <= 1.0);  // rounded once, from the design
-        QVERIFY(FitsItsScreen(step));
-        for (int k = 0; k < step->GEtapes->rowCount(); ++k) {
+        QVERIFY(std::abs(Widget(step->GListe)->font().pixelSize() - font * 2.5) <= 1.0);  // rounded once, from the design
+        QVERIFY(FitsItsScreen(Widget(step)));
+        for (int k = 0; k < Widget(step->GEtapes)->rowCount(); ++k) {
             step->Va(k);
             QVERIFY(TextsAreWhole(step));
         }
-        QTest::keyClick(step->GEtapes, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(Widget(step->GEtapes), Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(step->Zoom(), 200);
-        step->CVitesse->setCurrentIndex(4);  // 2 s, as the user chooses
+        Widget(step->CVitesse)->setCurrentIndex(4);  // 2 s, as the user chooses
 
         TFDeroulement again(w.form.get());
         QCOMPARE(again.Zoom(), 200);
         QCOMPARE(again.Minuteur.Interval(), 2000);
-        QTest::keyClick(step->GEtapes, Qt::Key_0, Qt::ControlModifier);
+        QTest::keyClick(Widget(step->GEtapes), Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(step->Zoom(), 100);
-        QCOMPARE(step->GListe->font().pixelSize(), font);
+        QCOMPARE(Widget(step->GListe)->font().pixelSize(), font);
         QVERIFY(w.errors.empty());
     }
 
@@ -457,11 +439,11 @@ private slots:
         Searched w;
         QVERIFY(w.Exposed());
         TFDeroulement* step = w.Open();
-        w.form->activateWindow();
-        w.form->ECherche->setFocus();
-        w.form->ECherche->setCursorPosition(1);
-        QTest::keyClick(w.form->ECherche, Qt::Key_Left);
-        QCOMPARE(w.form->ECherche->cursorPosition(), 0);
+        Widget(w.form)->activateWindow();
+        Widget(w.form->ECherche)->setFocus();
+        Widget(w.form->ECherche)->setCursorPosition(1);
+        QTest::keyClick(Widget(w.form->ECherche), Qt::Key_Left);
+        QCOMPARE(Widget(w.form->ECherche)->cursorPosition(), 0);
         QCOMPARE(step->Etape(), 0);
     }
 
@@ -486,31 +468,31 @@ private slots:
         QVERIFY(w.Exposed());
         w.form->MontreDeroulement();
         TFDeroulement* step = w.form->FDeroulement();
-        QVERIFY(step && QTest::qWaitForWindowExposed(step));
-        const QString before = step->LEtat->text();
+        QVERIFY(step && QTest::qWaitForWindowExposed(Widget(step)));
+        const QString before = Widget(step->LEtat)->text();
         w.Type(list, value);
         w.Press();
-        QTRY_VERIFY(step->LEtat->text() != before);  // the step window follows the press
+        QTRY_VERIFY(Widget(step->LEtat)->text() != before);  // the step window follows the press
         w.errors.clear();
-        QVERIFY(FitsItsScreen(step));
-        for (int k = 0; k < step->GEtapes->rowCount(); ++k) {
+        QVERIFY(FitsItsScreen(Widget(step)));
+        for (int k = 0; k < Widget(step->GEtapes)->rowCount(); ++k) {
             step->Va(k);
             QVERIFY(TextsAreWhole(step));
             // The cell the step is about is in view.
             const vesk::Etape& e = step->Montree()->Etapes[static_cast<std::size_t>(k)];
             const int about = e.Lue != 0 ? e.Lue : e.Milieu;
             if (about != 0) {
-                QVERIFY2(step->GListe->viewport()->rect().contains(step->GListe->visualItemRect(ValueCell(step, about))),
+                QVERIFY2(Widget(step->GListe)->viewport()->rect().contains(Widget(step->GListe)->visualItemRect(ValueCell(step, about))),
                          qPrintable(QString("step %1: position %2 is out of view").arg(k + 1).arg(about)));
             }
         }
-        QTest::keyClick(step, Qt::Key_End);
-        const QRect lastLine = step->GAlgo->visualItemRect(step->GAlgo->item(step->GAlgo->rowCount() - 1, 0));
-        QVERIFY2(step->GAlgo->viewport()->rect().contains(lastLine), "the algorithm is not shown whole");
+        QTest::keyClick(Widget(step), Qt::Key_End);
+        const QRect lastLine = Widget(step->GAlgo)->visualItemRect(Widget(step->GAlgo)->item(Widget(step->GAlgo)->rowCount() - 1, 0));
+        QVERIFY2(Widget(step->GAlgo)->viewport()->rect().contains(lastLine), "the algorithm is not shown whole");
         const qreal ratio = qEnvironmentVariableIsSet("DICHOTOMIE_TEST_DPR") ? qgetenv("DICHOTOMIE_TEST_DPR").toDouble()
                                                                              : 1.0;
-        QCOMPARE(step->devicePixelRatioF(), ratio);
-        QCOMPARE(step->grab().size(), (QSizeF(step->size()) * ratio).toSize());
+        QCOMPARE(Widget(step)->devicePixelRatioF(), ratio);
+        QCOMPARE(Widget(step)->grab().size(), (QSizeF(Widget(step)->size()) * ratio).toSize());
     }
 
     // Every cell of the list, as drawn, on the desktop's palette and on
@@ -529,31 +511,31 @@ private slots:
         Searched w("1\n3\n5\n7\n9\n11\n13\n15\n17\n19", "13");
         QVERIFY(w.Exposed());
         TFDeroulement* step = w.Open();
-        QVERIFY(QTest::qWaitForWindowExposed(step));
+        QVERIFY(QTest::qWaitForWindowExposed(Widget(step)));
         step->Va(1);  // 5 compared, the range 6 to 10, 8 the middle
-        step->setPalette(palette);
-        const QImage image = step->GListe->viewport()->grab().toImage();
+        Widget(step)->setPalette(palette);
+        const QImage image = Widget(step->GListe)->viewport()->grab().toImage();
         for (int p = 1; p <= 10; ++p) {
             for (const QTableWidgetItem* cell : {PositionCell(step, p), ValueCell(step, p)}) {
-                const DrawnCell drawn = Drawn(image, step->GListe->visualItemRect(cell));
+                const DrawnCell drawn = Drawn(image, Widget(step->GListe)->visualItemRect(cell));
                 QVERIFY2(drawn.Contrast() >= forms::ReadableContrast,
                          qPrintable(QString("\"%1\": %2 on %3").arg(cell->text(), drawn.ink.name(), drawn.back.name())));
             }
         }
         QCOMPARE(PositionCell(step, 5)->data(Qt::UserRole).toInt(), static_cast<int>(forms::Border::Thick));
-        const QRect inside = step->GListe->visualItemRect(ValueCell(step, 6));
+        const QRect inside = Widget(step->GListe)->visualItemRect(ValueCell(step, 6));
         const QColor border = image.pixelColor(inside.left(), inside.center().y());
-        const QColor outside = Drawn(image, step->GListe->visualItemRect(ValueCell(step, 4))).back;
+        const QColor outside = Drawn(image, Widget(step->GListe)->visualItemRect(ValueCell(step, 4))).back;
         QVERIFY2(ContrastOf(border, outside) >= 3.0,
                  qPrintable(QString("range border %1 against %2").arg(border.name(), outside.name())));
     }
 
     void closingTheMainWindowEndsTheProgramWithTheStepWindowOpen() {
         forms::Application->CreateForm(FVesk);
-        QTimer::singleShot(0, FVesk, [] {
+        QTimer::singleShot(0, Widget(FVesk), [] {
             FVesk->MontreDeroulement();
-            QVERIFY(FVesk->FDeroulement()->isVisible());
-            FVesk->close();
+            QVERIFY(Widget(FVesk->FDeroulement())->isVisible());
+            Widget(FVesk)->close();
         });
         QTimer watchdog;
         watchdog.callOnTimeout([] { QCoreApplication::exit(99); });

@@ -11,8 +11,16 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/qt/Native.h"
 #include "Drawn.h"
 #include "window/VeskU.h"
+
+// The widget a form or control of the layer stands on.
+using forms::native::Widget;
+template <class T>
+auto Widget(const std::unique_ptr<T>& layerObject) {
+    return Widget(layerObject.get());
+}
 
 // Types text into a widget key by key; '\n' is the Enter key.
 inline void TypeKeys(QWidget* widget, const QString& text) {
@@ -31,22 +39,21 @@ struct ShownWindow {
 
     ShownWindow() {
         forms::Application->OnException = [this](const std::string& message) { errors.push_back(message); };
-        form->show();
-        form->activateWindow();
+        form->Show();
     }
     ~ShownWindow() { forms::Application->OnException = nullptr; }
 
-    bool Exposed() { return QTest::qWaitForWindowExposed(form.get()); }
+    bool Exposed() { return QTest::qWaitForWindowExposed(Widget(form)); }
 
     // Types a list (lines separated by '\n') and a value, as a user would.
     void Type(const QString& list, const QString& value) {
-        form->MNombres->clear();
-        form->ECherche->clear();
-        TypeKeys(form->MNombres, list);
-        TypeKeys(form->ECherche, value);
+        form->MNombres->SetText("");
+        form->ECherche->SetText("");
+        TypeKeys(Widget(form->MNombres), list);
+        TypeKeys(Widget(form->ECherche), value);
     }
 
-    void Press() { QTest::mouseClick(form->BCherche, Qt::LeftButton); }
+    void Press() { QTest::mouseClick(Widget(form->BCherche), Qt::LeftButton); }
 };
 
 // What a modal box showed before it was dismissed.

@@ -18,10 +18,10 @@ QString NotInteger(const QString& text) { return "'" + text + "' is not a valid 
 
 // Pastes text into the list the way a user does: clipboard, then Ctrl+V.
 void Paste(TFVesk& form, const QString& text) {
-    form.MNombres->clear();
+    Widget(form.MNombres)->clear();
     QApplication::clipboard()->setText(text);
-    form.MNombres->setFocus();
-    QTest::keyClick(form.MNombres, Qt::Key_V, Qt::ControlModifier);
+    Widget(form.MNombres)->setFocus();
+    QTest::keyClick(Widget(form.MNombres), Qt::Key_V, Qt::ControlModifier);
 }
 
 // The outcome the plain command gives for the lines a user typed: lines split
@@ -59,9 +59,9 @@ private slots:
         QVERIFY(w.Exposed());
         QString huge;
         for (int i = 0; i < 100000; ++i) huge += QString::number(i % 1000) + "\n";
-        w.form->MNombres->setPlainText(huge);
-        w.form->ECherche->setText("5");
-        w.form->EDe->setText("kept");
+        Widget(w.form->MNombres)->setPlainText(huge);
+        Widget(w.form->ECherche)->setText("5");
+        Widget(w.form->EDe)->setText("kept");
 
         QCoreApplication::processEvents();
         QElapsedTimer clock;
@@ -70,10 +70,10 @@ private slots:
         const qint64 pressMs = clock.elapsed();
         QCOMPARE(w.errors, std::vector<std::string>{"La liste compte plus de 100 lignes ; elle en accepte 100 au plus"});
         QVERIFY2(pressMs < 50, qPrintable(QString("the press took %1 ms").arg(pressMs)));
-        const QTextBlock far = w.form->MNombres->document()->findBlockByNumber(99000);
+        const QTextBlock far = Widget(w.form->MNombres)->document()->findBlockByNumber(99000);
         QCOMPARE(far.layout()->lineCount(), 0);  // never laid out
-        QCOMPARE(w.form->MNombres->toPlainText(), huge);
-        QCOMPARE(w.form->EDe->text(), QString("kept"));
+        QCOMPARE(Widget(w.form->MNombres)->toPlainText(), huge);
+        QCOMPARE(Widget(w.form->EDe)->text(), QString("kept"));
     }
 
     // Each paste is answered at once, and either kept whole or refused with a
@@ -109,11 +109,11 @@ private slots:
         QFETCH(QString, refusal);
         ShownWindow w;
         QVERIFY(w.Exposed());
-        w.form->MNombres->setPlainText("5\n7");
-        w.form->ECherche->setText("7");
-        QWidget* target = control == "memo" ? static_cast<QWidget*>(w.form->MNombres) : w.form->ECherche;
+        Widget(w.form->MNombres)->setPlainText("5\n7");
+        Widget(w.form->ECherche)->setText("7");
+        QWidget* target = control == "memo" ? static_cast<QWidget*>(Widget(w.form->MNombres)) : Widget(w.form->ECherche);
         const auto held = [&] {
-            return control == "memo" ? w.form->MNombres->toPlainText() : w.form->ECherche->text();
+            return control == "memo" ? Widget(w.form->MNombres)->toPlainText() : Widget(w.form->ECherche)->text();
         };
         const QString before = held();
         QApplication::clipboard()->setText(pasted);
@@ -166,11 +166,11 @@ private slots:
         ShownWindow w;
         QVERIFY(w.Exposed());
         forms::Application->OnException = nullptr;  // the real box
-        w.form->ECherche->setText(value);
+        Widget(w.form->ECherche)->setText(value);
         QRect box;
         QString copied;
         QString text;
-        const QRect room = w.form->screen()->availableGeometry();
+        const QRect room = Widget(w.form)->screen()->availableGeometry();
         QTimer poll;
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -198,8 +198,8 @@ private slots:
     void windowFitsTheScreen() {
         ShownWindow w;
         QVERIFY(w.Exposed());
-        const QRect room = w.form->screen()->availableGeometry();
-        const QRect window = w.form->frameGeometry();
+        const QRect room = Widget(w.form)->screen()->availableGeometry();
+        const QRect window = Widget(w.form)->frameGeometry();
         QVERIFY2(room.contains(window), qPrintable(QString("window %1x%2 at %3,%4 on a screen of %5x%6")
                                                        .arg(window.width()).arg(window.height()).arg(window.x())
                                                        .arg(window.y()).arg(room.width()).arg(room.height())));
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(w.Exposed());
         forms::Application->OnException = nullptr;
         const QString reversing = QString(QChar(0x202E)) + "12abc";
-        w.form->MNombres->setPlainText(reversing);
+        Widget(w.form->MNombres)->setPlainText(reversing);
         const SeenBox seen = DismissBoxDuring([&] { w.Press(); });
         QCOMPARE(seen.text, "'" + QString(QChar(0x2068)) + reversing + QChar(0x2069) + "' is not a valid integer value.");
     }
@@ -252,19 +252,19 @@ private slots:
         ShownWindow w;
         QVERIFY(w.Exposed());
         Paste(*w.form, pasted);
-        const QString shown = w.form->MNombres->toPlainText();
-        w.form->ECherche->setText(value);
+        const QString shown = Widget(w.form->MNombres)->toPlainText();
+        Widget(w.form->ECherche)->setText(value);
         w.Press();
         if (outcome.startsWith('\'')) {
             QCOMPARE(w.errors.size(), std::size_t{1});
             QCOMPARE(QString::fromStdString(w.errors.front()), outcome);
-            QVERIFY(w.form->EDe->text().isEmpty());
+            QVERIFY(Widget(w.form->EDe)->text().isEmpty());
         } else {
             QVERIFY(w.errors.empty());
-            QCOMPARE(w.form->EDe->text() + " " + w.form->EA->text(), outcome);
+            QCOMPARE(Widget(w.form->EDe)->text() + " " + Widget(w.form->EA)->text(), outcome);
         }
-        QCOMPARE(w.form->MNombres->toPlainText(), shown);  // nothing lost
-        QCOMPARE(w.form->ECherche->text(), value);
+        QCOMPARE(Widget(w.form->MNombres)->toPlainText(), shown);  // nothing lost
+        QCOMPARE(Widget(w.form->ECherche)->text(), value);
     }
 
     void veryLongLinesWrapIntoMany() {
@@ -273,7 +273,7 @@ private slots:
         // Digits wrap anywhere: the first shown line is too large a number.
         const QString digits(2000, '1');
         Paste(*w.form, digits);
-        w.form->ECherche->setText("1");
+        Widget(w.form->ECherche)->setText("1");
         w.Press();
         QCOMPARE(w.errors.size(), std::size_t{1});
         const QString message = QString::fromStdString(w.errors.front());
@@ -297,7 +297,7 @@ private slots:
         const QString firstLine = QString::fromStdString(w.form->MNombres->Lines()[0]);
         QVERIFY(firstLine.endsWith(' '));
         QCOMPARE(QString::fromStdString(w.errors.front()), NotInteger(firstLine));
-        QCOMPARE(w.form->MNombres->toPlainText(), words.trimmed());
+        QCOMPARE(Widget(w.form->MNombres)->toPlainText(), words.trimmed());
     }
 
     void typedListsMatchTheCommand() {
@@ -325,11 +325,11 @@ private slots:
             const QString value = pick(0, 4) ? lines.value(pick(0, int(lines.size())), "5") : token();
 
             w.errors.clear();
-            w.form->EDe->setText("-");
-            w.form->EA->setText("-");
+            Widget(w.form->EDe)->setText("-");
+            Widget(w.form->EA)->setText("-");
             w.Type(typed, value);
             w.Press();
-            const QString got = w.errors.empty() ? w.form->EDe->text() + " " + w.form->EA->text()
+            const QString got = w.errors.empty() ? Widget(w.form->EDe)->text() + " " + Widget(w.form->EA)->text()
                                                  : "error: " + QString::fromStdString(w.errors.front());
             QCOMPARE(got, CoreOutcome(typed, value));
         }
@@ -344,12 +344,12 @@ private slots:
         QVERIFY(w.Exposed());
         QString list;
         for (int i = 0; i < 100; ++i) list += QString::number(i) + "\n";
-        w.form->MNombres->setPlainText(list);
+        Widget(w.form->MNombres)->setPlainText(list);
         std::size_t errors = 0;  // counted, not kept: keeping them would grow the heap
         forms::Application->OnException = [&](const std::string&) { ++errors; };
         const QString values[] = {"5", "abc", "99", "", "$10", "-1"};  // the 2nd and 4th fail
         auto press = [&](int i) {
-            w.form->ECherche->setText(values[i % 6]);
+            Widget(w.form->ECherche)->setText(values[i % 6]);
             w.Press();
             if (i % 50 == 0) QCoreApplication::processEvents();
         };
@@ -363,7 +363,7 @@ private slots:
         for (int i = 0; i < presses; ++i) failing += (i % 6 == 1 || i % 6 == 3);
         QCOMPARE(errors, failing);
         QVERIFY2(after - before < 64 * 1024, qPrintable(QString("the heap grew by %1 bytes").arg(after - before)));
-        QCOMPARE(w.form->MNombres->toPlainText(), list);
+        QCOMPARE(Widget(w.form->MNombres)->toPlainText(), list);
     }
 
     void errorBoxesAndEditsDoNotGrow() {
@@ -377,14 +377,14 @@ private slots:
         forms::Application->OnException = nullptr;  // the real box
         QString list;
         for (int i = 0; i < 100; ++i) list += QString::number(i) + "\n";
-        w.form->MNombres->setPlainText(list);
+        Widget(w.form->MNombres)->setPlainText(list);
         int boxes = 0;
         auto round = [&](int i) {
             const bool failing = i % 2 == 1;
-            w.form->ECherche->setFocus();
-            w.form->ECherche->selectAll();
-            QTest::keyClicks(w.form->ECherche, failing ? "z" : QString::number(i % 100));
-            w.form->BCherche->setFocus();
+            Widget(w.form->ECherche)->setFocus();
+            Widget(w.form->ECherche)->selectAll();
+            QTest::keyClicks(Widget(w.form->ECherche), failing ? "z" : QString::number(i % 100));
+            Widget(w.form->BCherche)->setFocus();
             if (failing) {
                 QTimer::singleShot(5, [&] {
                     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -393,7 +393,7 @@ private slots:
                     }
                 });
             }
-            QTest::keyClick(w.form->BCherche, Qt::Key_Space);
+            QTest::keyClick(Widget(w.form->BCherche), Qt::Key_Space);
             QCoreApplication::processEvents();
         };
         const int rounds = 1200;

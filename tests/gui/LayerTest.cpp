@@ -14,14 +14,16 @@
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
+#include "platform/qt/Native.h"
 
 namespace {
 
-// A memo whose paste entry points a test can call as Qt does.
-struct PastingMemo : forms::TMemo {
-    using forms::TMemo::TMemo;
-    using forms::TMemo::canInsertFromMimeData;
-    using forms::TMemo::insertFromMimeData;
+using forms::native::Widget;
+
+// A window to hold a control of the layer made on its own.
+struct Host {
+    QWidget window;
+    forms::native::Area area{window};
 };
 
 std::shared_ptr<QMimeData> Source(const QString& format, const QByteArray& data) {
@@ -52,9 +54,12 @@ private slots:
 
     void gridDrawsEveryShadeReadably() {
         QFETCH(QPalette, palette);
-        forms::TStringGrid grid(nullptr);
-        grid.setPalette(palette);
-        grid.resize(480, 120);
+        Host host;
+        forms::TStringGrid grid(host.area);
+        QTableWidget* table = Widget(&grid);
+        table->setPalette(palette);
+        host.window.resize(480, 120);
+        table->resize(480, 120);
         grid.SetSize(1, 4);
         const forms::CellStyle styles[] = {
             {},
@@ -67,18 +72,18 @@ private slots:
             grid.SetCellStyle(0, c, styles[c]);
         }
         grid.FitColumns({"88888"});
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
-        const QImage image = grid.viewport()->grab().toImage();
+        host.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        const QImage image = table->viewport()->grab().toImage();
         for (int c = 0; c < 4; ++c) {
-            const DrawnCell cell = Drawn(image, grid.visualItemRect(grid.item(0, c)));
+            const DrawnCell cell = Drawn(image, table->visualItemRect(table->item(0, c)));
             QVERIFY2(cell.Contrast() >= forms::ReadableContrast,
                      qPrintable(QString("shade %1: %2 on %3, contrast %4")
                                     .arg(c).arg(cell.ink.name(), cell.back.name()).arg(cell.Contrast())));
         }
-        const QRect range = grid.visualItemRect(grid.item(0, 2));
+        const QRect range = table->visualItemRect(table->item(0, 2));
         const QColor border = image.pixelColor(range.left(), range.center().y());
-        const QColor outside = Drawn(image, grid.visualItemRect(grid.item(0, 1))).back;
+        const QColor outside = Drawn(image, table->visualItemRect(table->item(0, 1))).back;
         QVERIFY2(ContrastOf(border, outside) >= 3.0,
                  qPrintable(QString("border %1 against %2").arg(border.name(), outside.name())));
     }
@@ -86,17 +91,18 @@ private slots:
     // A cell outside the grid is not set, on either side of it, and nothing
     // is made for it (as the Windows grid does).
     void gridIgnoresCellsOutsideIt() {
-        forms::TStringGrid grid(nullptr);
+        Host host;
+        forms::TStringGrid grid(host.area);
         grid.SetSize(2, 2);
         for (const auto& [row, column] : {std::pair(-1, 0), std::pair(2, 0), std::pair(0, -1), std::pair(0, 2)}) {
             grid.SetCell(row, column, "x");
             grid.SetCellStyle(row, column, {.Background = forms::Shade::Strong});
             grid.SetCellDescription(row, column, "x");
         }
-        QCOMPARE(grid.rowCount(), 2);
-        QCOMPARE(grid.columnCount(), 2);
+        QCOMPARE(Widget(&grid)->rowCount(), 2);
+        QCOMPARE(Widget(&grid)->columnCount(), 2);
         for (int r = 0; r < 2; ++r) {
-            for (int c = 0; c < 2; ++c) QVERIFY(!grid.item(r, c));
+            for (int c = 0; c < 2; ++c) QVERIFY(!Widget(&grid)->item(r, c));
         }
     }
 
@@ -114,24 +120,25 @@ private slots:
     void displayedMessage() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(forms::DisplayedMessage(message.toStdString()), shown);
+        QCOMPARE(forms::native::DisplayedMessage(message.toStdString()), shown);
     }
 
     void memoInTheApplicationsFontCountsWrappedLines() {
         // A memo on its own, in whatever font the application has: a line of
         // printable ASCII that is too wide is counted as the lines it wraps into.
-        QWidget window;
-        auto* memo = new forms::TMemo(&window);
+        Host host;
+        forms::TMemo lines(host.area);
+        QPlainTextEdit* memo = Widget(&lines);
         memo->setGeometry(0, 0, 80, 200);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        host.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
         memo->setPlainText(QString(30, 'W') + "\n7");
-        const int counted = memo->Lines().Count();
+        const int counted = lines.Lines().Count();
         const QTextBlock first = memo->document()->firstBlock();
         memo->document()->documentLayout()->blockBoundingRect(first);
         QVERIFY(first.layout()->lineCount() > 1);
         QCOMPARE(counted, first.layout()->lineCount() + 1);
-        QCOMPARE(memo->Lines()[counted - 1], std::string("7"));
+        QCOMPARE(lines.Lines()[counted - 1], std::string("7"));
     }
 
     // What a paste or a drop may be handed: nothing at all (a selection nobody
@@ -148,7 +155,9 @@ private slots:
     void memoPastesOnlyText() {
         QFETCH(std::shared_ptr<QMimeData>, source);
         QFETCH(QString, after);
-        PastingMemo memo(nullptr);
+        Host host;
+        forms::TMemo control(host.area);
+        auto& memo = static_cast<forms::native::Memo&>(control.Part());  // its paste entry points, as Qt calls them
         memo.setPlainText("1\n3");
         memo.moveCursor(QTextCursor::End);
         QCOMPARE(memo.canInsertFromMimeData(source.get()), source && source->hasText());
@@ -168,12 +177,14 @@ private slots:
     void undoHistoryIsBounded() {
         QFETCH(int, edits);
         QFETCH(bool, undoKept);
-        QWidget window;
-        auto* edit = new forms::TEdit(&window);
-        auto* memo = new forms::TMemo(&window);
+        Host host;
+        forms::TEdit editControl(host.area);
+        forms::TMemo memoControl(host.area);
+        QLineEdit* edit = Widget(&editControl);
+        QPlainTextEdit* memo = Widget(&memoControl);
         memo->setGeometry(0, 40, 200, 200);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        host.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
         for (QWidget* control : {static_cast<QWidget*>(edit), static_cast<QWidget*>(memo)}) {
             control->setFocus();
             for (int i = 0; i < edits; ++i) QTest::keyClick(control, Qt::Key_A);

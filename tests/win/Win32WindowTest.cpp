@@ -22,6 +22,17 @@
 #include "window/DeroulementU.h"
 #include "window/VeskU.h"
 
+using forms::native::Handle;
+using forms::native::ScreenDpi;
+template <class T>
+HWND Handle(const std::unique_ptr<T>& form) {
+    return Handle(form.get());
+}
+template <class T>
+int ScreenDpi(const std::unique_ptr<T>& form) {
+    return ScreenDpi(form.get());
+}
+
 namespace {
 
 forms::TApplication& App() {
@@ -49,7 +60,7 @@ protected:
         App().SetIcon({});
         form = std::make_unique<TFVesk>();
         form->Show();
-        SetForegroundWindow(form->Handle());
+        SetForegroundWindow(Handle(form));
         Pump();
     }
     void TearDown() override {
@@ -60,7 +71,7 @@ protected:
 
     void Pump() {
         for (int i = 0; i < 5; ++i) {
-            App().ProcessMessages();
+            forms::native::ProcessMessages();
             Sleep(5);
         }
     }
@@ -74,7 +85,7 @@ protected:
     void Search(const std::string& list, const std::string& value) {
         form->MNombres->SetText(list);
         form->ECherche->SetText(value);
-        SetFocus(form->BCherche->Handle());
+        SetFocus(Handle(form->BCherche));
         Key(VK_RETURN);
     }
     // The same key with Ctrl held, as the message loop sees it.
@@ -91,7 +102,7 @@ protected:
     }
     // An entry of a drop-down list chosen as the user does: the list tells its parent.
     static void Choose(const forms::TChoice* list, int index) {
-        HWND choice = list->Handle();
+        HWND choice = Handle(list);
         SendMessageW(choice, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
         SendMessageW(GetParent(choice), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(choice), CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(choice));
@@ -107,81 +118,61 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(Win32Window, BoundsFollowTheScreensDpi) {
+// The controls' places at the screen's DPI are the behaviour suite's; here
+// what is the system's: the outer size kept as designed, and the font's face.
+TEST_F(Win32Window, OuterSizeAndFontAsDesigned) {
     const char* wanted = std::getenv("DICHOTOMIE_TEST_DPI");
     ASSERT_NE(wanted, nullptr) << "DICHOTOMIE_TEST_DPI is not set";
-    ASSERT_EQ(form->ScreenDpi(), std::atoi(wanted));
+    ASSERT_EQ(ScreenDpi(form), std::atoi(wanted));
 
     RECT outer{};
-    GetWindowRect(form->Handle(), &outer);
+    GetWindowRect(Handle(form), &outer);
     EXPECT_EQ(outer.left, 192);
     EXPECT_EQ(outer.top, 125);
     EXPECT_EQ(outer.right - outer.left, 283) << "the outer size is kept as designed";
     EXPECT_EQ(outer.bottom - outer.top, 480);
 
-    const forms::FormDescription& design = VeskForm();
-    for (const forms::ControlDescription& row : design.Controls) {
-        SCOPED_TRACE(std::string(row.Name));
-        const HWND window = form->Control<forms::TControl>(row.Name)->Handle();
-        const RECT r = Within(window);
-        EXPECT_EQ(r.left, form->Scale(row.Bounds.Left));
-        EXPECT_EQ(r.top, form->Scale(row.Bounds.Top));
-        EXPECT_EQ(r.bottom - r.top, form->Scale(row.Bounds.Height));
-        if (row.Kind == forms::ControlKind::Label) {  // as wide as its text
-            HDC dc = GetDC(window);
-            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
-            SIZE text{};
-            wchar_t caption[32] = {};
-            MultiByteToWideChar(CP_UTF8, 0, row.Caption.data(), static_cast<int>(row.Caption.size()), caption, 31);
-            GetTextExtentPoint32W(dc, caption, lstrlenW(caption), &text);
-            ReleaseDC(window, dc);
-            EXPECT_EQ(r.right - r.left, text.cx);
-        } else {
-            EXPECT_EQ(r.right - r.left, form->Scale(row.Bounds.Width));
-        }
-    }
-
     LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form->ECherche->Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Handle(form->ECherche), WM_GETFONT, 0, 0)), sizeof font, &font);
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
     EXPECT_EQ(font.lfHeight, -form->Scale(13));
 }
 
 TEST_F(Win32Window, MovingToAScreenOfAnotherDpiRescalesTheControls) {
     RECT outer{};
-    GetWindowRect(form->Handle(), &outer);
+    GetWindowRect(Handle(form), &outer);
     RECT suggested{300, 200, 300 + 2 * (outer.right - outer.left), 200 + 2 * (outer.bottom - outer.top)};
-    const int dpi = 2 * form->ScreenDpi();
-    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    const int dpi = 2 * ScreenDpi(form);
+    SendMessageW(Handle(form), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     Pump();
-    EXPECT_EQ(form->ScreenDpi(), dpi);
+    EXPECT_EQ(ScreenDpi(form), dpi);
     EXPECT_EQ(form->Scale(120), dpi);  // designed at 120 DPI
     RECT now{};
-    GetWindowRect(form->Handle(), &now);
+    GetWindowRect(Handle(form), &now);
     // Above the designed density the window grows with its controls, as far
     // as the work area allows, and scrolls the rest.
     EXPECT_EQ(now.left, 300) << "placed where the system suggests";
     EXPECT_EQ(now.right - now.left, suggested.right - suggested.left);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(form->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    GetMonitorInfoW(MonitorFromWindow(Handle(form), MONITOR_DEFAULTTONEAREST), &monitor);
     EXPECT_GE(now.top, monitor.rcWork.top);
     EXPECT_LE(now.bottom, monitor.rcWork.bottom) << "within the work area";
     // Tab brings each control it reaches into view.
-    for (HWND control : {form->EA->Handle(), form->BCherche->Handle()}) {
+    for (HWND control : {Handle(form->EA), Handle(form->BCherche)}) {
         while (GetFocus() != control) Key(VK_TAB);
         RECT shown{};
         GetWindowRect(control, &shown);
         RECT inside{};
-        GetClientRect(form->Handle(), &inside);
-        MapWindowPoints(form->Handle(), nullptr, reinterpret_cast<POINT*>(&inside), 2);
+        GetClientRect(Handle(form), &inside);
+        MapWindowPoints(Handle(form), nullptr, reinterpret_cast<POINT*>(&inside), 2);
         EXPECT_GE(shown.top, inside.top);
         EXPECT_LE(shown.bottom, inside.bottom);
     }
-    const RECT memo = Within(form->MNombres->Handle());
+    const RECT memo = Within(Handle(form->MNombres));
     EXPECT_EQ(memo.right - memo.left, form->Scale(185));
     LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form->MNombres->Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Handle(form->MNombres), WM_GETFONT, 0, 0)), sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -form->Scale(13));
 }
 
@@ -190,19 +181,19 @@ TEST_F(Win32Window, ScrollBarsShowWhatASmallerWindowHides) {
         SCROLLINFO info{};
         info.cbSize = sizeof info;
         info.fMask = SIF_RANGE | SIF_PAGE;
-        GetScrollInfo(form->Handle(), bar, &info);
+        GetScrollInfo(Handle(form), bar, &info);
         return info.nMax + 1 - static_cast<int>(info.nPage);
     };
     EXPECT_LE(range(SB_VERT), 0) << "at its designed size everything shows";
-    SetWindowPos(form->Handle(), nullptr, 0, 0, 150, 200, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(Handle(form), nullptr, 0, 0, 150, 200, SWP_NOMOVE | SWP_NOZORDER);
     Pump();
     EXPECT_GT(range(SB_VERT), 0);
     EXPECT_GT(range(SB_HORZ), 0);
-    SendMessageW(form->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+    SendMessageW(Handle(form), WM_VSCROLL, SB_BOTTOM, 0);
     Pump();
-    const RECT memo = Within(form->GBNombres->Handle());
+    const RECT memo = Within(Handle(form->GBNombres));
     EXPECT_EQ(memo.top, form->Scale(80)) << "controls keep their places on the scrolled area";
-    RECT area = Within(GetParent(form->GBNombres->Handle()));
+    RECT area = Within(GetParent(Handle(form->GBNombres)));
     EXPECT_LT(area.top, 0) << "the area moved up";
 }
 
@@ -210,16 +201,16 @@ TEST_F(Win32Window, ScrollBarsShowWhatASmallerWindowHides) {
 // step window too, and the button's hint.
 TEST_F(Win32Window, IconAndHintFollowTheFirstFrame) {
     // Windows made by CreateForm get the icon; this one is made by the test.
-    SendMessageW(form->Handle(), WM_SETICON, ICON_SMALL,
+    SendMessageW(Handle(form), WM_SETICON, ICON_SMALL,
                  reinterpret_cast<LPARAM>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, 16, 16, 0)));
     Key(VK_F2);
     Pump();
-    EXPECT_NE(SendMessageW(form->FDeroulement()->Handle(), WM_GETICON, ICON_SMALL, 0), 0);
+    EXPECT_NE(SendMessageW(Handle(form->FDeroulement()), WM_GETICON, ICON_SMALL, 0), 0);
 
     struct Found {
         HWND owner;
         std::wstring text;
-    } found{form->Handle(), {}};
+    } found{Handle(form), {}};
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM data) -> BOOL {
@@ -238,7 +229,7 @@ TEST_F(Win32Window, IconAndHintFollowTheFirstFrame) {
 
 TEST_F(Win32Window, CaptionsAndControls) {
     wchar_t title[64] = {};
-    GetWindowTextW(form->Handle(), title, 64);
+    GetWindowTextW(Handle(form), title, 64);
     EXPECT_STREQ(title, L"Recherche dichotomique");
     EXPECT_EQ(form->BCherche->Caption(), "Cherche");
     EXPECT_EQ(form->LX->Caption(), "X=");
@@ -246,114 +237,12 @@ TEST_F(Win32Window, CaptionsAndControls) {
     EXPECT_EQ(form->LA->Caption(), "à");
     EXPECT_EQ(form->GBTrouve->Caption(), "X trouvé");
     EXPECT_EQ(form->GBNombres->Caption(), "Nombres");
-    EXPECT_EQ(ClassOf(form->MNombres->Handle()), L"Edit");
-    const LONG_PTR memo = GetWindowLongPtrW(form->MNombres->Handle(), GWL_STYLE);
+    EXPECT_EQ(ClassOf(Handle(form->MNombres)), L"Edit");
+    const LONG_PTR memo = GetWindowLongPtrW(Handle(form->MNombres), GWL_STYLE);
     EXPECT_TRUE(memo & ES_MULTILINE);
     EXPECT_FALSE(memo & (WS_VSCROLL | WS_HSCROLL)) << "no scroll bars";
     EXPECT_FALSE(memo & ES_AUTOHSCROLL) << "long lines wrap";
     EXPECT_EQ(App().Title(), "Win32windowtest");
-}
-
-TEST_F(Win32Window, FocusStartsOnTheButtonAndTabFollowsTheTabOrders) {
-    EXPECT_EQ(GetFocus(), form->BCherche->Handle());
-    const std::vector<HWND> chain{form->ECherche->Handle(), form->EDe->Handle(), form->EA->Handle(),
-                                  form->MNombres->Handle(), form->BCherche->Handle()};
-    for (HWND next : chain) {
-        Key(VK_TAB);  // from the memo too: Tab leaves it
-        EXPECT_EQ(GetFocus(), next);
-    }
-    EXPECT_EQ(form->MNombres->Text(), "") << "Tab typed nothing into the memo";
-}
-
-struct LinesCase {
-    const char* name;
-    std::string text;
-    std::vector<std::string> lines;
-};
-
-TEST_F(Win32Window, MemoLinesAreThoseShown) {
-    const std::vector<LinesCase> cases{
-        {"empty", "", {}},
-        {"one line", "7", {"7"}},
-        {"last empty line not counted", "1\n3\n", {"1", "3"}},
-        {"blank line between numbers", "1\n\n3", {"1", "", "3"}},
-        {"two empty lines at the end", "1\n\n", {"1", ""}},
-    };
-    for (const LinesCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        form->MNombres->SetText(c.text);
-        const forms::TStrings& lines = form->MNombres->Lines();
-        ASSERT_EQ(lines.Count(), static_cast<int>(c.lines.size()));
-        for (int k = 0; k < lines.Count(); ++k) EXPECT_EQ(lines[k], c.lines[static_cast<std::size_t>(k)]);
-    }
-
-    // A line longer than the memo is wide is read as the lines it shows.
-    const std::string longLine = "11111 22222 33333 44444 55555 66666 77777 88888 99999";
-    form->MNombres->SetText(longLine);
-    const forms::TStrings& lines = form->MNombres->Lines();
-    ASSERT_GT(lines.Count(), 1);
-    std::string joined;
-    for (int k = 0; k < lines.Count(); ++k) {
-        EXPECT_LE(lines[k].size(), longLine.size() - 1);
-        joined += lines[k];
-    }
-    std::string spaceless = longLine;
-    std::erase(spaceless, ' ');
-    std::erase(joined, ' ');
-    EXPECT_EQ(joined, spaceless);
-}
-
-TEST_F(Win32Window, EnterOnTheButtonSearches) {
-    Search("1\n3\n5\n5\n5\n8\n9", "5");
-    EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(form->EDe->Text(), "3");
-    EXPECT_EQ(form->EA->Text(), "5");
-
-    // Space presses the focused button too.
-    form->ECherche->SetText("7");
-    SetFocus(form->BCherche->Handle());
-    Key(VK_SPACE);
-    EXPECT_EQ(form->EDe->Text(), "0");
-    EXPECT_EQ(form->EA->Text(), "0");
-
-    // Enter in an edit presses nothing: there is no default button.
-    form->ECherche->SetText("1");
-    SetFocus(form->ECherche->Handle());
-    Key(VK_RETURN);
-    EXPECT_EQ(form->EDe->Text(), "0");
-    EXPECT_EQ(form->ECherche->Text(), "1");
-}
-
-TEST_F(Win32Window, ErrorsKeepResultsAndInput) {
-    std::string hundredAndOne;
-    for (int i = 1; i <= 101; ++i) hundredAndOne += std::to_string(i) + "\n";
-    const struct {
-        std::string list, value, message;
-    } cases[] = {
-        {"1\n2", "abc", "'abc' is not a valid integer value"},
-        {"1\nzz", "q", "'zz' is not a valid integer value"},
-        {hundredAndOne, "5", "La liste compte plus de 100 lignes ; elle en accepte 100 au plus"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        errors.clear();
-        form->EDe->SetText("old de");
-        form->EA->SetText("old a");
-        Search(c.list, c.value);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors.front(), c.message);
-        EXPECT_EQ(form->EDe->Text(), "old de");
-        EXPECT_EQ(form->EA->Text(), "old a");
-        EXPECT_EQ(form->ECherche->Text(), c.value);
-        EXPECT_EQ(form->MNombres->Lines().Count(), std::count(c.list.begin(), c.list.end(), '\n') + 1 -
-                                                       (c.list.back() == '\n' ? 1 : 0));
-    }
-    std::string hundred;
-    for (int i = 0; i < 100; ++i) hundred += std::to_string(i) + "\n";
-    errors.clear();
-    Search(hundred, "99");
-    EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(form->EDe->Text(), "100");
 }
 
 // Puts text on the clipboard, all `length` characters of it, NULs included.
@@ -388,8 +277,8 @@ TEST_F(Win32Window, HostilePastesAreKeptWholeOrRefused) {
         {"1,000,000 digits on one line", true, std::wstring(1000000, L'1'), "", tooManyLines},
         {"20,000 digits on one line", true, std::wstring(20000, L'1'), "", tooManyLines},
         {"1,000,000 short lines", true, shortLines, "", tooManyLines},
-        {"lone CRs", true, L"1\r2\r3", "1\r\n2\r\n3", ""},
-        {"lone LFs", true, L"1\n2\n", "1\r\n2\r\n", ""},
+        {"lone CRs", true, L"1\r2\r3", "1\n2\n3", ""},
+        {"lone LFs", true, L"1\n2\n", "1\n2\n", ""},
         {"a NUL", true, std::wstring(L"1\n2\0" L"3\n4", 7), "",
          "Collage refusé : le texte contient un caractère nul, que ce champ ne peut pas garder"},
         {"a line break into X=", false, L"5\n6", "",
@@ -403,7 +292,7 @@ TEST_F(Win32Window, HostilePastesAreKeptWholeOrRefused) {
         errors.clear();
         form->MNombres->SetText("5\n7");
         form->ECherche->SetText("7");
-        const HWND target = c.intoMemo ? form->MNombres->Handle() : form->ECherche->Handle();
+        const HWND target = c.intoMemo ? Handle(form->MNombres) : Handle(form->ECherche);
         const auto held = [&] { return c.intoMemo ? form->MNombres->Text() : form->ECherche->Text(); };
         const std::string before = held();
         SetClipboard(c.pasted);
@@ -471,11 +360,11 @@ TEST_F(Win32Window, ErrorBoxFitsTheScreen) {
         }
         PostMessageW(found, WM_COMMAND, IDOK, 0);
     });
-    SetFocus(form->BCherche->Handle());
+    SetFocus(Handle(form->BCherche));
     Key(VK_RETURN);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(form->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    GetMonitorInfoW(MonitorFromWindow(Handle(form), MONITOR_DEFAULTTONEAREST), &monitor);
     EXPECT_GT(box.right, box.left) << "no box was seen";
     EXPECT_GE(box.left, monitor.rcWork.left);
     EXPECT_LE(box.right, monitor.rcWork.right);
@@ -491,27 +380,28 @@ TEST_F(Win32Window, StepWindowOpensBesideAndStaysWhereMoved) {
     Key(VK_F2);
     TFDeroulement* steps = form->FDeroulement();
     ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(GetWindow(Handle(steps), GW_OWNER), Handle(form)) << "a window of its own that goes with the main one";
     RECT main{};
     RECT shown{};
     RECT overlap{};
-    GetWindowRect(form->Handle(), &main);
-    GetWindowRect(steps->Handle(), &shown);
+    GetWindowRect(Handle(form), &main);
+    GetWindowRect(Handle(steps), &shown);
     EXPECT_FALSE(IntersectRect(&overlap, &main, &shown)) << "the step window covers the main window";
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(form->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    GetMonitorInfoW(MonitorFromWindow(Handle(form), MONITOR_DEFAULTTONEAREST), &monitor);
     EXPECT_GE(main.left, monitor.rcWork.left);
     EXPECT_LE(shown.right, monitor.rcWork.right);
 
-    SetWindowPos(steps->Handle(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    SetForegroundWindow(steps->Handle());
+    SetWindowPos(Handle(steps), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetForegroundWindow(Handle(steps));
     Pump();
     Key(VK_ESCAPE);
-    EXPECT_FALSE(IsWindowVisible(steps->Handle()));
+    EXPECT_FALSE(IsWindowVisible(Handle(steps)));
     form->MontreDeroulement();  // as F2 does
     Pump();
     RECT again{};
-    GetWindowRect(steps->Handle(), &again);
+    GetWindowRect(Handle(steps), &again);
     EXPECT_EQ(again.left, 40);
     EXPECT_EQ(again.top, 30);
 }
@@ -523,19 +413,19 @@ TEST_F(Win32Window, IdleStepControlsAreOffAndTheMarkedLineIsTheSearchs) {
     TFDeroulement* steps = form->FDeroulement();
     ASSERT_NE(steps, nullptr);
     for (const forms::TButton* button : {steps->BPremiere, steps->BPrecedente, steps->BSuivante, steps->BDerniere}) {
-        EXPECT_FALSE(IsWindowEnabled(button->Handle()));
+        EXPECT_FALSE(IsWindowEnabled(Handle(button)));
     }
     const auto pick = [&](int row) {  // as a click on the row does
-        ListView_SetItemState(steps->GAlgo->Handle(), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ListView_SetItemState(Handle(steps->GAlgo), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         Pump();
     };
     pick(3);
     EXPECT_EQ(steps->GAlgo->SelectedRow(), -1);
 
-    SetForegroundWindow(form->Handle());
+    SetForegroundWindow(Handle(form));
     Search("1\n3\n5\n5\n5\n8\n9", "5");
     Pump();
-    EXPECT_TRUE(IsWindowEnabled(steps->BSuivante->Handle()));
+    EXPECT_TRUE(IsWindowEnabled(Handle(steps->BSuivante)));
     steps->Va(2);
     const int marked = steps->GAlgo->SelectedRow();
     ASSERT_GE(marked, 0);
@@ -558,7 +448,7 @@ std::vector<HWND> Descendants(HWND window) {
 
 std::wstring CellText(const forms::TStringGrid* grid, int row, int column) {
     wchar_t text[256] = {};
-    ListView_GetItemText(grid->Handle(), row, column, text, 256);
+    ListView_GetItemText(Handle(grid), row, column, text, 256);
     return text;
 }
 
@@ -578,7 +468,7 @@ TEST_F(Win32Window, NoStepCellOutlivesItsList) {
     TFDeroulement* steps = form->FDeroulement();
     ASSERT_NE(steps, nullptr);
     EXPECT_EQ(ValueText(steps, 7), L"9");
-    SetForegroundWindow(form->Handle());
+    SetForegroundWindow(Handle(form));
     Search("4\n8\n15", "8");
     Pump();
     EXPECT_EQ(PositionText(steps, 2), L"2 M") << "the new list's middle";
@@ -591,7 +481,7 @@ TEST_F(Win32Window, NoStepCellOutlivesItsList) {
 // Every text of the step window shown whole: each caption within its control,
 // each cell within its column, and no grid scrolling sideways.
 void ExpectTextsWhole(TFDeroulement* steps, int k, std::size_t list) {
-    for (HWND control : Descendants(steps->Handle())) {
+    for (HWND control : Descendants(Handle(steps))) {
         {
             if (ClassOf(control) == L"Static" && IsWindowVisible(control)) {
                 wchar_t text[1024] = {};
@@ -610,7 +500,7 @@ void ExpectTextsWhole(TFDeroulement* steps, int k, std::size_t list) {
         }
     }
     for (const forms::TStringGrid* grid : {steps->GListe, steps->GEtapes, steps->GAlgo}) {
-        HWND view = grid->Handle();
+        HWND view = Handle(grid);
         const int columns = Header_GetItemCount(ListView_GetHeader(view));
         RECT client{};
         GetClientRect(view, &client);
@@ -651,7 +541,7 @@ TEST_F(Win32Window, StepWindowShowsEveryTextWhole) {
     TFDeroulement* steps = form->FDeroulement();
     ASSERT_NE(steps, nullptr);
     for (const auto& [list, value] : cases) {
-        SetForegroundWindow(form->Handle());
+        SetForegroundWindow(Handle(form));
         Search(list, value);
         Pump();
         errors.clear();
@@ -702,9 +592,9 @@ TEST_F(Win32Window, StepListIsReadableInEveryColourScheme) {
 
     TFDeroulement* steps = OpenSteps("1\n3\n5\n7\n9\n11\n13\n15\n17\n19", "13");
     ASSERT_NE(steps, nullptr);
-    SetForegroundWindow(steps->Handle());
+    SetForegroundWindow(Handle(steps));
     steps->Va(1);  // 5 compared, the range 6 to 10, 8 the middle
-    HWND view = steps->GListe->Handle();
+    HWND view = Handle(steps->GListe);
     // In a font large enough for every stroke of a digit to be drawn in full ink.
     HFONT large = CreateFontW(-MulDiv(20, forms::native::DpiOf(view), 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -750,20 +640,20 @@ std::wstring CopiedText(HWND owner) {
 TEST_F(Win32Window, StepWindowCopiesItsSteps) {
     TFDeroulement* steps = OpenSteps();
     ASSERT_NE(steps, nullptr);
-    SetForegroundWindow(steps->Handle());
+    SetForegroundWindow(Handle(steps));
     Pump();
     std::wstring expected;
     for (const wchar_t c : forms::native::Wide(vesk::TexteACopier(*steps->Montree()))) {
         if (c == L'\n') expected += L'\r';
         expected += c;
     }
-    ASSERT_TRUE(forms::native::SetClipboardText(steps->Handle(), L"avant"));
-    SetFocus(steps->GEtapes->Handle());
+    ASSERT_TRUE(forms::native::SetClipboardText(Handle(steps), L"avant"));
+    SetFocus(Handle(steps->GEtapes));
     CtrlKey('C');
-    EXPECT_EQ(CopiedText(steps->Handle()), expected);
-    ASSERT_TRUE(forms::native::SetClipboardText(steps->Handle(), L"avant"));
+    EXPECT_EQ(CopiedText(Handle(steps)), expected);
+    ASSERT_TRUE(forms::native::SetClipboardText(Handle(steps), L"avant"));
     steps->BCopier->Click();
-    EXPECT_EQ(CopiedText(steps->Handle()), expected);
+    EXPECT_EQ(CopiedText(Handle(steps)), expected);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -772,13 +662,13 @@ TEST_F(Win32Window, StepWindowCopiesItsSteps) {
 TEST_F(Win32Window, StepWindowPlaysAtTheChosenPace) {
     TFDeroulement* steps = OpenSteps();
     ASSERT_NE(steps, nullptr);
-    SetForegroundWindow(steps->Handle());
+    SetForegroundWindow(Handle(steps));
     Pump();
     EXPECT_EQ(steps->Minuteur.Interval(), 1000);
     Choose(steps->CVitesse, 0);  // 0,25 s
     EXPECT_EQ(steps->Minuteur.Interval(), 250);
 
-    SetFocus(steps->GEtapes->Handle());
+    SetFocus(Handle(steps->GEtapes));
     Key('P');
     EXPECT_TRUE(steps->EnLecture());
     EXPECT_EQ(steps->BLecture->Caption(), "Pause");
@@ -796,7 +686,7 @@ TEST_F(Win32Window, StepWindowPlaysAtTheChosenPace) {
     steps->BLecture->Click();
     EXPECT_TRUE(steps->EnLecture());
     EXPECT_EQ(steps->Etape(), 0);
-    SetForegroundWindow(form->Handle());
+    SetForegroundWindow(Handle(form));
     Search("4\n8\n15", "8");
     EXPECT_EQ(form->EDe->Text(), "2");
     Pump();
@@ -824,15 +714,15 @@ TEST_F(Win32Window, StepWindowShowsThePythonOnTheSameLines) {
 TEST_F(Win32Window, StepWindowZoomsAndRemembers) {
     TFDeroulement* steps = OpenSteps("1\n3\n5\n5\n5\n8\n9\n11\n13\n15", "13");
     ASSERT_NE(steps, nullptr);
-    SetForegroundWindow(steps->Handle());
-    SetFocus(steps->GEtapes->Handle());
+    SetForegroundWindow(Handle(steps));
+    SetFocus(Handle(steps->GEtapes));
     CtrlKey(VK_OEM_PLUS, 8);
     EXPECT_EQ(steps->Zoom(), 250);
     RECT shown{};
-    GetWindowRect(steps->Handle(), &shown);
+    GetWindowRect(Handle(steps), &shown);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(steps->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    GetMonitorInfoW(MonitorFromWindow(Handle(steps), MONITOR_DEFAULTTONEAREST), &monitor);
     RECT within{};
     IntersectRect(&within, &shown, &monitor.rcWork);
     EXPECT_TRUE(EqualRect(&within, &shown)) << "the window leaves its work area";
@@ -867,39 +757,6 @@ TEST_F(Win32Window, StepWindowZoomsAndRemembers) {
     steps->Agrandit(100);
     RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
     EXPECT_TRUE(errors.empty());
-}
-
-TEST_F(Win32Window, StepWindowOpensWithF2AndStepsWithItsKeys) {
-    Search("1\n3\n5\n5\n5\n8\n9", "5");
-    Key(VK_F2);
-    TFDeroulement* steps = form->FDeroulement();
-    ASSERT_NE(steps, nullptr);
-    EXPECT_TRUE(IsWindowVisible(steps->Handle()));
-    EXPECT_EQ(GetWindow(steps->Handle(), GW_OWNER), form->Handle());
-    SetForegroundWindow(steps->Handle());
-    Pump();
-    EXPECT_EQ(steps->Etape(), 0);
-    Key(VK_RIGHT);
-    Key(VK_RIGHT);
-    EXPECT_EQ(steps->Etape(), 2);
-    EXPECT_EQ(steps->GEtapes->SelectedRow(), 2);
-    Key(VK_END);
-    const std::string last = std::to_string(steps->GEtapes->RowCount());
-    EXPECT_EQ(steps->LPhrase->Caption().rfind("Étape " + last + " sur " + last + "\u00A0: ", 0), 0u)
-        << steps->LPhrase->Caption();
-    EXPECT_FALSE(IsWindowEnabled(steps->BSuivante->Handle()));
-    Key(VK_HOME);
-    EXPECT_EQ(steps->Etape(), 0);
-    Key(VK_ESCAPE);
-    EXPECT_FALSE(IsWindowVisible(steps->Handle()));
-
-    // The main window's keys are its own: Right in its edit moves no step.
-    SetForegroundWindow(form->Handle());
-    Pump();
-    SetFocus(form->ECherche->Handle());
-    steps->Va(1);
-    Key(VK_RIGHT);
-    EXPECT_EQ(steps->Etape(), 1);
 }
 
 }  // namespace

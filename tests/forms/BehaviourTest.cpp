@@ -1,0 +1,297 @@
+// The window's behaviours that every backend must show alike, written once
+// against the layer's classes and run with each backend's driver: the focus
+// and Tab, the button from the keyboard, what an error leaves, how the list's
+// lines are read, the step window's keys and the controls at the screen's DPI.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Driver.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "window/DeroulementU.h"
+#include "window/VeskU.h"
+
+namespace {
+
+std::string NotInteger(const std::string& text) { return "'" + text + "' is not a valid integer value"; }
+
+// The main window, shown and active, with the errors it reports kept.
+class Behaviour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        forms::Application->OnException = [this](const std::string& message) { errors.push_back(message); };
+        form = std::make_unique<TFVesk>();
+        driver::Show(*form);
+    }
+    void TearDown() override {
+        form.reset();
+        driver::Pump();
+        forms::Application->OnException = nullptr;
+    }
+
+    // A list and a value as the user types them, each field emptied first.
+    void Type(const std::string& list, const std::string& value) {
+        form->MNombres->SetText("");
+        form->ECherche->SetText("");
+        driver::Focus(*form->MNombres);
+        driver::Type(list);
+        driver::Focus(*form->ECherche);
+        driver::Type(value);
+    }
+    // The button pressed from the keyboard.
+    void Press(driver::Key key = driver::Key::Enter) {
+        driver::Focus(*form->BCherche);
+        driver::Press(key);
+    }
+
+    std::unique_ptr<TFVesk> form;
+    std::vector<std::string> errors;
+};
+
+TEST_F(Behaviour, FocusStartsOnTheButtonAndTabFollowsTheTabOrders) {
+    EXPECT_TRUE(driver::HasFocus(*form->BCherche));
+    const std::vector<forms::TControl*> chain{form->ECherche, form->EDe, form->EA, form->MNombres, form->BCherche,
+                                              form->ECherche};
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+        driver::Press(driver::Key::Tab);  // from the memo too: Tab leaves it
+        EXPECT_TRUE(driver::HasFocus(*chain[k])) << "Tab number " << k + 1;
+    }
+    driver::Press(driver::Key::ShiftTab);
+    EXPECT_TRUE(driver::HasFocus(*form->BCherche));
+    EXPECT_EQ(form->MNombres->Text(), "") << "Tab typed nothing into the memo";
+}
+
+struct Found {
+    const char* name;
+    std::string list;
+    std::string value;
+    std::string de;
+    std::string a;
+};
+
+// What a user types, searched: the first and last position of the value.
+TEST_F(Behaviour, TypingAndPressingGivesTheResult) {
+    const Found cases[] = {
+        {"run found", "1\n3\n5\n5\n5\n8\n9", "5", "3", "5"},
+        {"run found, list ends with a line break", "1\n3\n5\n5\n5\n8\n9\n", "5", "3", "5"},
+        {"absent", "1\n3\n5\n5\n5\n8\n9", "7", "0", "0"},
+        {"empty list", "", "5", "0", "0"},
+        {"hex and negative lines", "0x10\n$FF", "-1", "2", "2"},
+        {"value taken modulo 256", "1\n44", "300", "2", "2"},
+        {"leading spaces", "  7", "7", "1", "1"},
+    };
+    for (const Found& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(c.list, c.value);
+        Press();
+        EXPECT_TRUE(errors.empty());
+        EXPECT_EQ(form->EDe->Text(), c.de);
+        EXPECT_EQ(form->EA->Text(), c.a);
+    }
+}
+
+// Enter and Space press the focused button; from the start, it has the focus.
+TEST_F(Behaviour, TheButtonSearchesFromTheKeyboard) {
+    for (const driver::Key key : {driver::Key::Enter, driver::Key::Space}) {
+        SCOPED_TRACE(key == driver::Key::Enter ? "Enter" : "Space");
+        form.reset();
+        errors.clear();
+        form = std::make_unique<TFVesk>();
+        driver::Show(*form);
+        driver::Press(key);  // an empty list searched for an empty value
+        EXPECT_EQ(errors, std::vector<std::string>{NotInteger("")});
+        Type("1\n3\n5\n5\n5\n8\n9", "5");
+        Press(key);
+        EXPECT_EQ(form->EDe->Text(), "3");
+        EXPECT_EQ(form->EA->Text(), "5");
+    }
+}
+
+// There is no default button: Enter in an edit, from either Enter key, searches nothing.
+TEST_F(Behaviour, EnterInAnEditSearchesNothing) {
+    form->ECherche->SetText("1");
+    for (forms::TEdit* edit : {form->ECherche, form->EDe, form->EA}) {
+        driver::Focus(*edit);
+        driver::Press(driver::Key::Enter);
+        driver::Press(driver::Key::KeypadEnter);
+    }
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(form->EDe->Text(), "");
+    EXPECT_EQ(form->ECherche->Text(), "1");
+}
+
+struct Failing {
+    const char* name;
+    std::string list;
+    std::string value;
+    std::string message;
+};
+
+std::string Lines(int from, int to) {
+    std::string list;
+    for (int k = from; k <= to; ++k) list += std::to_string(k) + "\n";
+    return list;
+}
+
+// A press that fails says why, once, and leaves the results and what was typed
+// as they were; the window stays usable.
+TEST_F(Behaviour, ErrorsKeepResultsAndInput) {
+    const Failing cases[] = {
+        {"letters after valid lines", "1\n2\nabc", "2", NotInteger("abc")},
+        {"empty line between numbers", "1\n\n3", "3", NotInteger("")},
+        {"two line breaks after the last number", "1\n3\n\n", "3", NotInteger("")},
+        {"trailing space", "7 ", "7", NotInteger("7 ")},
+        {"sign before a prefix", "-$10", "7", NotInteger("-$10")},
+        {"letters as the value", "1\n2", "abc", NotInteger("abc")},
+        {"empty value after a good list", "1\n2", "", NotInteger("")},
+        {"first bad line wins over a bad value", "1\nzz", "q", NotInteger("zz")},
+        {"more than 100 lines", Lines(1, 101), "5", "La liste compte plus de 100 lignes ; elle en accepte 100 au plus"},
+    };
+    for (const Failing& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        form->EDe->SetText("old de");
+        form->EA->SetText("old a");
+        Type(c.list, c.value);
+        Press();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors.front(), c.message);
+        EXPECT_EQ(form->EDe->Text(), "old de");
+        EXPECT_EQ(form->EA->Text(), "old a");
+        EXPECT_EQ(form->MNombres->Text(), c.list);
+        EXPECT_EQ(form->ECherche->Text(), c.value);
+    }
+    errors.clear();
+    Type(Lines(0, 99), "99");  // a hundred lines are not too many
+    Press();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(form->EDe->Text(), "100");
+    EXPECT_EQ(form->EA->Text(), "100");
+}
+
+struct Shown {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+// The list is read as the memo shows it: a last empty line is not a line, and
+// a line too long for the memo's width is the lines it wraps into.
+TEST_F(Behaviour, MemoLinesAreThoseShown) {
+    const Shown cases[] = {
+        {"empty", "", {}},
+        {"one line", "7", {"7"}},
+        {"last empty line not counted", "1\n3\n", {"1", "3"}},
+        {"only the last empty line dropped", "1\n2\n\n", {"1", "2", ""}},
+        {"a lone line break", "\n", {""}},
+        {"empty line between numbers", "1\n\n3", {"1", "", "3"}},
+    };
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->MNombres->SetText(c.text);
+        const forms::TStrings& lines = form->MNombres->Lines();
+        std::vector<std::string> read;
+        for (int k = 0; k < lines.Count(); ++k) read.push_back(lines[k]);
+        EXPECT_EQ(read, c.lines);
+    }
+
+    // Too long for the memo's width: it wraps into runs of zeros and a last run
+    // ending in 7, each shown line read as one number.
+    const std::string digits = std::string(60, '0') + "7";
+    form->MNombres->SetText(digits);
+    form->ECherche->SetText("7");
+    const forms::TStrings& lines = form->MNombres->Lines();
+    const int shown = lines.Count();
+    ASSERT_GE(shown, 2);
+    std::string joined;
+    for (int k = 0; k < shown; ++k) joined += lines[k];
+    EXPECT_EQ(joined, digits);
+    Press();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(form->EDe->Text(), std::to_string(shown));
+    EXPECT_EQ(form->EA->Text(), std::to_string(shown));
+}
+
+// F2 opens the step window beside, owned by the main window; its keys and
+// buttons move the step, Escape closes it, and the main window's keys stay there.
+TEST_F(Behaviour, StepWindowKeys) {
+    Type("1\n3\n5\n5\n5\n8\n9", "5");
+    Press();
+    driver::Press(driver::Key::F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_TRUE(driver::Visible(*steps));
+    EXPECT_EQ(steps->Owner(), form.get());
+    driver::Activate(*steps);
+    driver::Focus(*steps->GEtapes);  // keys reach the window from any of its controls
+    EXPECT_EQ(steps->Etape(), 0);
+    EXPECT_FALSE(driver::Enabled(*steps->BPrecedente));
+    driver::Press(driver::Key::Right);
+    driver::Press(driver::Key::Right);
+    EXPECT_EQ(steps->Etape(), 2);
+    EXPECT_EQ(steps->GEtapes->SelectedRow(), 2);
+    driver::Press(driver::Key::End);
+    const int last = steps->GEtapes->RowCount();
+    EXPECT_EQ(steps->Etape(), last - 1);
+    const std::string n = std::to_string(last);
+    EXPECT_EQ(steps->LPhrase->Caption().rfind("Étape " + n + " sur " + n + "\u00A0: ", 0), 0u)
+        << steps->LPhrase->Caption();
+    EXPECT_FALSE(driver::Enabled(*steps->BSuivante));
+    driver::Press(driver::Key::Right);  // no further than the last
+    EXPECT_EQ(steps->Etape(), last - 1);
+    driver::Press(driver::Key::Left);
+    EXPECT_EQ(steps->Etape(), last - 2);
+    driver::Press(driver::Key::Home);
+    EXPECT_EQ(steps->Etape(), 0);
+    steps->BSuivante->Click();
+    steps->BSuivante->Click();
+    EXPECT_EQ(steps->Etape(), 2);
+    steps->BDerniere->Click();
+    EXPECT_EQ(steps->Etape(), last - 1);
+    steps->BPremiere->Click();
+    EXPECT_EQ(steps->Etape(), 0);
+    driver::Focus(*steps->GEtapes);
+    driver::Press(driver::Key::Escape);
+    EXPECT_FALSE(driver::Visible(*steps));
+
+    // The main window's keys are its own: Right in its edit moves no step.
+    driver::Activate(*form);
+    driver::Focus(*form->ECherche);
+    steps->Va(1);
+    driver::Press(driver::Key::Right);
+    EXPECT_EQ(steps->Etape(), 1);
+    EXPECT_TRUE(errors.empty());
+}
+
+// Run at several DPIs: every control is where its description puts it, scaled
+// from the 120 DPI it was designed at, a label as wide as its caption, and the
+// font scaled alike.
+TEST_F(Behaviour, ControlsFollowTheScreensDpi) {
+    const char* wanted = std::getenv("DICHOTOMIE_TEST_DPI");
+    ASSERT_NE(wanted, nullptr) << "DICHOTOMIE_TEST_DPI is not set";
+    const int dpi = std::atoi(wanted);
+    ASSERT_EQ(driver::ScreenDpi(*form), dpi);
+    const auto scaled = [dpi](int designed) { return forms::Scaled(designed, dpi, 120); };
+    for (const forms::ControlDescription& row : VeskForm().Controls) {
+        SCOPED_TRACE(std::string(row.Name));
+        const forms::TControl& control = *form->Control<forms::TControl>(row.Name);
+        const forms::Bounds b = driver::BoundsOf(control);
+        EXPECT_EQ(b.Left, scaled(row.Bounds.Left));
+        EXPECT_EQ(b.Top, scaled(row.Bounds.Top));
+        EXPECT_EQ(b.Height, scaled(row.Bounds.Height));
+        if (row.Kind == forms::ControlKind::Label) {
+            EXPECT_EQ(b.Width, driver::CaptionWidth(*form->Control<forms::TLabel>(row.Name)));
+        } else {
+            EXPECT_EQ(b.Width, scaled(row.Bounds.Width));
+        }
+    }
+    EXPECT_EQ(driver::FontPixels(*form->ECherche), scaled(13));
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the behaviour tests need of a backend beyond the layer's own classes:
+// to show a window, press and type keys as a user does, and see where the
+// focus is and where the controls are. Each backend has a driver of its own
+// (QtDriver.cpp, Win32Driver.cpp), which also starts the tests.
+
+#include <string>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace driver {
+
+enum class Key { Tab, ShiftTab, Enter, KeypadEnter, Space, Left, Right, Home, End, Escape, F2 };
+
+// Shows the form, active, and waits until it is drawn.
+void Show(forms::TForm& form);
+// Makes the form the active window again.
+void Activate(forms::TForm& form);
+// Handles the events waiting now, those the layer posts for later among them.
+void Pump();
+void Focus(forms::TControl& control);
+// A key pressed and released where the focus is, as the user does; then Pump.
+void Press(Key key);
+// Text typed key by key where the focus is, '\n' as Enter; then Pump.
+void Type(const std::string& text);
+bool HasFocus(const forms::TControl& control);
+bool Visible(const forms::TForm& form);
+bool Enabled(const forms::TControl& control);
+// Where a control is within its parent, in pixels.
+forms::Bounds BoundsOf(const forms::TControl& control);
+// How wide a label's caption is in the label's font, in pixels.
+int CaptionWidth(const forms::TLabel& label);
+// The height of a control's font, in pixels.
+int FontPixels(const forms::TControl& control);
+// The screen's DPI, as the backend reads it for the form.
+int ScreenDpi(const forms::TForm& form);
+
+}  // namespace driver

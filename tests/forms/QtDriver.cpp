@@ -1,0 +1,101 @@
+// The behaviour tests' driver on Qt: keys as Qt Test sends them, on the
+// offscreen platform or a real X server.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Driver.h"
+#include "platform/Application.h"
+#include "platform/qt/Native.h"
+
+using forms::native::Widget;
+
+namespace driver {
+
+namespace {
+
+QWidget* Target() {
+    if (QWidget* focused = QApplication::focusWidget()) return focused;
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+void Show(forms::TForm& form) {
+    form.Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Widget(&form)));
+    Activate(form);
+}
+
+void Activate(forms::TForm& form) {
+    Widget(&form)->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Widget(&form)));
+}
+
+void Pump() {
+    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+}
+
+void Focus(forms::TControl& control) { Widget(&control)->setFocus(); }
+
+void Press(Key key) {
+    const auto click = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Target(), k, modifiers);
+    };
+    switch (key) {
+        case Key::Tab: click(Qt::Key_Tab); break;
+        case Key::ShiftTab: click(Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Key::Enter: click(Qt::Key_Return); break;
+        case Key::KeypadEnter: click(Qt::Key_Enter, Qt::KeypadModifier); break;
+        case Key::Space: click(Qt::Key_Space); break;
+        case Key::Left: click(Qt::Key_Left); break;
+        case Key::Right: click(Qt::Key_Right); break;
+        case Key::Home: click(Qt::Key_Home); break;
+        case Key::End: click(Qt::Key_End); break;
+        case Key::Escape: click(Qt::Key_Escape); break;
+        case Key::F2: click(Qt::Key_F2); break;
+    }
+    Pump();
+}
+
+void Type(const std::string& text) {
+    const QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) QTest::keyClick(Target(), Qt::Key_Return);
+        QTest::keyClicks(Target(), lines[i]);
+    }
+    Pump();
+}
+
+bool HasFocus(const forms::TControl& control) { return QApplication::focusWidget() == Widget(&control); }
+bool Visible(const forms::TForm& form) { return Widget(&form)->isVisible(); }
+bool Enabled(const forms::TControl& control) { return Widget(&control)->isEnabled(); }
+
+forms::Bounds BoundsOf(const forms::TControl& control) {
+    const QRect g = Widget(&control)->geometry();
+    return {g.x(), g.y(), g.width(), g.height()};
+}
+
+int CaptionWidth(const forms::TLabel& label) {
+    const QLabel* shown = Widget(&label);
+    return shown->fontMetrics().horizontalAdvance(shown->text());
+}
+
+int FontPixels(const forms::TControl& control) { return Widget(&control)->font().pixelSize(); }
+
+int ScreenDpi(const forms::TForm& form) {
+    return static_cast<int>(std::lround(Widget(&form)->screen()->logicalDotsPerInch()));
+}
+
+}  // namespace driver
+
+int main(int argc, char** argv) {
+    QTemporaryDir settings;  // the windows' settings start empty, and nobody's are changed
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    forms::TApplication application(argv[0]);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,110 @@
+// The behaviour tests' driver on Win32: keys as the message loop gets them,
+// posted to the focused control, under wine or on Windows.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "Driver.h"
+#include "platform/Application.h"
+#include "platform/win32/Native.h"
+
+using forms::native::Handle;
+
+namespace driver {
+
+void Show(forms::TForm& form) {
+    form.Show();
+    Activate(form);
+}
+
+void Activate(forms::TForm& form) {
+    SetForegroundWindow(Handle(&form));
+    Pump();
+}
+
+void Pump() {
+    for (int k = 0; k < 5; ++k) {
+        forms::native::ProcessMessages();
+        Sleep(5);
+    }
+}
+
+void Focus(forms::TControl& control) { SetFocus(Handle(&control)); }
+
+void Press(Key key) {
+    const auto post = [](WPARAM code, bool shift = false, LPARAM extended = 0) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        const HWND focused = GetFocus();
+        PostMessageW(focused, WM_KEYDOWN, code, 1 | extended);
+        PostMessageW(focused, WM_KEYUP, code, 1 | extended | (1u << 30) | (1u << 31));
+        Pump();
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    };
+    switch (key) {
+        case Key::Tab: post(VK_TAB); break;
+        case Key::ShiftTab: post(VK_TAB, true); break;
+        case Key::Enter: post(VK_RETURN); break;
+        case Key::KeypadEnter: post(VK_RETURN, false, 1 << 24); break;
+        case Key::Space: post(VK_SPACE); break;
+        case Key::Left: post(VK_LEFT); break;
+        case Key::Right: post(VK_RIGHT); break;
+        case Key::Home: post(VK_HOME); break;
+        case Key::End: post(VK_END); break;
+        case Key::Escape: post(VK_ESCAPE); break;
+        case Key::F2: post(VK_F2); break;
+    }
+}
+
+// Characters as the message loop makes them from keys: an edit control
+// starts a new line on a carriage return.
+void Type(const std::string& text) {
+    const HWND focused = GetFocus();
+    for (const wchar_t c : forms::native::Wide(text)) {
+        PostMessageW(focused, WM_CHAR, c == L'\n' ? L'\r' : c, 1);
+    }
+    Pump();
+}
+
+bool HasFocus(const forms::TControl& control) { return GetFocus() == Handle(&control); }
+bool Visible(const forms::TForm& form) { return IsWindowVisible(Handle(&form)) != FALSE; }
+bool Enabled(const forms::TControl& control) { return IsWindowEnabled(Handle(&control)) != FALSE; }
+
+forms::Bounds BoundsOf(const forms::TControl& control) {
+    const HWND window = Handle(&control);
+    RECT r{};
+    GetWindowRect(window, &r);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+int CaptionWidth(const forms::TLabel& label) {
+    const HWND window = Handle(&label);
+    const std::wstring caption = forms::native::WindowText(window);
+    HDC dc = GetDC(window);
+    const HGDIOBJ was = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    SelectObject(dc, was);
+    ReleaseDC(window, dc);
+    return size.cx;
+}
+
+int FontPixels(const forms::TControl& control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Handle(&control), WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
+}
+
+int ScreenDpi(const forms::TForm& form) { return forms::native::ScreenDpi(&form); }
+
+}  // namespace driver
+
+int main(int argc, char** argv) {
+    forms::TApplication application(argv[0]);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
