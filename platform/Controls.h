@@ -22,6 +22,10 @@ public:
 
     // Shows `hint` when the pointer rests on the control.
     void SetHint(const std::string& hint);
+    // A control hidden is out of the Tab chain too; it keeps its place.
+    void SetVisible(bool visible);
+    // Gives the control the focus (an edit's text is then selected whole).
+    void SetFocus();
 
     native::Control& Part() const { return *part_; }
 
@@ -44,9 +48,9 @@ public:
 
 // A push button. OnClick runs on a click by mouse, or by Space or Enter while
 // the button has the focus, and on Click(); not while the button is disabled.
-// An exception leaving OnClick goes to the application's error display
-// (TApplication::ShowException), never further. Disabling the button that has
-// the focus moves the focus on, as Tab does.
+// An exception leaving any handler of a control goes to the application's
+// error display (TApplication::ShowException), never further. Disabling the
+// control that has the focus moves the focus on, as Tab does.
 class TButton final : public TControl {
 public:
     explicit TButton(native::Area& area);
@@ -67,6 +71,10 @@ public:
     explicit TEdit(native::Area& area);
     std::string Text() const;
     void SetText(const std::string& text);
+    void SetEnabled(bool enabled);
+    // Runs when Enter is pressed in the edit; without it Enter does nothing
+    // there (a form has no default button).
+    std::function<void()> OnEnter;
 };
 
 // How many edits a text control keeps for Undo at the least. A toolkit that
@@ -145,6 +153,8 @@ public:
     void FitColumns(const std::vector<std::string>& widest, int from = 0);
 
     std::function<void(int row)> OnSelectRow;
+    // Runs when the user clicks a cell, with its row and column (from 0).
+    std::function<void(int row, int column)> OnClickCell;
 };
 
 }  // namespace forms

@@ -15,8 +15,9 @@ enum class ControlKind { Label, Button, Edit, GroupBox, Memo, Text, Grid, Choice
 
 // The keys a form may bind (TForm::OnKey).
 // Ctrl+Plus is also Ctrl+= (the same key without Shift) and the keypad's +;
-// Ctrl+Minus and Ctrl+0 the keypad's too.
-enum class Key { Left, Right, Home, End, Escape, F2, P, CtrlC, CtrlPlus, CtrlMinus, Ctrl0 };
+// Ctrl+Minus and Ctrl+0 the keypad's too. Less, Greater and Equal are the
+// characters <, > and =, whichever keys the keyboard makes them with.
+enum class Key { Left, Right, Home, End, Escape, F2, F3, P, CtrlC, CtrlPlus, CtrlMinus, Ctrl0, Less, Greater, Equal };
 
 // The system colours a form may name; each follows the desktop's palette.
 enum class SystemColor { BtnFace, Window };

@@ -70,10 +70,13 @@ Button::Button(Area& area, TButton& owner) : QPushButton(&area.widget) {
     });
 }
 
-Edit::Edit(Area& area) : QLineEdit(&area.widget) {
+Edit::Edit(Area& area, TEdit& owner) : QLineEdit(&area.widget) {
     setMaxLength(std::numeric_limits<int>::max());  // Qt's own limit cuts without a word
     setValidator(new LengthLimit(this));
     connect(this, &QLineEdit::textEdited, this, [this] { ++edits_; });
+    connect(this, &QLineEdit::returnPressed, this, [&owner] {
+        if (owner.OnEnter) CallEventHandler(owner.OnEnter);
+    });
 }
 
 void Edit::SetText(const QString& text) {
@@ -178,6 +181,9 @@ Grid::Grid(Area& area, TStringGrid& owner) : QTableWidget(&area.widget) {
         if (selecting || row < 0 || !owner.OnSelectRow) return;
         CallEventHandler([&owner, row] { owner.OnSelectRow(row); });
     });
+    connect(this, &QTableWidget::cellClicked, this, [&owner](int row, int column) {
+        if (owner.OnClickCell) CallEventHandler([&owner, row, column] { owner.OnClickCell(row, column); });
+    });
 }
 
 QTableWidgetItem* Grid::Item(int row, int column) {
@@ -254,6 +260,12 @@ using native::Q;
 using native::Utf8;
 
 void TControl::SetHint(const std::string& hint) { part_->Widget().setToolTip(Q(hint)); }
+void TControl::SetVisible(bool visible) { part_->Widget().setVisible(visible); }
+void TControl::SetFocus() {
+    QWidget& widget = part_->Widget();
+    widget.setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) edit->selectAll();
+}
 
 TLabel::TLabel(native::Area& area, bool wraps) : TControl(new native::Label(area, wraps)) {}
 void TLabel::SetCaption(const std::string& caption) { PartOf<native::Label>(*this).setText(Q(caption)); }
@@ -266,7 +278,8 @@ void TButton::SetCaption(const std::string& caption) { PartOf<native::Button>(*t
 std::string TButton::Caption() const { return Utf8(PartOf<native::Button>(*this).text()); }
 void TButton::Click() { PartOf<native::Button>(*this).click(); }
 
-TEdit::TEdit(native::Area& area) : TControl(new native::Edit(area)) {}
+TEdit::TEdit(native::Area& area) : TControl(new native::Edit(area, *this)) {}
+void TEdit::SetEnabled(bool enabled) { PartOf<native::Edit>(*this).setEnabled(enabled); }
 std::string TEdit::Text() const { return Utf8(PartOf<native::Edit>(*this).text()); }
 void TEdit::SetText(const std::string& text) { PartOf<native::Edit>(*this).SetText(Q(text)); }
 

@@ -39,6 +39,10 @@ std::vector<QKeySequence> QtKeys(Key key) {
         case Key::End: return {QKeySequence(Qt::Key_End)};
         case Key::Escape: return {QKeySequence(Qt::Key_Escape)};
         case Key::F2: return {QKeySequence(Qt::Key_F2)};
+        case Key::F3: return {QKeySequence(Qt::Key_F3)};
+        case Key::Less: return {QKeySequence(Qt::Key_Less)};
+        case Key::Greater: return {QKeySequence(Qt::Key_Greater)};
+        case Key::Equal: return {QKeySequence(Qt::Key_Equal)};
         case Key::P: return {QKeySequence(Qt::Key_P)};
         case Key::CtrlC: return {QKeySequence(Qt::CTRL | Qt::Key_C)};
         case Key::CtrlPlus:

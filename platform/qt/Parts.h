@@ -61,7 +61,7 @@ public:
 
 class Edit final : public QLineEdit, public Control {
 public:
-    explicit Edit(Area& area);
+    Edit(Area& area, TEdit& owner);
     QWidget& Widget() override { return *this; }
     void SetText(const QString& text);
 

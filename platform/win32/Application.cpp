@@ -64,9 +64,10 @@ void Application::Dispatch(MSG& message) {
         exitCode = static_cast<int>(message.wParam);
         return;
     }
-    if (message.message == WM_KEYDOWN) {
+    if (message.message == WM_KEYDOWN || message.message == WM_CHAR) {
         Form* form = FormOf(GetAncestor(message.hwnd, GA_ROOT));
-        if (form && form->KeyDown(static_cast<unsigned>(message.wParam), message.hwnd)) return;
+        if (form && message.message == WM_KEYDOWN && form->KeyDown(static_cast<unsigned>(message.wParam), message.hwnd)) return;
+        if (form && message.message == WM_CHAR && form->CharDown(static_cast<wchar_t>(message.wParam))) return;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);

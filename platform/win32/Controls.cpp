@@ -102,7 +102,8 @@ void Button::Command(unsigned code) {
     if (code == BN_CLICKED) owner.Click();
 }
 
-Edit::Edit(Area& area) : Control(area.window, L"EDIT", ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE) {
+Edit::Edit(Area& area, TEdit& owner_)
+    : Control(area.window, L"EDIT", ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE), owner(owner_) {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);  // no limit but the system's
     SetWindowSubclass(Handle(), TextControlProc, 0, 0);
 }
@@ -180,6 +181,34 @@ HWND HandleOf(const TControl& control) { return control.Part().Handle(); }
 
 void TControl::SetHint(const std::string& hint) { part_->hint = Wide(hint); }
 
+namespace {
+
+// A control that leaves the chain while it has the focus hands the focus on,
+// or the window would be left with no control to take the keys.
+// Whether the control is to be shown, its window being shown or not.
+bool Shown(HWND control) { return (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void LeaveChain(HWND control, bool enabled, bool visible) {
+    const bool focused = GetFocus() == control;
+    EnableWindow(control, enabled);
+    if (visible != Shown(control)) ShowWindow(control, visible ? SW_SHOWNA : SW_HIDE);
+    if (!focused || (enabled && visible)) return;
+    if (native::Form* form = native::FormOf(GetAncestor(control, GA_ROOT))) form->MoveFocus(1);
+}
+
+}  // namespace
+
+void TControl::SetVisible(bool visible) {
+    const HWND control = part_->Handle();
+    LeaveChain(control, IsWindowEnabled(control) != FALSE, visible);
+}
+
+void TControl::SetFocus() {
+    const HWND control = part_->Handle();
+    ::SetFocus(control);
+    if (dynamic_cast<native::Edit*>(part_.get())) SendMessageW(control, EM_SETSEL, 0, -1);
+}
+
 TLabel::TLabel(native::Area& area, bool wraps) : TControl(new native::Label(area, wraps)) {}
 void TLabel::SetCaption(const std::string& caption) { SetWindowTextW(HandleOf(*this), Wide(caption).c_str()); }
 std::string TLabel::Caption() const { return Utf8(native::WindowText(HandleOf(*this))); }
@@ -188,16 +217,7 @@ TButton::TButton(native::Area& area) : TControl(new native::Button(area, *this))
 
 void TButton::SetEnabled(bool enabled) {
     const HWND button = HandleOf(*this);
-    // A button disabled while it has the focus hands it on, or the window would
-    // be left with no control to take the keys.
-    if (!enabled && GetFocus() == button) {
-        if (native::Form* form = native::FormOf(GetAncestor(button, GA_ROOT))) {
-            EnableWindow(button, FALSE);
-            form->MoveFocus(1);
-            return;
-        }
-    }
-    EnableWindow(button, enabled);
+    LeaveChain(button, enabled, Shown(button));
 }
 bool TButton::Enabled() const { return IsWindowEnabled(HandleOf(*this)) != FALSE; }
 std::string TButton::Caption() const { return Utf8(native::WindowText(HandleOf(*this))); }
@@ -206,7 +226,11 @@ void TButton::Click() {
     if (OnClick && IsWindowEnabled(HandleOf(*this))) CallEventHandler(OnClick);
 }
 
-TEdit::TEdit(native::Area& area) : TControl(new native::Edit(area)) {}
+TEdit::TEdit(native::Area& area) : TControl(new native::Edit(area, *this)) {}
+void TEdit::SetEnabled(bool enabled) {
+    const HWND edit = HandleOf(*this);
+    LeaveChain(edit, enabled, Shown(edit));
+}
 std::string TEdit::Text() const { return Utf8(native::WindowText(HandleOf(*this))); }
 void TEdit::SetText(const std::string& text) { SetWindowTextW(HandleOf(*this), Wide(text).c_str()); }
 

@@ -19,6 +19,10 @@ std::vector<unsigned> VirtualKeys(Key key) {
         case Key::End: return {VK_END};
         case Key::Escape: return {VK_ESCAPE};
         case Key::F2: return {VK_F2};
+        case Key::F3: return {VK_F3};
+        case Key::Less:
+        case Key::Greater:
+        case Key::Equal: return {};  // characters: CharOf
         case Key::P: return {'P'};
         case Key::CtrlC: return {kWithCtrl | 'C'};
         case Key::CtrlPlus: return {kWithCtrl | VK_OEM_PLUS, kWithCtrl | VK_ADD};
@@ -36,6 +40,10 @@ std::wstring KeyName(Key key) {
         case Key::End: return L"End";
         case Key::Escape: return L"Esc";
         case Key::F2: return L"F2";
+        case Key::F3: return L"F3";
+        case Key::Less: return L"<";
+        case Key::Greater: return L">";
+        case Key::Equal: return L"=";
         case Key::P: return L"P";
         case Key::CtrlC: return L"Ctrl+C";
         case Key::CtrlPlus: return L"Ctrl++";
@@ -43,6 +51,15 @@ std::wstring KeyName(Key key) {
         case Key::Ctrl0: return L"Ctrl+0";
     }
     return {};
+}
+
+wchar_t CharOf(Key key) {
+    switch (key) {
+        case Key::Less: return L'<';
+        case Key::Greater: return L'>';
+        case Key::Equal: return L'=';
+        default: return 0;
+    }
 }
 
 bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
@@ -63,6 +80,7 @@ namespace native {
 using namespace formparts;
 
 void Form::OnKey(Key key, std::function<void()> handler) {
+    if (const wchar_t c = CharOf(key)) chars_[c] = handler;
     for (const unsigned code : VirtualKeys(key)) keys_[code] = handler;
 }
 
@@ -105,7 +123,11 @@ bool Form::KeyDown(unsigned key, HWND target) {
             button->owner.Click();  // Enter presses the focused button; there is no default button
             return true;
         }
-        return dynamic_cast<Edit*>(focused) != nullptr;  // a single-line edit takes no line break
+        if (auto* edit = dynamic_cast<Edit*>(focused)) {  // a single-line edit takes no line break
+            if (edit->owner.OnEnter) CallEventHandler(edit->owner.OnEnter);
+            return true;
+        }
+        return false;
     }
     if (key == VK_ESCAPE) return dynamic_cast<Edit*>(focused) || dynamic_cast<Memo*>(focused);
     if (key == 'A' && control && !shift && !alt && (dynamic_cast<Edit*>(focused) || dynamic_cast<Memo*>(focused))) {
@@ -113,6 +135,14 @@ bool Form::KeyDown(unsigned key, HWND target) {
         return true;
     }
     return false;
+}
+
+bool Form::CharDown(wchar_t character) {
+    if (Down(VK_CONTROL) || Down(VK_MENU)) return false;
+    const auto bound = chars_.find(character);
+    if (bound == chars_.end()) return false;
+    CallEventHandler(bound->second);
+    return true;
 }
 
 }  // namespace native

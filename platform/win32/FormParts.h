@@ -18,6 +18,8 @@ inline constexpr unsigned kWithCtrl = 0x10000;  // a bound key pressed with Ctrl
 
 // The virtual keys that stand for a key, kWithCtrl added for those pressed with Ctrl.
 std::vector<unsigned> VirtualKeys(Key key);
+// The character that stands for a key, or 0 for a key that is none.
+wchar_t CharOf(Key key);
 // A key's name as a menu shows it.
 std::wstring KeyName(Key key);
 // Whether a key is down, as the message being handled found it.

@@ -186,6 +186,18 @@ std::intptr_t Grid::Notify(std::intptr_t lParam) {
             }
             return 0;
         }
+        case NM_CLICK: {
+            const auto* click = reinterpret_cast<NMITEMACTIVATE*>(lParam);
+            LVHITTESTINFO hit{};
+            hit.pt = click->ptAction;
+            if (ListView_SubItemHitTest(Handle(), &hit) >= 0 && hit.iItem >= 0 && hit.iItem < rows &&
+                hit.iSubItem >= 0 && hit.iSubItem < columns && owner.OnClickCell) {
+                const int row = hit.iItem;
+                const int column = hit.iSubItem;
+                CallEventHandler([this, row, column] { owner.OnClickCell(row, column); });
+            }
+            return 0;
+        }
         case NM_CUSTOMDRAW: {
             auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(lParam);
             const DWORD stage = draw->nmcd.dwDrawStage;

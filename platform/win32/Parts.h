@@ -72,8 +72,9 @@ public:
 
 class Edit final : public Control {
 public:
-    explicit Edit(Area& area);
+    Edit(Area& area, TEdit& owner);
     void Paste();  // as Ctrl+V, Shift+Insert or the edit's menu does
+    TEdit& owner;
 };
 
 class GroupBox final : public Control {
@@ -165,6 +166,8 @@ public:
     // The application's message loop hands every key press here first, with
     // the window it is meant for; true when the form used it.
     bool KeyDown(unsigned virtualKey, HWND target);
+    // And every character typed; true when the form used it.
+    bool CharDown(wchar_t character);
     // A context menu asked for on a window of this form; true when shown.
     bool ContextMenu(HWND clicked, std::intptr_t screenPoint);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -214,6 +217,7 @@ private:
     HWND focus_ = nullptr;  // the control that had the focus when the window was left
     std::vector<HWND> chain_;
     std::map<unsigned, std::function<void()>> keys_;  // by virtual key, Ctrl's marked
+    std::map<wchar_t, std::function<void()>> chars_;  // by the character typed
     std::vector<MenuEntry> menus_;
     std::deque<std::function<void()>> later_;
     std::vector<std::function<void()>> idle_;

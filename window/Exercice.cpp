@@ -1,0 +1,223 @@
+#include "window/Exercice.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/Conversions.h"
+#include "platform/Strings.h"
+
+namespace vesk {
+
+namespace {
+
+std::string N(int value) { return value < 0 ? "-" + forms::DecimalText(static_cast<unsigned>(-value)) : forms::DecimalText(static_cast<unsigned>(value)); }
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+std::string Hex(int value) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), kHex[value % 16]);
+        value /= 16;
+    } while (value > 0);
+    return "$" + digits;
+}
+
+std::string BonnesReponses(int n) { return N(n) + (n >= 2 ? " bonnes réponses" : " bonne réponse"); }
+
+}  // namespace
+
+int TailleDuNiveau(Niveau niveau) {
+    switch (niveau) {
+        case Niveau::Facile: return 10;
+        case Niveau::Moyen: return 20;
+        case Niveau::Difficile: return 100;
+    }
+    return 10;
+}
+
+std::string_view NomDuNiveau(Niveau niveau) {
+    switch (niveau) {
+        case Niveau::Facile: return "facile : 10 nombres";
+        case Niveau::Moyen: return "moyen : 20 nombres";
+        case Niveau::Difficile: return "difficile : 100 nombres, en $hex ou au-delà de 255";
+    }
+    return {};
+}
+
+std::uint32_t Tirage::Suivant() {
+    etat_ += 0x9E3779B9u;
+    std::uint32_t z = etat_;
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    return z ^ (z >> 16);
+}
+
+int Tirage::Entre(int moins, int plus) {
+    const auto etendue = static_cast<std::uint32_t>(plus - moins) + 1u;
+    return moins + static_cast<int>(Suivant() % etendue);
+}
+
+bool Tirage::Sur(int chances, int sur) { return Entre(1, sur) <= chances; }
+
+Enonce Genere(int numero, Niveau niveau) {
+    Enonce e;
+    e.Numero = std::clamp(numero, PremierNumero, DernierNumero);
+    e.Niveau = niveau;
+    Tirage tirage(static_cast<std::uint32_t>(e.Numero) * 4u + static_cast<std::uint32_t>(niveau));
+    const int n = TailleDuNiveau(niveau);
+
+    // Values drawn then put in order, some repeating the one before: runs.
+    std::vector<int> valeurs(static_cast<std::size_t>(n));
+    for (int& v : valeurs) v = tirage.Entre(0, 255);
+    std::sort(valeurs.begin(), valeurs.end());
+    for (std::size_t k = 1; k < valeurs.size(); ++k) {
+        if (tirage.Sur(3, 10)) valeurs[k] = valeurs[k - 1];
+    }
+    const auto present = [&valeurs](int x) { return std::binary_search(valeurs.begin(), valeurs.end(), x); };
+
+    // X among them two times out of three; else a value near them that is not there.
+    int x = 0;
+    if (tirage.Sur(2, 3)) {
+        x = valeurs[static_cast<std::size_t>(tirage.Entre(0, n - 1))];
+    } else {
+        const int bas = std::max(0, valeurs.front() - 3);
+        const int haut = std::min(255, valeurs.back() + 3);
+        x = tirage.Entre(bas, haut);
+        for (int essai = 0; present(x) && essai < 64; ++essai) x = tirage.Entre(bas, haut);
+        for (int v = 0; present(x); ++v) x = v;  // a list of at most 100 leaves some byte out
+    }
+
+    const bool difficile = niveau == Niveau::Difficile;
+    for (const int v : valeurs) {
+        const int forme = difficile ? tirage.Entre(0, 99) : 99;
+        e.Textes.push_back(forme < 15 ? Hex(v) : forme < 30 ? N(v + 256) : N(v));
+    }
+    e.TexteX = difficile && tirage.Sur(1, 4) ? N(x + 256) : N(x);
+    return e;
+}
+
+std::vector<Question> Questions(const Deroulement& d) {
+    std::vector<Question> questions;
+    const std::string x = "X = " + N(d.X);
+    const auto suit = [&d](std::size_t k, Phase quoi) { return k + 1 < d.Etapes.size() && d.Etapes[k + 1].Quoi == quoi; };
+    for (std::size_t k = 0; k < d.Etapes.size(); ++k) {
+        const Etape& e = d.Etapes[k];
+        switch (e.Quoi) {
+            case Phase::Debut:
+                questions.push_back({Genre::Milieu, k,
+                                     "Debut = " + N(e.Debut) + " et Fin = " + N(e.Fin) +
+                                         " : quelle est la position de Milieu ?",
+                                     e.Milieu, {}});
+                break;
+            case Phase::Moitie:
+                questions.push_back({Genre::Comparaison, k,
+                                     "Milieu = " + N(e.Lue) + " : que donne la comparaison de " + x + " avec T[Milieu] ?",
+                                     static_cast<int>(e.ValeurLue && d.X < *e.ValeurLue ? Choix::PlusPetit : Choix::PlusGrand),
+                                     {Choix::PlusPetit, Choix::PlusGrand, Choix::Egal}});
+                questions.push_back({Genre::NouveauMilieu, k, "Quelle est alors la nouvelle position de Milieu ?",
+                                     e.Milieu, {}});
+                break;
+            case Phase::Test:
+                questions.push_back({Genre::Test, k,
+                                     "La boucle s'arrête avec Milieu = " + N(e.Milieu) + " : X est-il dans la liste ?",
+                                     static_cast<int>(suit(k, Phase::PremiereBorne) ? Choix::Trouve : Choix::Absent),
+                                     {Choix::Trouve, Choix::Absent}});
+                break;
+            case Phase::PremiereBorne:
+            case Phase::DerniereBorne: {
+                const bool gauche = e.Quoi == Phase::PremiereBorne;
+                questions.push_back({Genre::Parcours, k,
+                                     std::string("Parcours vers la ") + (gauche ? "gauche, i = " : "droite, j = ") +
+                                         N(e.Lue) + " : le parcours continue-t-il ?",
+                                     static_cast<int>(suit(k, e.Quoi) ? Choix::Continue : Choix::Arret),
+                                     {Choix::Continue, Choix::Arret}});
+                break;
+            }
+            case Phase::Resultat:
+                questions.push_back({Genre::De, k, "Résultat : quelle est la position De (0 si X est absent) ?", e.De, {}});
+                questions.push_back({Genre::A, k, "Et quelle est la position A ?", e.A, {}});
+                break;
+        }
+    }
+    return questions;
+}
+
+std::string TexteChoix(Choix choix) {
+    switch (choix) {
+        case Choix::PlusPetit: return "X < T[Milieu]";
+        case Choix::PlusGrand: return "X > T[Milieu]";
+        case Choix::Egal: return "X = T[Milieu]";
+        case Choix::Trouve: return "trouvé";
+        case Choix::Absent: return "absent";
+        case Choix::Continue: return "il continue";
+        case Choix::Arret: return "il s'arrête";
+    }
+    return {};
+}
+
+std::string TexteReponse(const Question& question, int reponse) {
+    if (question.Choix.empty()) return N(reponse);
+    const bool offert = std::find(question.Choix.begin(), question.Choix.end(), static_cast<Choix>(reponse)) !=
+                        question.Choix.end();
+    return offert ? TexteChoix(static_cast<Choix>(reponse)) : "?";
+}
+
+std::string TitreExercice(int numero) { return "Exercice n° " + N(numero); }
+
+Exercice::Exercice(vesk::Enonce enonce)
+    : enonce_(std::move(enonce)),
+      deroulement_(Derouler(Lire(forms::TStringList(enonce_.Textes), enonce_.TexteX))),
+      questions_(vesk::Questions(deroulement_)) {}
+
+const Question* Exercice::Courante() const { return Fini() ? nullptr : &questions_[reponses_.size()]; }
+
+Exercice::Retour Exercice::Repond(int reponse) {
+    const Question* q = Courante();
+    if (!q) return {};
+    reponses_.push_back(reponse);
+    Retour retour;
+    retour.Juste = reponse == q->Bonne;
+    retour.EtapeMontree = Fini() || questions_[reponses_.size()].Etape != q->Etape;
+    if (retour.Juste) {
+        retour.Texte = "Juste.";
+    } else {
+        retour.Texte = "Non : la bonne réponse est " + TexteReponse(*q, q->Bonne);
+        const Etape& e = deroulement_.Etapes[q->Etape];
+        if (q->Genre == Genre::Comparaison && e.ValeurLue) {
+            retour.Texte += ", car X = " + N(deroulement_.X) + " et T[" + N(e.Lue) + "] = " + N(*e.ValeurLue);
+        }
+        retour.Texte += ".";
+    }
+    return retour;
+}
+
+int Exercice::EtapeMontree() const {
+    if (Fini()) return static_cast<int>(deroulement_.Etapes.size()) - 1;
+    return static_cast<int>(questions_[reponses_.size()].Etape) - 1;
+}
+
+int Exercice::Bonnes() const {
+    int bonnes = 0;
+    for (std::size_t k = 0; k < reponses_.size(); ++k) bonnes += reponses_[k] == questions_[k].Bonne ? 1 : 0;
+    return bonnes;
+}
+
+std::string Exercice::Score() const { return BonnesReponses(Bonnes()) + " sur " + N(static_cast<int>(reponses_.size())); }
+
+std::string Exercice::TexteACopier() const {
+    std::string text = TitreExercice(enonce_.Numero) + " (niveau " + std::string(NomDuNiveau(enonce_.Niveau)) + ")\nListe";
+    for (const std::string& t : enonce_.Textes) {
+        text += '\t';
+        text += t;
+    }
+    text += "\nX\t" + enonce_.TexteX + "\n\nQuestion\tVotre réponse\tBonne réponse\n";
+    for (std::size_t k = 0; k < reponses_.size(); ++k) {
+        text += questions_[k].Texte + '\t' + TexteReponse(questions_[k], reponses_[k]) + '\t' +
+                TexteReponse(questions_[k], questions_[k].Bonne) + '\n';
+    }
+    text += "\n" + Score() + "\n";
+    return text;
+}
+
+}  // namespace vesk

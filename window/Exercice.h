@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window/Deroulement.h"
+
+namespace vesk {
+
+// An exercise: a list and a value drawn from a number a teacher can read out,
+// searched by halving while the student predicts each step before it is
+// shown. The steps are those of the step window (Derouler); the questions are
+// derived from them. Plain data; texts are French, in UTF-8.
+
+// How hard the list is: its size, and, at the hardest, some values written
+// as "$hex" or above 255, so that the student must read them as bytes.
+enum class Niveau { Facile, Moyen, Difficile };
+inline constexpr std::array<Niveau, 3> Niveaux{Niveau::Facile, Niveau::Moyen, Niveau::Difficile};
+int TailleDuNiveau(Niveau niveau);         // 10, 20, 100 values
+std::string_view NomDuNiveau(Niveau niveau);  // as the level's list shows it
+
+inline constexpr int PremierNumero = 1;
+inline constexpr int DernierNumero = 9999;
+
+// A small generator of our own, the same on every machine and compiler (the
+// standard distributions are not): a 32-bit counter mixed as SplitMix does.
+class Tirage {
+public:
+    explicit Tirage(std::uint32_t graine) : etat_(graine) {}
+    std::uint32_t Suivant();
+    int Entre(int moins, int plus);  // from moins to plus, both included
+    bool Sur(int chances, int sur);  // true `chances` times in `sur`
+
+private:
+    std::uint32_t etat_;
+};
+
+// What an exercise gives the student: the list's lines and X, as typed.
+struct Enonce {
+    int Numero = PremierNumero;
+    vesk::Niveau Niveau = Niveau::Facile;
+    std::vector<std::string> Textes;
+    std::string TexteX;
+};
+
+// The exercise of that number and level: the same on every machine. The list
+// ascends (as bytes, as the search reads it), holds runs of equal values, and
+// holds X in about two exercises out of three. Numbers outside
+// PremierNumero..DernierNumero are brought within it.
+Enonce Genere(int numero, Niveau niveau);
+
+// What a question asks, and so how it is answered: a position (typed, or a
+// cell clicked), or one of a few choices.
+enum class Genre { Milieu, Comparaison, NouveauMilieu, Test, Parcours, De, A };
+enum class Choix { PlusPetit, PlusGrand, Egal, Trouve, Absent, Continue, Arret };
+
+struct Question {
+    vesk::Genre Genre = Genre::Milieu;
+    std::size_t Etape = 0;  // the step it comes before; shown once its last question is answered
+    std::string Texte;      // as asked
+    int Bonne = 0;          // a position, or a Choix
+    // The choices offered, in order; none for a position.
+    std::vector<vesk::Choix> Choix;
+};
+
+// The questions of a search, in order, before the steps they predict: its
+// middle at the start; at each halving pass the comparison, then the new
+// middle; at the test, found or not; at each read of a walk, whether the walk
+// goes on; at the end, De then A.
+std::vector<Question> Questions(const Deroulement& d);
+
+// An answer as the summary shows it: "7", "X < T[Milieu]", "trouvé", "il continue".
+std::string TexteChoix(Choix choix);
+std::string TexteReponse(const Question& question, int reponse);
+
+// An exercise under way: the questions, the answers given, and the step shown.
+class Exercice {
+public:
+    Exercice(int numero, Niveau niveau) : Exercice(Genere(numero, niveau)) {}
+    // An exercise on a list of one's own; it must read as the search reads it.
+    explicit Exercice(vesk::Enonce enonce);
+
+    const vesk::Enonce& Enonce() const { return enonce_; }
+    const vesk::Deroulement& Deroulement() const { return deroulement_; }
+    const std::vector<Question>& Questions() const { return questions_; }
+    const std::vector<int>& Reponses() const { return reponses_; }
+
+    // The question to answer now; none once they are all answered.
+    const Question* Courante() const;
+    bool Fini() const { return reponses_.size() == questions_.size(); }
+
+    // What an answer gets: whether it was right, what to say, and whether
+    // its step is now shown.
+    struct Retour {
+        bool Juste = false;
+        std::string Texte;
+        bool EtapeMontree = false;
+    };
+    // Answers the current question (nothing happens once the exercise is over).
+    Retour Repond(int reponse);
+    // The last step shown, -1 before the first.
+    int EtapeMontree() const;
+
+    int Bonnes() const;
+    std::string Score() const;  // "7 bonnes réponses sur 9"
+    // The exercise so far as text: its number and level, the list, X, then
+    // each question answered with the answer given and the right one,
+    // tab-separated, and the score.
+    std::string TexteACopier() const;
+    // The same exercise from its first question.
+    void Recommence() { reponses_.clear(); }
+
+private:
+    vesk::Enonce enonce_;
+    vesk::Deroulement deroulement_;
+    std::vector<Question> questions_;
+    std::vector<int> reponses_;
+};
+
+// "Exercice n° 4217", as the window and the copied text title it.
+std::string TitreExercice(int numero);
+
+}  // namespace vesk
