@@ -1,6 +1,7 @@
 #include "window/Exercice.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/Conversions.h"
@@ -10,7 +11,19 @@ namespace vesk {
 
 namespace {
 
-std::string N(int value) { return value < 0 ? "-" + forms::DecimalText(static_cast<unsigned>(-value)) : forms::DecimalText(static_cast<unsigned>(value)); }
+std::string N(int value) {
+    std::string text = value < 0 ? "-" : "";
+    text += forms::DecimalText(static_cast<unsigned>(value < 0 ? -value : value));
+    return text;
+}
+
+// The texts one after the other. (Built by appending: MinGW's GCC warns
+// wrongly about "literal" + a temporary string.)
+std::string Texte(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text += part;
+    return text;
+}
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
@@ -20,10 +33,10 @@ std::string Hex(int value) {
         digits.insert(digits.begin(), kHex[value % 16]);
         value /= 16;
     } while (value > 0);
-    return "$" + digits;
+    return Texte({"$", digits});
 }
 
-std::string BonnesReponses(int n) { return N(n) + (n >= 2 ? " bonnes réponses" : " bonne réponse"); }
+std::string BonnesReponses(int n) { return Texte({N(n), n >= 2 ? " bonnes réponses" : " bonne réponse"}); }
 
 }  // namespace
 
@@ -99,20 +112,20 @@ Enonce Genere(int numero, Niveau niveau) {
 
 std::vector<Question> Questions(const Deroulement& d) {
     std::vector<Question> questions;
-    const std::string x = "X = " + N(d.X);
+    const std::string x = Texte({"X = ", N(d.X)});
     const auto suit = [&d](std::size_t k, Phase quoi) { return k + 1 < d.Etapes.size() && d.Etapes[k + 1].Quoi == quoi; };
     for (std::size_t k = 0; k < d.Etapes.size(); ++k) {
         const Etape& e = d.Etapes[k];
         switch (e.Quoi) {
             case Phase::Debut:
                 questions.push_back({Genre::Milieu, k,
-                                     "Debut = " + N(e.Debut) + " et Fin = " + N(e.Fin) +
-                                         " : quelle est la position de Milieu ?",
+                                     Texte({"Debut = ", N(e.Debut), " et Fin = ", N(e.Fin),
+                                            " : quelle est la position de Milieu ?"}),
                                      e.Milieu, {}});
                 break;
             case Phase::Moitie:
                 questions.push_back({Genre::Comparaison, k,
-                                     "Milieu = " + N(e.Lue) + " : que donne la comparaison de " + x + " avec T[Milieu] ?",
+                                     Texte({"Milieu = ", N(e.Lue), " : que donne la comparaison de ", x, " avec T[Milieu] ?"}),
                                      static_cast<int>(e.ValeurLue && d.X < *e.ValeurLue ? Choix::PlusPetit : Choix::PlusGrand),
                                      {Choix::PlusPetit, Choix::PlusGrand, Choix::Egal}});
                 questions.push_back({Genre::NouveauMilieu, k, "Quelle est alors la nouvelle position de Milieu ?",
@@ -120,7 +133,7 @@ std::vector<Question> Questions(const Deroulement& d) {
                 break;
             case Phase::Test:
                 questions.push_back({Genre::Test, k,
-                                     "La boucle s'arrête avec Milieu = " + N(e.Milieu) + " : X est-il dans la liste ?",
+                                     Texte({"La boucle s'arrête avec Milieu = ", N(e.Milieu), " : X est-il dans la liste ?"}),
                                      static_cast<int>(suit(k, Phase::PremiereBorne) ? Choix::Trouve : Choix::Absent),
                                      {Choix::Trouve, Choix::Absent}});
                 break;
@@ -128,8 +141,8 @@ std::vector<Question> Questions(const Deroulement& d) {
             case Phase::DerniereBorne: {
                 const bool gauche = e.Quoi == Phase::PremiereBorne;
                 questions.push_back({Genre::Parcours, k,
-                                     std::string("Parcours vers la ") + (gauche ? "gauche, i = " : "droite, j = ") +
-                                         N(e.Lue) + " : le parcours continue-t-il ?",
+                                     Texte({"Parcours vers la ", gauche ? "gauche, i = " : "droite, j = ", N(e.Lue),
+                                            " : le parcours continue-t-il ?"}),
                                      static_cast<int>(suit(k, e.Quoi) ? Choix::Continue : Choix::Arret),
                                      {Choix::Continue, Choix::Arret}});
                 break;
@@ -163,7 +176,7 @@ std::string TexteReponse(const Question& question, int reponse) {
     return offert ? TexteChoix(static_cast<Choix>(reponse)) : "?";
 }
 
-std::string TitreExercice(int numero) { return "Exercice n° " + N(numero); }
+std::string TitreExercice(int numero) { return Texte({"Exercice n° ", N(numero)}); }
 
 Exercice::Exercice(vesk::Enonce enonce)
     : enonce_(std::move(enonce)),
@@ -182,10 +195,10 @@ Exercice::Retour Exercice::Repond(int reponse) {
     if (retour.Juste) {
         retour.Texte = "Juste.";
     } else {
-        retour.Texte = "Non : la bonne réponse est " + TexteReponse(*q, q->Bonne);
+        retour.Texte = Texte({"Non : la bonne réponse est ", TexteReponse(*q, q->Bonne)});
         const Etape& e = deroulement_.Etapes[q->Etape];
         if (q->Genre == Genre::Comparaison && e.ValeurLue) {
-            retour.Texte += ", car X = " + N(deroulement_.X) + " et T[" + N(e.Lue) + "] = " + N(*e.ValeurLue);
+            retour.Texte += Texte({", car X = ", N(deroulement_.X), " et T[", N(e.Lue), "] = ", N(*e.ValeurLue)});
         }
         retour.Texte += ".";
     }
@@ -203,20 +216,22 @@ int Exercice::Bonnes() const {
     return bonnes;
 }
 
-std::string Exercice::Score() const { return BonnesReponses(Bonnes()) + " sur " + N(static_cast<int>(reponses_.size())); }
+std::string Exercice::Score() const {
+    return Texte({BonnesReponses(Bonnes()), " sur ", N(static_cast<int>(reponses_.size()))});
+}
 
 std::string Exercice::TexteACopier() const {
-    std::string text = TitreExercice(enonce_.Numero) + " (niveau " + std::string(NomDuNiveau(enonce_.Niveau)) + ")\nListe";
+    std::string text = Texte({TitreExercice(enonce_.Numero), " (niveau ", NomDuNiveau(enonce_.Niveau), ")\nListe"});
     for (const std::string& t : enonce_.Textes) {
         text += '\t';
         text += t;
     }
-    text += "\nX\t" + enonce_.TexteX + "\n\nQuestion\tVotre réponse\tBonne réponse\n";
+    text += Texte({"\nX\t", enonce_.TexteX, "\n\nQuestion\tVotre réponse\tBonne réponse\n"});
     for (std::size_t k = 0; k < reponses_.size(); ++k) {
-        text += questions_[k].Texte + '\t' + TexteReponse(questions_[k], reponses_[k]) + '\t' +
-                TexteReponse(questions_[k], questions_[k].Bonne) + '\n';
+        text += Texte({questions_[k].Texte, "\t", TexteReponse(questions_[k], reponses_[k]), "\t",
+                       TexteReponse(questions_[k], questions_[k].Bonne), "\n"});
     }
-    text += "\n" + Score() + "\n";
+    text += Texte({"\n", Score(), "\n"});
     return text;
 }
 
