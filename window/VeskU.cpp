@@ -22,8 +22,10 @@ TFVesk::TFVesk()
     BCherche->OnClick = [this] { BChercheClick(); };
     MNombres->SetMostLines(search::TableSize);
     OnKey(forms::Key::F2, [this] { MontreDeroulement(); });
+    OnKey(forms::Key::F3, [this] { MontreExercice(); });
     constexpr std::string_view withMenu[] = {"", "GBTrouve", "GBNombres"};
     AddContextMenu(withMenu, "Déroulement pas à pas…", forms::Key::F2, [this] { MontreDeroulement(); });
+    AddContextMenu(withMenu, "Exercice…", forms::Key::F3, [this] { MontreExercice(); });
 }
 
 void TFVesk::BChercheClick() {

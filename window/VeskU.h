@@ -12,6 +12,7 @@
 #include "window/Cherche.h"
 
 class TFDeroulement;
+class TFExercice;
 
 // The tool's one window: a list of numbers, a value, a button that searches the
 // list for the value by halving, and the first and last position found.
@@ -49,6 +50,12 @@ public:
     void MontreDeroulement();
     TFDeroulement* FDeroulement() const { return deroulement_; }
 
+    // Opens the exercise window (F3, or the context menu), or raises it; built
+    // the first time. It has lists of its own and never reads this window.
+    // (It is the exercise window's own code, in ExerciceU.cpp.)
+    void MontreExercice();
+    TFExercice* FExercice() const { return exercice_; }
+
 private:
     struct Auditeur {
         std::function<void(const vesk::Resultat&)> Recherche;
@@ -58,6 +65,7 @@ private:
     std::optional<forms::Exception> echec_;   // why the last press failed, if it did
     std::vector<Auditeur> auditeurs_;
     TFDeroulement* deroulement_ = nullptr;  // owned as a child window
+    TFExercice* exercice_ = nullptr;        // the same
 };
 
 extern TFVesk* FVesk;

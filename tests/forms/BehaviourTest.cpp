@@ -15,6 +15,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "window/DeroulementU.h"
+#include "window/ExerciceU.h"
 #include "window/VeskU.h"
 
 namespace {
@@ -292,6 +293,84 @@ TEST_F(Behaviour, ControlsFollowTheScreensDpi) {
         }
     }
     EXPECT_EQ(driver::FontPixels(*form->ECherche), scaled(13));
+}
+
+// F3 opens the exercise, owned by the main window; the exercise of a number
+// typed opens, and a whole exercise is answered by keyboard alone: positions
+// typed with Enter, comparisons by their keys, other choices by Tab and Space.
+// One planned mistake is told, counted and summed up at the end.
+TEST_F(Behaviour, AnExerciseAnsweredByKeyboardAlone) {
+    driver::Press(driver::Key::F3);
+    TFExercice* exercice = form->FExercice();
+    ASSERT_NE(exercice, nullptr);
+    EXPECT_TRUE(driver::Visible(*exercice));
+    EXPECT_EQ(exercice->Owner(), form.get());
+    driver::Activate(*exercice);
+    exercice->ENumero->SetFocus();  // as Tab reaches it: its number selected, to be typed over
+    driver::Type("4217");
+    driver::Press(driver::Key::Enter);
+    EXPECT_EQ(exercice->LEnonce->Caption().rfind("Exercice n° 4217 : ", 0), 0u) << exercice->LEnonce->Caption();
+
+    const std::vector<vesk::Question> questions = exercice->Courant().Questions();
+    ASSERT_GE(questions.size(), 4u);
+    const std::size_t faute = 1;
+    for (std::size_t k = 0; k < questions.size(); ++k) {
+        const vesk::Question& q = questions[k];
+        SCOPED_TRACE(q.Texte);
+        EXPECT_EQ(exercice->LQuestion->Caption(), vesk::Typographie(q.Texte));
+        if (q.Choix.empty()) {
+            EXPECT_TRUE(driver::HasFocus(*exercice->EReponse));
+            driver::Type(std::to_string(k == faute ? q.Bonne + 1 : q.Bonne));
+            driver::Press(driver::Key::Enter);
+        } else {
+            auto choix = static_cast<vesk::Choix>(q.Bonne);
+            if (k == faute) choix = choix == q.Choix.front() ? q.Choix.back() : q.Choix.front();
+            if (choix == vesk::Choix::PlusPetit) {
+                driver::Press(driver::Key::Less);
+            } else if (choix == vesk::Choix::PlusGrand) {
+                driver::Press(driver::Key::Greater);
+            } else if (choix == vesk::Choix::Egal) {
+                driver::Press(driver::Key::Equal);
+            } else {
+                EXPECT_TRUE(driver::HasFocus(*exercice->BChoix1));
+                const auto at = std::find(q.Choix.begin(), q.Choix.end(), choix) - q.Choix.begin();
+                for (auto tab = at; tab > 0; --tab) driver::Press(driver::Key::Tab);
+                driver::Press(driver::Key::Space);
+            }
+        }
+        const std::string retour = exercice->LRetour->Caption();
+        EXPECT_EQ(retour.rfind(k == faute ? "Non : la bonne réponse est " : "Juste.", 0), 0u) << retour;
+    }
+    const std::string n = std::to_string(questions.size());
+    const std::string score = std::to_string(questions.size() - 1) + " bonnes réponses sur " + n;
+    EXPECT_EQ(exercice->LQuestion->Caption().rfind("Exercice terminé : " + score + ".", 0), 0u)
+        << exercice->LQuestion->Caption();
+    EXPECT_EQ(exercice->LScore->Caption(), score);
+    ASSERT_EQ(exercice->GReponses->RowCount(), static_cast<int>(questions.size()));
+    EXPECT_EQ(exercice->GReponses->Cell(static_cast<int>(faute), 3), "non");
+    EXPECT_EQ(exercice->GReponses->Cell(0, 3), "oui");
+    EXPECT_TRUE(driver::HasFocus(*exercice->BRecommencer));
+    driver::Press(driver::Key::Space);  // Recommencer: the same exercise from its first question
+    EXPECT_EQ(exercice->LQuestion->Caption(), vesk::Typographie(questions.front().Texte));
+    EXPECT_EQ(exercice->GReponses->RowCount(), 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+// A position is answered by clicking its cell too; a click on another
+// question's answer, or on the row's header, answers nothing.
+TEST_F(Behaviour, APositionIsAnsweredByClickingItsCell) {
+    form->MontreExercice();
+    TFExercice* exercice = form->FExercice();
+    ASSERT_NE(exercice, nullptr);
+    exercice->Ouvre(4217);  // 10 values: the middle of 1 to 10 is 5
+    driver::ClickCell(*exercice->GListe, 1, 0);
+    EXPECT_EQ(exercice->Courant().Reponses().size(), 0u);
+    driver::ClickCell(*exercice->GListe, 1, 5);
+    ASSERT_EQ(exercice->Courant().Reponses(), std::vector<int>{5});
+    EXPECT_EQ(exercice->LRetour->Caption(), "Juste.");
+    driver::ClickCell(*exercice->GListe, 0, 3);  // now a comparison: no position is asked
+    EXPECT_EQ(exercice->Courant().Reponses().size(), 1u);
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

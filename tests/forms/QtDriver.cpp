@@ -57,6 +57,10 @@ void Press(Key key) {
         case Key::End: click(Qt::Key_End); break;
         case Key::Escape: click(Qt::Key_Escape); break;
         case Key::F2: click(Qt::Key_F2); break;
+        case Key::F3: click(Qt::Key_F3); break;
+        case Key::Less: QTest::keyClick(Target(), '<'); break;
+        case Key::Greater: QTest::keyClick(Target(), '>'); break;
+        case Key::Equal: QTest::keyClick(Target(), '='); break;
     }
     Pump();
 }
@@ -67,6 +71,13 @@ void Type(const std::string& text) {
         if (i > 0) QTest::keyClick(Target(), Qt::Key_Return);
         QTest::keyClicks(Target(), lines[i]);
     }
+    Pump();
+}
+
+void ClickCell(forms::TStringGrid& grid, int row, int column) {
+    QTableWidget* table = Widget(&grid);
+    table->scrollToItem(table->item(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(row, column)).center());
     Pump();
 }
 

@@ -2,6 +2,7 @@
 // posted to the focused control, under wine or on Windows.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include "Driver.h"
@@ -56,6 +57,10 @@ void Press(Key key) {
         case Key::End: post(VK_END); break;
         case Key::Escape: post(VK_ESCAPE); break;
         case Key::F2: post(VK_F2); break;
+        case Key::F3: post(VK_F3); break;
+        case Key::Less: Type("<"); break;
+        case Key::Greater: Type(">"); break;
+        case Key::Equal: Type("="); break;
     }
 }
 
@@ -66,6 +71,23 @@ void Type(const std::string& text) {
     for (const wchar_t c : forms::native::Wide(text)) {
         PostMessageW(focused, WM_CHAR, c == L'\n' ? L'\r' : c, 1);
     }
+    Pump();
+}
+
+// The list view tells its parent of a click on a cell, at the cell's middle.
+void ClickCell(forms::TStringGrid& grid, int row, int column) {
+    const HWND view = Handle(&grid);
+    ListView_EnsureVisible(view, row, FALSE);
+    RECT cell{};
+    ListView_GetSubItemRect(view, row, column, column == 0 ? LVIR_LABEL : LVIR_BOUNDS, &cell);
+    NMITEMACTIVATE click{};
+    click.hdr.hwndFrom = view;
+    click.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(view));
+    click.hdr.code = NM_CLICK;
+    click.iItem = row;
+    click.iSubItem = column;
+    click.ptAction = {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    SendMessageW(GetParent(view), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
     Pump();
 }
 

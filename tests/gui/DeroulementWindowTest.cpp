@@ -11,6 +11,7 @@
 
 #include "GuiTestSupport.h"
 #include "window/DeroulementU.h"
+#include "window/ExerciceU.h"
 
 namespace {
 
@@ -122,9 +123,11 @@ private slots:
         for (QWidget* target : {Widget(w.form)->findChild<QWidget*>("client"), static_cast<QWidget*>(Widget(w.form->GBTrouve)),
                                 static_cast<QWidget*>(Widget(w.form->GBNombres))}) {
             QCOMPARE(target->contextMenuPolicy(), Qt::ActionsContextMenu);
-            QCOMPARE(target->actions().size(), 1);
+            QCOMPARE(target->actions().size(), 2);
             QCOMPARE(target->actions().front()->text(), QString("Déroulement pas à pas…"));
             QCOMPARE(target->actions().front()->shortcut(), QKeySequence(Qt::Key_F2));
+            QCOMPARE(target->actions().back()->text(), QString("Exercice…"));
+            QCOMPARE(target->actions().back()->shortcut(), QKeySequence(Qt::Key_F3));
         }
         // The edits and the memo keep their own edit menus.
         for (QWidget* edit : {static_cast<QWidget*>(Widget(w.form->MNombres)), static_cast<QWidget*>(Widget(w.form->ECherche))}) {
@@ -133,6 +136,8 @@ private slots:
         QCOMPARE(Widget(w.form->BCherche)->toolTip(), QString("Entrée ou Espace : chercher — F2 : déroulement pas à pas"));
         Widget(w.form->GBNombres)->actions().front()->trigger();
         QVERIFY(w.form->FDeroulement() && Widget(w.form->FDeroulement())->isVisible());
+        Widget(w.form->GBTrouve)->actions().back()->trigger();
+        QVERIFY(w.form->FExercice() && Widget(w.form->FExercice())->isVisible());
     }
 
     // Before any search the step buttons do nothing, so they are off; the
@@ -534,7 +539,9 @@ private slots:
         forms::Application->CreateForm(FVesk);
         QTimer::singleShot(0, Widget(FVesk), [] {
             FVesk->MontreDeroulement();
+            FVesk->MontreExercice();
             QVERIFY(Widget(FVesk->FDeroulement())->isVisible());
+            QVERIFY(Widget(FVesk->FExercice())->isVisible());
             Widget(FVesk)->close();
         });
         QTimer watchdog;

@@ -1,0 +1,283 @@
+#include "window/ExerciceU.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+#include <utility>
+
+#include "platform/Conversions.h"
+#include "platform/Settings.h"
+#include "window/VeskU.h"
+
+namespace {
+
+constexpr int kParLigne = 10;  // cells of the list in a row of the grid
+constexpr std::string_view kReglageNiveau = "ExerciceNiveau";
+
+std::string N(int value) { return forms::DecimalText(static_cast<unsigned>(std::max(value, 0))); }
+
+// A number for a new exercise, other than the one shown.
+int NumeroAuHasard(int sauf) {
+    static vesk::Tirage tirage(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    int numero = sauf;
+    while (numero == sauf) numero = tirage.Entre(vesk::PremierNumero, vesk::DernierNumero);
+    return numero;
+}
+
+// A whole number of at most `chiffres` digits, spaces around it allowed; none otherwise.
+std::optional<int> Entier(std::string_view texte, std::size_t chiffres) {
+    while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+    while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
+    if (texte.empty() || texte.size() > chiffres) return std::nullopt;
+    int valeur = 0;
+    for (const char c : texte) {
+        if (c < '0' || c > '9') return std::nullopt;
+        valeur = valeur * 10 + (c - '0');
+    }
+    return valeur;
+}
+
+}  // namespace
+
+TFExercice::TFExercice(forms::TForm* owner)
+    : forms::TForm(ExerciceForm(), owner),
+      LNumero(Control<forms::TLabel>("LNumero")),
+      ENumero(Control<forms::TEdit>("ENumero")),
+      BOuvrir(Control<forms::TButton>("BOuvrir")),
+      LNiveau(Control<forms::TLabel>("LNiveau")),
+      CNiveau(Control<forms::TChoice>("CNiveau")),
+      BNouvel(Control<forms::TButton>("BNouvel")),
+      LEnonce(Control<forms::TLabel>("LEnonce")),
+      LListe(Control<forms::TLabel>("LListe")),
+      GListe(Control<forms::TStringGrid>("GListe")),
+      LPhrase(Control<forms::TLabel>("LPhrase")),
+      LQuestion(Control<forms::TLabel>("LQuestion")),
+      LReponse(Control<forms::TLabel>("LReponse")),
+      EReponse(Control<forms::TEdit>("EReponse")),
+      BValider(Control<forms::TButton>("BValider")),
+      BChoix1(Control<forms::TButton>("BChoix1")),
+      BChoix2(Control<forms::TButton>("BChoix2")),
+      BChoix3(Control<forms::TButton>("BChoix3")),
+      LRetour(Control<forms::TLabel>("LRetour")),
+      LReponses(Control<forms::TLabel>("LReponses")),
+      GReponses(Control<forms::TStringGrid>("GReponses")),
+      LScore(Control<forms::TLabel>("LScore")),
+      BRecommencer(Control<forms::TButton>("BRecommencer")),
+      BCopier(Control<forms::TButton>("BCopier")) {
+    std::vector<std::string> niveaux;
+    for (const vesk::Niveau niveau : vesk::Niveaux) niveaux.emplace_back(vesk::Typographie(vesk::NomDuNiveau(niveau)));
+    CNiveau->SetItems(niveaux);
+    CNiveau->SetItemIndex(forms::ReadSetting(kReglageNiveau, 0, 0, static_cast<int>(vesk::Niveaux.size()) - 1));
+    CNiveau->OnChange = [this] {
+        forms::WriteSetting(kReglageNiveau, CNiveau->ItemIndex());
+        Ouvre(exercice_->Enonce().Numero);  // the same number, at the level chosen
+    };
+    GReponses->SetColumnTitles({"Question", "Votre réponse", "Bonne réponse", "Juste\u00A0?"});
+
+    const auto ouvreLeNumeroTape = [this] {
+        if (const auto numero = Entier(ENumero->Text(), 4); numero && *numero >= vesk::PremierNumero) {
+            Ouvre(*numero);
+        } else {
+            LRetour->SetCaption(vesk::Typographie("Tapez un numéro d'exercice, de 1 à 9999."));
+            ENumero->SetFocus();
+        }
+    };
+    ENumero->OnEnter = ouvreLeNumeroTape;
+    BOuvrir->OnClick = ouvreLeNumeroTape;
+    BNouvel->OnClick = [this] { Ouvre(NumeroAuHasard(exercice_->Enonce().Numero)); };
+
+    EReponse->OnEnter = [this] { Valide(); };
+    BValider->OnClick = [this] { Valide(); };
+    forms::TButton* const choix[] = {BChoix1, BChoix2, BChoix3};
+    for (std::size_t k = 0; k < 3; ++k) {
+        choix[k]->OnClick = [this, k] {
+            if (k < offerts_.size()) Choisit(offerts_[k]);
+        };
+    }
+    OnKey(forms::Key::Less, [this] { Choisit(vesk::Choix::PlusPetit); });
+    OnKey(forms::Key::Greater, [this] { Choisit(vesk::Choix::PlusGrand); });
+    OnKey(forms::Key::Equal, [this] { Choisit(vesk::Choix::Egal); });
+    // A position may be answered by clicking its cell: each group of ten
+    // positions is two rows of the grid, after a row header.
+    GListe->OnClickCell = [this](int row, int column) {
+        const vesk::Question* q = exercice_->Courante();
+        const int position = row / 2 * kParLigne + column;
+        if (q && q->Choix.empty() && column >= 1 &&
+            position <= static_cast<int>(exercice_->Deroulement().Cellules.size())) {
+            Repond(position);
+        }
+    };
+
+    BRecommencer->OnClick = [this] {
+        exercice_->Recommence();
+        LRetour->SetCaption("");
+        Affiche();
+    };
+    BCopier->OnClick = [this] { Copie(); };
+    OnKey(forms::Key::CtrlC, [this] { Copie(); });
+    OnKey(forms::Key::Escape, [this] { Close(); });
+
+    Ouvre(NumeroAuHasard(0));
+}
+
+vesk::Niveau TFExercice::Niveau() const {
+    const int k = std::clamp(CNiveau->ItemIndex(), 0, static_cast<int>(vesk::Niveaux.size()) - 1);
+    return vesk::Niveaux[static_cast<std::size_t>(k)];
+}
+
+void TFExercice::Ouvre(int numero) {
+    exercice_.emplace(numero, Niveau());
+    ENumero->SetText(N(exercice_->Enonce().Numero));
+    LRetour->SetCaption("");
+    const vesk::Deroulement& d = exercice_->Deroulement();
+    const int groupes = (static_cast<int>(d.Cellules.size()) + kParLigne - 1) / kParLigne;
+    GListe->SetSize(2 * groupes, kParLigne + 1);
+    for (int groupe = 0; groupe < groupes; ++groupe) {
+        GListe->SetCell(2 * groupe, 0, "position");
+        GListe->SetCell(2 * groupe + 1, 0, "valeur");
+    }
+    std::vector<std::string> larges = vesk::TextesLesPlusLarges(d);
+    for (const vesk::Cellule& c : d.Cellules) larges.push_back(c.Texte);
+    GListe->FitColumns({"position", "valeur"});
+    GListe->FitColumns(larges, 1);
+    Affiche();
+}
+
+void TFExercice::Valide() {
+    const vesk::Question* q = exercice_->Courante();
+    if (!q || !q->Choix.empty()) return;
+    const int n = static_cast<int>(exercice_->Deroulement().Cellules.size());
+    const auto position = Entier(EReponse->Text(), 3);
+    if (!position || *position > n) {
+        LRetour->SetCaption(vesk::Typographie("Tapez une position : un nombre entier de 0 à " + N(n) + "."));
+        EReponse->SetFocus();
+        return;
+    }
+    Repond(*position);
+}
+
+void TFExercice::Choisit(vesk::Choix choix) {
+    if (std::find(offerts_.begin(), offerts_.end(), choix) != offerts_.end()) Repond(static_cast<int>(choix));
+}
+
+void TFExercice::Repond(int reponse) {
+    if (!exercice_ || exercice_->Fini()) return;
+    const vesk::Exercice::Retour retour = exercice_->Repond(reponse);
+    LRetour->SetCaption(vesk::Typographie(retour.Texte));
+    Affiche();
+}
+
+void TFExercice::Copie() { CopyText(exercice_->TexteACopier()); }
+
+void TFExercice::Affiche() {
+    const vesk::Exercice& e = *exercice_;
+    const vesk::Deroulement& d = e.Deroulement();
+    LEnonce->SetCaption(vesk::Typographie(
+        vesk::TitreExercice(e.Enonce().Numero) + " : cherchez la première et la dernière position de X = " +
+        e.Enonce().TexteX + " dans cette liste de " + N(static_cast<int>(d.Cellules.size())) +
+        " nombres, en prévoyant chaque étape." +
+        (e.Enonce().Niveau == vesk::Niveau::Difficile ? " Chaque nombre est lu comme un octet, de 0 à 255." : "")));
+    const int k = e.EtapeMontree();
+    LPhrase->SetCaption(k < 0 ? std::string()
+                              : vesk::Typographie("Étape " + N(k + 1) + " : " +
+                                                  d.Etapes[static_cast<std::size_t>(k)].Phrase));
+    AfficheListe();
+
+    const vesk::Question* q = e.Courante();
+    offerts_ = q ? q->Choix : std::vector<vesk::Choix>{};
+    LQuestion->SetCaption(vesk::Typographie(
+        q ? q->Texte : "Exercice terminé : " + e.Score() + ". Recommencez-le, ou passez à un nouvel exercice."));
+    const bool position = q && q->Choix.empty();
+    EReponse->SetText("");
+    EReponse->SetEnabled(position);
+    BValider->SetEnabled(position);
+    forms::TButton* const choix[] = {BChoix1, BChoix2, BChoix3};
+    for (std::size_t c = 0; c < 3; ++c) {
+        const bool offert = c < offerts_.size();
+        if (offert) {
+            static constexpr std::string_view kTouches[] = {" (touche <)", " (touche >)", " (touche =)"};
+            const vesk::Choix quoi = offerts_[c];
+            const bool touche = quoi == vesk::Choix::PlusPetit || quoi == vesk::Choix::PlusGrand || quoi == vesk::Choix::Egal;
+            choix[c]->SetCaption(vesk::TexteChoix(quoi) + (touche ? std::string(kTouches[static_cast<std::size_t>(quoi)]) : ""));
+        }
+        choix[c]->SetEnabled(offert);
+        choix[c]->SetVisible(offert);
+    }
+
+    const std::vector<vesk::Question>& questions = e.Questions();
+    const std::vector<int>& reponses = e.Reponses();
+    GReponses->SetSize(static_cast<int>(reponses.size()), 4);
+    for (std::size_t r = 0; r < reponses.size(); ++r) {
+        const vesk::Question& asked = questions[r];
+        const bool juste = reponses[r] == asked.Bonne;
+        const int row = static_cast<int>(r);
+        GReponses->SetCell(row, 0, vesk::Typographie(asked.Texte));
+        GReponses->SetCell(row, 1, vesk::TexteReponse(asked, reponses[r]));
+        GReponses->SetCell(row, 2, vesk::TexteReponse(asked, asked.Bonne));
+        GReponses->SetCell(row, 3, juste ? "oui" : "non");
+        if (!juste) {
+            for (int c = 1; c < 4; ++c) GReponses->SetCellStyle(row, c, {.Bold = true});
+        }
+    }
+    GReponses->FitToContents();
+    GReponses->SelectRow(reponses.empty() ? -1 : static_cast<int>(reponses.size()) - 1);
+    LScore->SetCaption(reponses.empty() ? std::string() : e.Score());
+    Focalise();
+}
+
+// The focus goes where the question is answered: the position's edit, the
+// first choice, or, once it is over, Recommencer.
+void TFExercice::Focalise() {
+    const vesk::Question* q = exercice_->Courante();
+    if (!q) {
+        BRecommencer->SetFocus();
+    } else if (q->Choix.empty()) {
+        EReponse->SetFocus();
+    } else {
+        BChoix1->SetFocus();
+    }
+}
+
+// Each group of ten positions is two rows of the grid, after a row header:
+// the positions with the marks of the step shown last, and below them the
+// numbers as the list writes them.
+void TFExercice::AfficheListe() {
+    const vesk::Deroulement& d = exercice_->Deroulement();
+    const int k = exercice_->EtapeMontree();
+    for (const vesk::Cellule& c : d.Cellules) {
+        const int row = (c.Position - 1) / kParLigne * 2;
+        const int column = (c.Position - 1) % kParLigne + 1;
+        const vesk::Marque m = k < 0 ? vesk::Marque{} : d.MarqueDe(d.Etapes[static_cast<std::size_t>(k)], c.Position);
+        GListe->SetCell(row, column, vesk::TexteMarque(c.Position, m));
+        GListe->SetCell(row + 1, column, c.Texte);
+        // As the step window shades them, once a step is shown.
+        const bool zone = k >= 0 && m.DansLaZone;
+        const forms::CellStyle style{.Background = m.Milieu ? forms::Shade::Strong
+                                                   : zone   ? forms::Shade::Highlighted
+                                                   : k >= 0 ? forms::Shade::Dimmed
+                                                            : forms::Shade::Plain,
+                                     .Frame = m.Comparee ? forms::Border::Thick
+                                              : zone     ? forms::Border::Thin
+                                                         : forms::Border::None,
+                                     .Bold = m.Milieu || m.Comparee};
+        std::string description = "position " + N(c.Position) + ", " + c.Texte;
+        if (zone) description += ", dans la zone";
+        if (m.Milieu) description += ", milieu";
+        for (const int r : {row, row + 1}) {
+            GListe->SetCellStyle(r, column, style);
+            GListe->SetCellDescription(r, column, description);
+        }
+    }
+    if (k >= 0) {
+        const vesk::Etape& etape = d.Etapes[static_cast<std::size_t>(k)];
+        const search::Position vue = etape.Lue != 0 ? etape.Lue : etape.Milieu;
+        if (vue != 0) GListe->ShowCell((vue - 1) / kParLigne * 2 + 1, (vue - 1) % kParLigne + 1);
+    }
+}
+
+// The main window's door to this one.
+void TFVesk::MontreExercice() {
+    if (!exercice_) exercice_ = new TFExercice(this);
+    exercice_->ShowBeside(*this);
+    exercice_->Focalise();
+}
