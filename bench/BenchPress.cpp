@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/qt/Native.h"
 #include "window/DeroulementU.h"
+#include "window/ExerciceU.h"
 #include "window/VeskU.h"
 
 #include <memory>
@@ -159,6 +160,22 @@ void OpenStepWindow(benchmark::State& state) {
     }
 }
 
+// A new exercise of the level chosen (Arg: 0, 1, 2 for 10, 20, 100 values):
+// drawn, its questions derived, the window filled and drawn.
+void NewExercise(benchmark::State& state) {
+    Window w(0, Shape::Short);
+    w.form.MontreExercice();
+    TFExercice* exercice = w.form.FExercice();
+    exercice->CNiveau->SetItemIndex(static_cast<int>(state.range(0)));
+    QCoreApplication::processEvents();
+    int numero = 1;
+    for (auto _ : state) {
+        exercice->Ouvre(numero++ % vesk::DernierNumero + 1);
+        benchmark::DoNotOptimize(forms::native::Widget(exercice)->grab());
+    }
+}
+
+BENCHMARK(NewExercise)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(PressWithStepWindow)->Arg(100);
 BENCHMARK(PressWhilePlaying)->Arg(100);
 BENCHMARK(OneStep)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -193,9 +193,9 @@ Exercice::Retour Exercice::Repond(int reponse) {
     retour.Juste = reponse == q->Bonne;
     retour.EtapeMontree = Fini() || questions_[reponses_.size()].Etape != q->Etape;
     if (retour.Juste) {
-        retour.Texte = "Juste.";
+        retour.Texte = "juste.";
     } else {
-        retour.Texte = Texte({"Non : la bonne réponse est ", TexteReponse(*q, q->Bonne)});
+        retour.Texte = Texte({"non, la bonne réponse est ", TexteReponse(*q, q->Bonne)});
         const Etape& e = deroulement_.Etapes[q->Etape];
         if (q->Genre == Genre::Comparaison && e.ValeurLue) {
             retour.Texte += Texte({", car X = ", N(deroulement_.X), " et T[", N(e.Lue), "] = ", N(*e.ValeurLue)});

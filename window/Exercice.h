@@ -93,8 +93,8 @@ public:
     const Question* Courante() const;
     bool Fini() const { return reponses_.size() == questions_.size(); }
 
-    // What an answer gets: whether it was right, what to say, and whether
-    // its step is now shown.
+    // What an answer gets: whether it was right, what to say ("juste." or
+    // the right answer), and whether its step is now shown.
     struct Retour {
         bool Juste = false;
         std::string Texte;

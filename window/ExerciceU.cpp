@@ -70,13 +70,14 @@ TFExercice::TFExercice(forms::TForm* owner)
     CNiveau->SetItemIndex(forms::ReadSetting(kReglageNiveau, 0, 0, static_cast<int>(vesk::Niveaux.size()) - 1));
     CNiveau->OnChange = [this] {
         forms::WriteSetting(kReglageNiveau, CNiveau->ItemIndex());
-        Ouvre(exercice_->Enonce().Numero);  // the same number, at the level chosen
+        Ouvre(exercice_->Enonce().Numero);  // the same number, at the level chosen; the focus stays on the list
     };
     GReponses->SetColumnTitles({"Question", "Votre réponse", "Bonne réponse", "Juste\u00A0?"});
 
     const auto ouvreLeNumeroTape = [this] {
         if (const auto numero = Entier(ENumero->Text(), 4); numero && *numero >= vesk::PremierNumero) {
             Ouvre(*numero);
+            Focalise();
         } else {
             LRetour->SetCaption(vesk::Typographie("Tapez un numéro d'exercice, de 1 à 9999."));
             ENumero->SetFocus();
@@ -84,7 +85,10 @@ TFExercice::TFExercice(forms::TForm* owner)
     };
     ENumero->OnEnter = ouvreLeNumeroTape;
     BOuvrir->OnClick = ouvreLeNumeroTape;
-    BNouvel->OnClick = [this] { Ouvre(NumeroAuHasard(exercice_->Enonce().Numero)); };
+    BNouvel->OnClick = [this] {
+        Ouvre(NumeroAuHasard(exercice_->Enonce().Numero));
+        Focalise();
+    };
 
     EReponse->OnEnter = [this] { Valide(); };
     BValider->OnClick = [this] { Valide(); };
@@ -112,6 +116,7 @@ TFExercice::TFExercice(forms::TForm* owner)
         exercice_->Recommence();
         LRetour->SetCaption("");
         Affiche();
+        Focalise();
     };
     BCopier->OnClick = [this] { Copie(); };
     OnKey(forms::Key::CtrlC, [this] { Copie(); });
@@ -163,8 +168,11 @@ void TFExercice::Choisit(vesk::Choix choix) {
 void TFExercice::Repond(int reponse) {
     if (!exercice_ || exercice_->Fini()) return;
     const vesk::Exercice::Retour retour = exercice_->Repond(reponse);
-    LRetour->SetCaption(vesk::Typographie(retour.Texte));
+    // Numbered, so that a screen reader hears each answer's, even two alike.
+    LRetour->SetCaption(vesk::Typographie("Réponse " + N(static_cast<int>(exercice_->Reponses().size())) + " : " +
+                                          retour.Texte));
     Affiche();
+    Focalise();
 }
 
 void TFExercice::Copie() { CopyText(exercice_->TexteACopier()); }
@@ -222,7 +230,6 @@ void TFExercice::Affiche() {
     GReponses->FitToContents();
     GReponses->SelectRow(reponses.empty() ? -1 : static_cast<int>(reponses.size()) - 1);
     LScore->SetCaption(reponses.empty() ? std::string() : e.Score());
-    Focalise();
 }
 
 // The focus goes where the question is answered: the position's edit, the

@@ -37,7 +37,7 @@ public:
     forms::TButton* BRecommencer;
     forms::TButton* BCopier;
 
-    // Starts the exercise of that number at the level chosen.
+    // Starts the exercise of that number at the level chosen; the focus stays where it is.
     void Ouvre(int numero);
     // Answers the current question: a position, or a vesk::Choix.
     void Repond(int reponse);

@@ -174,6 +174,7 @@ Grid::Grid(Area& area, TStringGrid& owner) : QTableWidget(&area.widget) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    setTabKeyNavigation(false);  // Tab goes on to the next control, as from any other
     verticalHeader()->setVisible(false);
     horizontalHeader()->setVisible(false);
     horizontalHeader()->setHighlightSections(false);

@@ -139,4 +139,31 @@ third = wait_for("the sentence of the step played next",
                  lambda: sentence().name if sentence() and sentence().name.startswith("Étape 3 sur 9") else None)
 subprocess.run(["xdotool", "key", "p"], check=True)
 print(f"played: {third!r}")
+
+# The exercise: opened with F3; its question is read, an answer typed in the
+# edit its label names, and what the answer got is read, then the next question.
+subprocess.run(["xdotool", "search", "--name", "^Recherche dichotomique$", "windowfocus", "--sync"], check=True)
+time.sleep(0.2)
+subprocess.run(["xdotool", "key", "F3"], check=True)
+title = "Exercice — Recherche dichotomique"
+exercise = wait_for("the exercise window", lambda: descendant(app, pyatspi.ROLE_FRAME, title))
+subprocess.run(["xdotool", "search", "--name", "^" + title + "$", "windowfocus", "--sync"], check=True)
+
+
+def label_starting(text):
+    return pyatspi.findDescendant(exercise, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name.startswith(text))
+
+
+question = wait_for("the first question", lambda: label_starting("Debut = 1 et Fin = ")).name
+end = int(question.split("Fin = ")[1].split("\u00a0")[0])
+answer = wait_for("the edit 'Votre réponse'", lambda: descendant(exercise, pyatspi.ROLE_TEXT, "Votre réponse\u00a0:"))
+for name in ("Valider", "Nouvel exercice", "Recommencer", "Copier l'exercice"):
+    wait_for(f"the button {name!r}", lambda: descendant(exercise, pyatspi.ROLE_PUSH_BUTTON, name))
+answer.queryComponent().grabFocus()
+time.sleep(0.2)
+subprocess.run(["xdotool", "type", str((1 + end) // 2)], check=True)
+subprocess.run(["xdotool", "key", "Return"], check=True)
+told = wait_for("what the answer got", lambda: label_starting("Réponse 1\u00a0: juste."))
+second = wait_for("the next question", lambda: label_starting("Milieu = ")).name
+print(f"exercise: {question!r} answered {(1 + end) // 2}, told {told.name!r}, then {second!r}")
 print("1 passed, 0 failed")

@@ -258,6 +258,9 @@ TEST_F(Behaviour, StepWindowKeys) {
     steps->BPremiere->Click();
     EXPECT_EQ(steps->Etape(), 0);
     driver::Focus(*steps->GEtapes);
+    driver::Press(driver::Key::Tab);  // a grid is one stop of the chain, not one per cell
+    EXPECT_TRUE(driver::HasFocus(*steps->BCopier));
+    driver::Focus(*steps->GEtapes);
     driver::Press(driver::Key::Escape);
     EXPECT_FALSE(driver::Visible(*steps));
 
@@ -309,7 +312,7 @@ TEST_F(Behaviour, AnExerciseAnsweredByKeyboardAlone) {
     exercice->ENumero->SetFocus();  // as Tab reaches it: its number selected, to be typed over
     driver::Type("4217");
     driver::Press(driver::Key::Enter);
-    EXPECT_EQ(exercice->LEnonce->Caption().rfind("Exercice n° 4217 : ", 0), 0u) << exercice->LEnonce->Caption();
+    EXPECT_EQ(exercice->LEnonce->Caption().rfind("Exercice n° 4217\u00A0: ", 0), 0u) << exercice->LEnonce->Caption();
 
     const std::vector<vesk::Question> questions = exercice->Courant().Questions();
     ASSERT_GE(questions.size(), 4u);
@@ -339,11 +342,13 @@ TEST_F(Behaviour, AnExerciseAnsweredByKeyboardAlone) {
             }
         }
         const std::string retour = exercice->LRetour->Caption();
-        EXPECT_EQ(retour.rfind(k == faute ? "Non : la bonne réponse est " : "Juste.", 0), 0u) << retour;
+        const std::string attendu = "Réponse " + std::to_string(k + 1) + "\u00A0: " +
+                                    (k == faute ? "non, la bonne réponse est " : "juste.");
+        EXPECT_EQ(retour.rfind(attendu, 0), 0u) << retour;
     }
     const std::string n = std::to_string(questions.size());
     const std::string score = std::to_string(questions.size() - 1) + " bonnes réponses sur " + n;
-    EXPECT_EQ(exercice->LQuestion->Caption().rfind("Exercice terminé : " + score + ".", 0), 0u)
+    EXPECT_EQ(exercice->LQuestion->Caption().rfind("Exercice terminé\u00A0: " + score + ".", 0), 0u)
         << exercice->LQuestion->Caption();
     EXPECT_EQ(exercice->LScore->Caption(), score);
     ASSERT_EQ(exercice->GReponses->RowCount(), static_cast<int>(questions.size()));
@@ -367,7 +372,7 @@ TEST_F(Behaviour, APositionIsAnsweredByClickingItsCell) {
     EXPECT_EQ(exercice->Courant().Reponses().size(), 0u);
     driver::ClickCell(*exercice->GListe, 1, 5);
     ASSERT_EQ(exercice->Courant().Reponses(), std::vector<int>{5});
-    EXPECT_EQ(exercice->LRetour->Caption(), "Juste.");
+    EXPECT_EQ(exercice->LRetour->Caption(), "Réponse 1\u00A0: juste.");
     driver::ClickCell(*exercice->GListe, 0, 3);  // now a comparison: no position is asked
     EXPECT_EQ(exercice->Courant().Reponses().size(), 1u);
     EXPECT_TRUE(errors.empty());

@@ -174,14 +174,14 @@ TEST(Exercice, AnswersAreCheckedAndCounted) {
         std::string texte;
         int etapeMontree;
     } script[] = {
-        {4, true, "Juste.", 0},
-        {C(Choix::Egal), false, "Non : la bonne réponse est X > T[Milieu], car X = 7 et T[4] = 5.", 0},
-        {6, true, "Juste.", 1},
-        {C(Choix::PlusPetit), true, "Juste.", 1},
-        {4, false, "Non : la bonne réponse est 5.", 2},
-        {C(Choix::Absent), true, "Juste.", 3},
-        {0, true, "Juste.", 3},
-        {0, true, "Juste.", 4},
+        {4, true, "juste.", 0},
+        {C(Choix::Egal), false, "non, la bonne réponse est X > T[Milieu], car X = 7 et T[4] = 5.", 0},
+        {6, true, "juste.", 1},
+        {C(Choix::PlusPetit), true, "juste.", 1},
+        {4, false, "non, la bonne réponse est 5.", 2},
+        {C(Choix::Absent), true, "juste.", 3},
+        {0, true, "juste.", 3},
+        {0, true, "juste.", 4},
     };
     for (const auto& s : script) {
         ASSERT_NE(exercice.Courante(), nullptr);
