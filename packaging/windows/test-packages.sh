@@ -6,7 +6,9 @@
 #   the installer, run silently, puts the program in Program Files with a
 #     Start-menu entry, and the installed program starts;
 #   the uninstaller, run silently, leaves nothing behind: no file, no entry,
-#     no registry key.
+#     no registry key;
+#   the MSI, installed silently, does the same as the installer; a later
+#     version installs over it in place; uninstalled, it leaves nothing.
 #   test-packages.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -75,4 +77,48 @@ if run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\dicho
   fail "the uninstaller left its registry key"
 fi
 echo "the uninstaller leaves nothing behind"
+
+cmake --build "$build" --target msi >"$work/msi.log" 2>&1 || { cat "$work/msi.log"; fail "the MSI was not made"; }
+msi=$build/package/dichotomie-$version-win64.msi
+windows_path() { echo "Z:$1" | tr / '\\'; }
+# The entries named "Recherche dichotomique" among the installed programs, and their versions.
+entries() {
+  run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
+    awk '/^HKEY/ { key = $0 } /DisplayName +REG_SZ +Recherche dichotomique$/ { print key }' | wc -l
+}
+version_shown() {
+  run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
+    awk '/DisplayName +REG_SZ +Recherche dichotomique$/ { found = 1 } /DisplayVersion/ && found { print $3; exit }'
+}
+run msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i ended with $?"
+[ -f "$installed/dichotomie.exe" ] || fail "the MSI put no dichotomie.exe in Program Files"
+shortcut=$(find "$drive" -path '*Start Menu/Programs/*' -name 'Recherche dichotomique.lnk' | head -n1)
+[ -n "$shortcut" ] || fail "the MSI made no Start-menu shortcut"
+[ "$(entries)" = 1 ] || fail "the MSI made $(entries) entries in the installed programs"
+icon=$(run reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | tr -d '\r' |
+       awk '/ProductIcon +REG_SZ/ { print $3 }' | head -n1)
+[ -n "$icon" ] || fail "the entry in the installed programs has no icon"
+[ -f "$drive/$(echo "${icon#?:\\}" | tr '\\' /)" ] || fail "the entry's icon $icon is not there"
+starts 'C:\Program Files\dichotomie\dichotomie.exe'
+echo "the MSI installs, with a Start-menu shortcut and an entry; the installed program starts"
+
+# A later version, the same package but for its version, upgrades in place.
+later=$work/later
+cp -r "$build/packaging/windows/msi" "$later"
+sed -i "s/ Version=\"$version\"/ Version=\"99.0.0\"/" "$later/dichotomie.wxs"
+(cd "$later" && wixl -a x64 -o later.msi dichotomie.wxs) >"$work/wixl.log" 2>&1 || { cat "$work/wixl.log"; fail "wixl"; }
+run msiexec /i "$(windows_path "$later/later.msi")" /qn || fail "the upgrade ended with $?"
+[ "$(entries)" = 1 ] || fail "after the upgrade the installed programs show $(entries) entries"
+[ "$(version_shown)" = 99.0.0 ] || fail "after the upgrade the version shown is $(version_shown)"
+[ -f "$installed/dichotomie.exe" ] || fail "the upgrade left no program"
+echo "a later MSI upgrades in place"
+
+run msiexec /x "$(windows_path "$later/later.msi")" /qn || fail "msiexec /x ended with $?"
+WINEPREFIX=$DICHOTOMIE_WINEPREFIX wineserver -w
+[ ! -e "$installed" ] || fail "the MSI's uninstall left: $(find "$installed")"
+left=$(find "$drive" -path '*Start Menu/Programs/*' -iname '*dichotomie*')
+[ -z "$left" ] || fail "the MSI's uninstall left: $left"
+[ "$(entries)" = 0 ] || fail "the MSI's uninstall left its entry in the installed programs"
+if run reg query 'HKLM\Software\dichotomie' >/dev/null 2>&1; then fail "the MSI's uninstall left a registry key"; fi
+echo "the MSI's uninstall leaves nothing behind"
 echo "1 passed, 0 failed"
