@@ -55,9 +55,9 @@ bool FitsItsScreen(const QWidget* window) {
 // Every text of the step window shown whole, in French typography: each caption within its control
 // (wrapped where it is a Text), each cell within its column and row, and no
 // grid scrolling sideways.
-bool TextsAreWhole(TFDeroulement* step) {
+bool TextsAreWhole(QWidget* window) {
     static const QRegularExpression breakable(" [;:!?»](?!=)");  // French puts a no-break space there
-    for (QLabel* label : Widget(step)->findChildren<QLabel*>()) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().contains(breakable)) {
             qWarning("%s: \"%s\" has a breakable space before its punctuation", qPrintable(label->objectName()),
                      qPrintable(label->text()));
@@ -73,7 +73,7 @@ bool TextsAreWhole(TFDeroulement* step) {
             return false;
         }
     }
-    for (QTableWidget* grid : {Widget(step->GListe), Widget(step->GEtapes), Widget(step->GAlgo)}) {
+    for (QTableWidget* grid : window->findChildren<QTableWidget*>()) {
         if (grid->horizontalScrollBar()->isVisible()) {
             qWarning("%s scrolls sideways", qPrintable(grid->objectName()));
             return false;
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(Widget(step->GAlgo)->item(1, 0)->text(), QString("Debut, Fin = 1, N ; Milieu = (Debut + Fin) // 2"));
         QCOMPARE(marks(), inPseudocode);
         QCOMPARE(step->Etape(), 4);
-        QVERIFY(TextsAreWhole(step));
+        QVERIFY(TextsAreWhole(Widget(step)));
     }
 
     // After a search on a shorter list, the cells past its end show nothing,
@@ -396,7 +396,7 @@ private slots:
         QVERIFY(FitsItsScreen(Widget(step)));
         for (int k = 0; k < Widget(step->GEtapes)->rowCount(); ++k) {
             step->Va(k);
-            QVERIFY(TextsAreWhole(step));
+            QVERIFY(TextsAreWhole(Widget(step)));
         }
         QTest::keyClick(Widget(step->GEtapes), Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(step->Zoom(), 200);
@@ -452,6 +452,35 @@ private slots:
         QCOMPARE(step->Etape(), 0);
     }
 
+    // The exercise window at every level, with its longest texts: the hardest
+    // list's statement, a wrong answer's reason, the summary with every
+    // answer. Run with the step window at 96 and 120 DPI and at a scale of 2.
+    void exerciseFitsItsScreenAndShowsItsTextsWhole_data() {
+        QTest::addColumn<int>("niveau");
+        QTest::newRow("10 values") << 0;
+        QTest::newRow("20 values") << 1;
+        QTest::newRow("100 values, some in $hex or above 255") << 2;
+    }
+    void exerciseFitsItsScreenAndShowsItsTextsWhole() {
+        QFETCH(int, niveau);
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        w.form->MontreExercice();
+        TFExercice* exercice = w.form->FExercice();
+        QVERIFY(exercice && QTest::qWaitForWindowExposed(Widget(exercice)));
+        exercice->CNiveau->SetItemIndex(niveau);
+        exercice->Ouvre(4217);
+        QVERIFY(FitsItsScreen(Widget(exercice)));
+        QVERIFY(TextsAreWhole(Widget(exercice)));
+        for (const vesk::Question& q : exercice->Courant().Questions()) {
+            exercice->Repond(q.Choix.empty() ? q.Bonne + 1 : static_cast<int>(q.Choix.front() == static_cast<vesk::Choix>(q.Bonne) ? q.Choix.back() : q.Choix.front()));
+            QVERIFY2(TextsAreWhole(Widget(exercice)), qPrintable(QString::fromStdString(q.Texte)));
+        }
+        QVERIFY(exercice->Courant().Fini());
+        QCOMPARE(exercice->LScore->Caption(), "0 bonne réponse sur " + std::to_string(exercice->Courant().Questions().size()));
+        QVERIFY(w.errors.empty());
+    }
+
     // Run at 96 and 120 DPI and at a scale of 2: the window fits the screen,
     // every text and cell is shown whole in every step, with no sideways
     // scrolling, and it is drawn in the screen's own pixels.
@@ -482,7 +511,7 @@ private slots:
         QVERIFY(FitsItsScreen(Widget(step)));
         for (int k = 0; k < Widget(step->GEtapes)->rowCount(); ++k) {
             step->Va(k);
-            QVERIFY(TextsAreWhole(step));
+            QVERIFY(TextsAreWhole(Widget(step)));
             // The cell the step is about is in view.
             const vesk::Etape& e = step->Montree()->Etapes[static_cast<std::size_t>(k)];
             const int about = e.Lue != 0 ? e.Lue : e.Milieu;
