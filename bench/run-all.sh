@@ -92,8 +92,16 @@ rows.append(("start-up to first frame (Xvfb)", f"{float(frame[0]):.1f} ms",
              f"{ratio:.3f}× the bare window ({float(frame[1]):.1f} ms), median of per-round ratios", "≤ 1.05×"))
 rows.append(("step window: open after a search of 100 lines", f"{p['OpenStepWindow/100'] / 1e3:.1f} ms",
              "to its first frame, offscreen", "< 50 ms"))
+rows.append(("step window: one step, 100 lines", f"{p['OneStep/100'] / 1e3:.1f} ms",
+             f"shown and the whole window drawn, offscreen; {p['OneStep/100'] / p['OpenStepWindow/100']:.2f}× opening it",
+             "< 5 ms"))
 rows.append(("press, 100 lines, step window open", f"{p['PressWithStepWindow/100']:.1f} µs",
              "until the results are written", "< 500 µs"))
+rows.append(("press, 100 lines, step window playing", f"{p['PressWhilePlaying/100']:.1f} µs",
+             f"until the results are written; {p['PressWhilePlaying/100'] / p['PressWithStepWindow/100']:.2f}× with it idle",
+             "< 500 µs"))
+rows.append(("exercise: a new one, 10 / 100 values", f"{p['NewExercise/0'] / 1e3:.1f} / {p['NewExercise/2'] / 1e3:.1f} ms",
+             "drawn, its questions derived, the window filled and drawn, offscreen", "≤ 50 ms"))
 rows.append(("press and step window update, 100 lines", f"{p['PressAndStepWindowUpdate/100'] / 1e3:.2f} ms",
              "the window redraws after the results", ""))
 rows.append(("halving search alone, 100 entries", f"{c['Recherche100'] * 1e3:.1f} ns", "with no observer", ""))

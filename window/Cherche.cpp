@@ -11,7 +11,12 @@ ETropDeLignes::ETropDeLignes(int limit)
     : forms::Exception("La liste compte plus de " + std::to_string(limit) + " lignes ; elle en accepte " +
                        std::to_string(limit) + " au plus") {}
 
-Saisie Lire(const forms::TStrings& Nombres, std::string_view TexteX) {
+namespace {
+
+// Reads the list and X as Lire says; the texts and whole numbers too when
+// asked (the command alone needs only the bytes).
+template <bool Textes>
+Saisie LireOctets(const forms::TStrings& Nombres, std::string_view TexteX) {
     // Checked before anything is converted: a count above the table's size would
     // overrun it, and taken modulo 256 it could even claim "not found".
     const int count = Nombres.CountUpTo(search::TableSize);
@@ -19,20 +24,28 @@ Saisie Lire(const forms::TStrings& Nombres, std::string_view TexteX) {
 
     Saisie saisie;
     saisie.N = static_cast<search::Byte>(count);
-    saisie.Textes.reserve(static_cast<std::size_t>(count));
-    saisie.Nombres.reserve(static_cast<std::size_t>(count));
+    if constexpr (Textes) {
+        saisie.Textes.reserve(static_cast<std::size_t>(count));
+        saisie.Nombres.reserve(static_cast<std::size_t>(count));
+    }
     for (search::Position k = 1; k <= saisie.N; ++k) {
         std::string texte = Nombres[k - 1];
         const std::int32_t nombre = forms::TextToInteger(texte);
         saisie.T[k] = forms::LowByte(nombre);
-        saisie.Textes.push_back(std::move(texte));
-        saisie.Nombres.push_back(nombre);
+        if constexpr (Textes) {
+            saisie.Textes.push_back(std::move(texte));
+            saisie.Nombres.push_back(nombre);
+        }
     }
     saisie.NombreX = forms::TextToInteger(TexteX);
     saisie.X = forms::LowByte(saisie.NombreX);
-    saisie.TexteX = TexteX;
+    if constexpr (Textes) saisie.TexteX = TexteX;
     return saisie;
 }
+
+}  // namespace
+
+Saisie Lire(const forms::TStrings& Nombres, std::string_view TexteX) { return LireOctets<true>(Nombres, TexteX); }
 
 Resultat Effectue(const forms::TStrings& Nombres, std::string_view TexteX) {
     Resultat r{Lire(Nombres, TexteX)};
@@ -41,8 +54,11 @@ Resultat Effectue(const forms::TStrings& Nombres, std::string_view TexteX) {
 }
 
 ResultatTextes Cherche(const forms::TStrings& Nombres, std::string_view TexteX) {
-    const Resultat r = Effectue(Nombres, TexteX);
-    return {forms::DecimalText(r.De), forms::DecimalText(r.A)};
+    const Saisie lue = LireOctets<false>(Nombres, TexteX);
+    search::Position De = search::NotFound;
+    search::Position A = search::NotFound;
+    search::Recherche(lue.X, lue.N, lue.T, De, A);
+    return {forms::DecimalText(De), forms::DecimalText(A)};
 }
 
 }  // namespace vesk
