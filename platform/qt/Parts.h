@@ -129,7 +129,6 @@ class Form final : public QWidget {
 public:
     explicit Form(TForm& owner);
     void PlaceControls();  // at the current scale, the font too
-    void SetControlFont();
     QRect Available() const;
 
     TForm& form;
