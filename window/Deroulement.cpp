@@ -355,6 +355,18 @@ std::string Deroulement::DescriptionCellule(const Etape& etape, Position p) cons
     return text;
 }
 
+Case CaseDe(search::Position p) { return {(p - 1) / ParLigne * 2, (p - 1) % ParLigne + 1}; }
+
+int LignesGrille(std::size_t n) { return 2 * ((static_cast<int>(n) + ParLigne - 1) / ParLigne); }
+
+int PositionDe(int ligne, int colonne) { return colonne < 1 ? 0 : ligne / 2 * ParLigne + colonne; }
+
+forms::CellStyle StyleCellule(const Marque& m) {
+    return {.Background = m.Milieu ? forms::Shade::Strong : m.DansLaZone ? forms::Shade::Highlighted : forms::Shade::Dimmed,
+            .Frame = m.Comparee ? forms::Border::Thick : m.DansLaZone ? forms::Border::Thin : forms::Border::None,
+            .Bold = m.Milieu || m.Comparee};
+}
+
 std::string TexteMarque(Position p, const Marque& m) {
     std::string text = N(p);
     if (m.Milieu) text += " M";

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CellStyle.h"
 #include "platform/Strings.h"
 #include "search/Table.h"
 #include "window/Cherche.h"
@@ -92,6 +93,23 @@ std::array<std::string, 6> LigneEtape(const Deroulement& d, std::size_t k);
 // each ('\n'): the list, X, the results, a blank line, then the table of
 // steps under its column titles.
 std::string TexteACopier(const Deroulement& d);
+
+// The list's grid, as both windows that show it lay it out: each group of
+// ten positions is two rows (the positions with the step's marks, and below
+// them the values) after a row header. A position's cell in the row of
+// positions, its value's just below; the grid's rows for n entries; and the
+// position of a cell of either row (0 for the row header).
+inline constexpr int ParLigne = 10;
+struct Case {
+    int Ligne;
+    int Colonne;
+};
+Case CaseDe(search::Position p);
+int LignesGrille(std::size_t n);
+int PositionDe(int ligne, int colonne);
+// How a step shades a position's cells: the middle strongly, the range lightly
+// within a thin border, the rest dimmed; the cell compared with X framed thick.
+forms::CellStyle StyleCellule(const Marque& m);
 
 // What the list's grid shows of a position: its number with the step's marks
 // ("5 M", "3 i", "5 M j"), and its byte, with a star when the line was typed

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kParLigne = 10;  // cells of the list in a row of the grid
 constexpr std::string_view kReglageZoom = "DeroulementZoom";
 constexpr std::string_view kReglageDuree = "DeroulementDureeEtape";
 
@@ -114,11 +113,11 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
                                                      ? d.Avertissement + d.NoteOctets
                                                      : d.Avertissement + " " + d.NoteOctets));
 
-    const int groupes = (static_cast<int>(d.Cellules.size()) + kParLigne - 1) / kParLigne;
-    GListe->SetSize(2 * groupes, d.Cellules.empty() ? 0 : kParLigne + 1);
-    for (int groupe = 0; groupe < groupes; ++groupe) {
-        GListe->SetCell(2 * groupe, 0, "position");
-        GListe->SetCell(2 * groupe + 1, 0, "valeur");
+    const int lignes = vesk::LignesGrille(d.Cellules.size());
+    GListe->SetSize(lignes, d.Cellules.empty() ? 0 : vesk::ParLigne + 1);
+    for (int ligne = 0; ligne < lignes; ligne += 2) {
+        GListe->SetCell(ligne, 0, "position");
+        GListe->SetCell(ligne + 1, 0, "valeur");
     }
     GListe->SelectRow(-1);  // nothing to select there
     LLegende->SetCaption(vesk::Typographie(vesk::Legende(d)));
@@ -213,38 +212,29 @@ void TFDeroulement::MarqueLigne() {
     GAlgo->SelectRow(deroulement_ ? deroulement_->Etapes[static_cast<std::size_t>(etape_)].Ligne : -1);
 }
 
-// Each group of ten positions is two rows of the grid, after a row header:
-// the positions with the step's marks (M for the middle, i and j for the
-// walks), and below them the bytes. Both cells of a position are shaded alike:
-// the middle strongly, the range lightly within a thin border, the rest dimmed;
-// the cell compared with X at this step has a thick border.
+// The list's grid (vesk::CaseDe): the positions with the step's marks (M for
+// the middle, i and j for the walks), and below them the bytes; both cells of a
+// position shaded alike (vesk::StyleCellule).
 void TFDeroulement::AfficheListe(const vesk::Etape& etape) {
     const vesk::Deroulement& d = *deroulement_;
     for (const vesk::Cellule& c : d.Cellules) {
-        const int row = (c.Position - 1) / kParLigne * 2;
-        const int column = (c.Position - 1) % kParLigne + 1;
+        const vesk::Case at = vesk::CaseDe(c.Position);
         const vesk::Marque m = d.MarqueDe(etape, c.Position);
-        GListe->SetCell(row, column, vesk::TexteMarque(c.Position, m));
-        GListe->SetCell(row + 1, column, vesk::TexteValeur(c));
-        const forms::CellStyle style{.Background = m.Milieu       ? forms::Shade::Strong
-                                                   : m.DansLaZone ? forms::Shade::Highlighted
-                                                                  : forms::Shade::Dimmed,
-                                     .Frame = m.Comparee     ? forms::Border::Thick
-                                              : m.DansLaZone ? forms::Border::Thin
-                                                             : forms::Border::None,
-                                     .Bold = m.Milieu || m.Comparee};
+        GListe->SetCell(at.Ligne, at.Colonne, vesk::TexteMarque(c.Position, m));
+        GListe->SetCell(at.Ligne + 1, at.Colonne, vesk::TexteValeur(c));
+        const forms::CellStyle style = vesk::StyleCellule(m);
         const std::string description = d.DescriptionCellule(etape, c.Position);
-        for (const int r : {row, row + 1}) {
-            GListe->SetCellStyle(r, column, style);
-            GListe->SetCellDescription(r, column, description);
+        for (const int r : {at.Ligne, at.Ligne + 1}) {
+            GListe->SetCellStyle(r, at.Colonne, style);
+            GListe->SetCellDescription(r, at.Colonne, description);
         }
     }
     // The cell the step is about stays in view in a long list.
     const search::Position vue = etape.Lue != 0 ? etape.Lue : etape.Milieu;
     if (vue != 0) {
-        const int row = (vue - 1) / kParLigne * 2;
-        GListe->ShowCell(row + 1, (vue - 1) % kParLigne + 1);
-        GListe->ShowCell(row, (vue - 1) % kParLigne + 1);
+        const vesk::Case at = vesk::CaseDe(vue);
+        GListe->ShowCell(at.Ligne + 1, at.Colonne);
+        GListe->ShowCell(at.Ligne, at.Colonne);
     }
 }
 

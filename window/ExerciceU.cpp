@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kParLigne = 10;  // cells of the list in a row of the grid
 constexpr std::string_view kReglageNiveau = "ExerciceNiveau";
 
 std::string N(int value) { return forms::DecimalText(static_cast<unsigned>(std::max(value, 0))); }
@@ -101,12 +100,11 @@ TFExercice::TFExercice(forms::TForm* owner)
     OnKey(forms::Key::Less, [this] { Choisit(vesk::Choix::PlusPetit); });
     OnKey(forms::Key::Greater, [this] { Choisit(vesk::Choix::PlusGrand); });
     OnKey(forms::Key::Equal, [this] { Choisit(vesk::Choix::Egal); });
-    // A position may be answered by clicking its cell: each group of ten
-    // positions is two rows of the grid, after a row header.
+    // A position may be answered by clicking its cell.
     GListe->OnClickCell = [this](int row, int column) {
         const vesk::Question* q = exercice_->Courante();
-        const int position = row / 2 * kParLigne + column;
-        if (q && q->Choix.empty() && column >= 1 &&
+        const int position = vesk::PositionDe(row, column);
+        if (q && q->Choix.empty() && position >= 1 &&
             position <= static_cast<int>(exercice_->Deroulement().Cellules.size())) {
             Repond(position);
         }
@@ -135,11 +133,11 @@ void TFExercice::Ouvre(int numero) {
     ENumero->SetText(N(exercice_->Enonce().Numero));
     LRetour->SetCaption("");
     const vesk::Deroulement& d = exercice_->Deroulement();
-    const int groupes = (static_cast<int>(d.Cellules.size()) + kParLigne - 1) / kParLigne;
-    GListe->SetSize(2 * groupes, kParLigne + 1);
-    for (int groupe = 0; groupe < groupes; ++groupe) {
-        GListe->SetCell(2 * groupe, 0, "position");
-        GListe->SetCell(2 * groupe + 1, 0, "valeur");
+    const int lignes = vesk::LignesGrille(d.Cellules.size());
+    GListe->SetSize(lignes, vesk::ParLigne + 1);
+    for (int ligne = 0; ligne < lignes; ligne += 2) {
+        GListe->SetCell(ligne, 0, "position");
+        GListe->SetCell(ligne + 1, 0, "valeur");
     }
     std::vector<std::string> larges = vesk::TextesLesPlusLarges(d);
     for (const vesk::Cellule& c : d.Cellules) larges.push_back(c.Texte);
@@ -245,40 +243,30 @@ void TFExercice::Focalise() {
     }
 }
 
-// Each group of ten positions is two rows of the grid, after a row header:
-// the positions with the marks of the step shown last, and below them the
-// numbers as the list writes them.
+// The list's grid as the step window lays it out (vesk::CaseDe): the positions
+// with the marks of the step shown last, and below them the numbers as the
+// list writes them; shaded as the step window shades them once a step is shown.
 void TFExercice::AfficheListe() {
     const vesk::Deroulement& d = exercice_->Deroulement();
     const int k = exercice_->EtapeMontree();
     for (const vesk::Cellule& c : d.Cellules) {
-        const int row = (c.Position - 1) / kParLigne * 2;
-        const int column = (c.Position - 1) % kParLigne + 1;
+        const vesk::Case at = vesk::CaseDe(c.Position);
         const vesk::Marque m = k < 0 ? vesk::Marque{} : d.MarqueDe(d.Etapes[static_cast<std::size_t>(k)], c.Position);
-        GListe->SetCell(row, column, vesk::TexteMarque(c.Position, m));
-        GListe->SetCell(row + 1, column, c.Texte);
-        // As the step window shades them, once a step is shown.
-        const bool zone = k >= 0 && m.DansLaZone;
-        const forms::CellStyle style{.Background = m.Milieu ? forms::Shade::Strong
-                                                   : zone   ? forms::Shade::Highlighted
-                                                   : k >= 0 ? forms::Shade::Dimmed
-                                                            : forms::Shade::Plain,
-                                     .Frame = m.Comparee ? forms::Border::Thick
-                                              : zone     ? forms::Border::Thin
-                                                         : forms::Border::None,
-                                     .Bold = m.Milieu || m.Comparee};
+        GListe->SetCell(at.Ligne, at.Colonne, vesk::TexteMarque(c.Position, m));
+        GListe->SetCell(at.Ligne + 1, at.Colonne, c.Texte);
+        const forms::CellStyle style = k < 0 ? forms::CellStyle{} : vesk::StyleCellule(m);
         std::string description = "position " + N(c.Position) + ", " + c.Texte;
-        if (zone) description += ", dans la zone";
+        if (m.DansLaZone) description += ", dans la zone";
         if (m.Milieu) description += ", milieu";
-        for (const int r : {row, row + 1}) {
-            GListe->SetCellStyle(r, column, style);
-            GListe->SetCellDescription(r, column, description);
+        for (const int r : {at.Ligne, at.Ligne + 1}) {
+            GListe->SetCellStyle(r, at.Colonne, style);
+            GListe->SetCellDescription(r, at.Colonne, description);
         }
     }
     if (k >= 0) {
         const vesk::Etape& etape = d.Etapes[static_cast<std::size_t>(k)];
         const search::Position vue = etape.Lue != 0 ? etape.Lue : etape.Milieu;
-        if (vue != 0) GListe->ShowCell((vue - 1) / kParLigne * 2 + 1, (vue - 1) % kParLigne + 1);
+        if (vue != 0) GListe->ShowCell(vesk::CaseDe(vue).Ligne + 1, vesk::CaseDe(vue).Colonne);
     }
 }
 

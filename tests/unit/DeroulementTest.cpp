@@ -391,3 +391,25 @@ TEST(Deroulement, MatchesTheSearchOnRandomTables) {
 }
 
 }  // namespace
+
+// The list's grid: a position's two cells, and back from either of them to
+// the position (a click answers with it); the row header is no position.
+TEST(GrilleListe, CellsAndPositionsMatch) {
+    const struct {
+        search::Position p;
+        int ligne, colonne;
+    } cases[] = {{1, 0, 1}, {10, 0, 10}, {11, 2, 1}, {55, 10, 5}, {100, 18, 10}};
+    for (const auto& c : cases) {
+        const vesk::Case at = vesk::CaseDe(c.p);
+        EXPECT_EQ(at.Ligne, c.ligne) << int{c.p};
+        EXPECT_EQ(at.Colonne, c.colonne) << int{c.p};
+        EXPECT_EQ(vesk::PositionDe(at.Ligne, at.Colonne), c.p);
+        EXPECT_EQ(vesk::PositionDe(at.Ligne + 1, at.Colonne), c.p);
+        EXPECT_EQ(vesk::PositionDe(at.Ligne, 0), 0);
+    }
+    EXPECT_EQ(vesk::LignesGrille(0), 0);
+    EXPECT_EQ(vesk::LignesGrille(1), 2);
+    EXPECT_EQ(vesk::LignesGrille(10), 2);
+    EXPECT_EQ(vesk::LignesGrille(11), 4);
+    EXPECT_EQ(vesk::LignesGrille(100), 20);
+}
