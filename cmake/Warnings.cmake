@@ -5,7 +5,10 @@ if(DICHOTOMIE_WERROR)
   target_compile_options(project_options INTERFACE -Werror)
 endif()
 # The hardening Debian builds its packages with.
-if(WIN32)
+if(EMSCRIPTEN)
+  # WebAssembly keeps its stack and code out of reach of the program's data:
+  # Debian's emscripten has no stack protector's guard to link with.
+elseif(WIN32)
   # Windows' own hardening: a relocatable image (address space layout
   # randomisation) and no code run from data pages.
   target_link_options(project_options INTERFACE -Wl,--dynamicbase,--nxcompat)

@@ -1,0 +1,463 @@
+#include <emscripten/eventloop.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "platform/Colours.h"
+#include "platform/EventHandlers.h"
+#include "platform/Exception.h"
+#include "platform/PasteRules.h"
+#include "platform/web/Parts.h"
+
+namespace forms {
+
+namespace {
+
+using native::Page;
+using native::val;
+
+val Make(const char* tag, const char* className, const val& parent) {
+    return Page().call<val>("element", std::string(tag), std::string(className), parent);
+}
+
+// A page's strings are UTF-16, as the paste rules count.
+std::u16string Utf16(const std::string& text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t k = 0; k < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[k]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : 4;
+        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+        for (std::size_t m = 1; m < length && k + m < text.size(); ++m) c = (c << 6) | (static_cast<unsigned char>(text[k + m]) & 0x3Fu);
+        k += length;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
+    return out;
+}
+
+std::string Utf8(std::u16string_view text) {
+    std::string out;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        char32_t c = text[k];
+        if (c >= 0xD800 && c < 0xDC00 && k + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++k] - 0xDC00);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// A refusal is told once the event that caused it is over.
+void Refuse(std::string message) {
+    emscripten_set_timeout(
+        [](void* data) {
+            const std::unique_ptr<std::string> told(static_cast<std::string*>(data));
+            CallEventHandler([&] { throw Exception(*told); });
+        },
+        0, new std::string(std::move(message)));
+}
+
+// Disabling the control that has the focus hands it on, as Tab does.
+void Disable(val element, bool enabled) {
+    const bool focused = element.strictlyEquals(val::global("document")["activeElement"]);
+    element.set("disabled", !enabled);
+    if (!enabled && focused) {
+        val init = val::object();
+        init.set("bubbles", true);
+        element.call<void>("dispatchEvent", val::global("CustomEvent").new_(std::string("focusnext"), init));
+    }
+}
+
+std::string Css(Rgb c) {
+    return "rgb(" + std::to_string(c.Red) + "," + std::to_string(c.Green) + "," + std::to_string(c.Blue) + ")";
+}
+
+}  // namespace
+
+namespace native {
+
+void Disposer::operator()(Control* part) const { delete part; }
+
+int MemoLines::Count() const {
+    Read();
+    return static_cast<int>(lines_.size());
+}
+
+std::string MemoLines::operator[](int k) const {
+    Read();
+    return lines_[static_cast<std::size_t>(k)];
+}
+
+void MemoLines::Read() const {
+    if (read_ == revision_) return;
+    const val shown = Page().call<val>("memoLines", textarea_);
+    const int count = shown["count"].as<int>();
+    const std::string text = shown["text"].as<std::string>();
+    lines_.clear();
+    lines_.reserve(static_cast<std::size_t>(count));
+    std::size_t from = 0;
+    for (int k = 0; k < count; ++k) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        lines_.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    read_ = revision_;
+}
+
+Label::Label(Area& area, bool wraps) : Control(Make(wraps ? "div" : "label", wraps ? "text" : "label", area.element)), wraps(wraps) {
+    // A caption that wraps is the one a program changes to tell what happens.
+    if (wraps) element.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
+}
+
+Button::Button(Area& area, TButton& owner) : Control(Make("button", "", area.element)) {
+    element.set("type", "button");
+    events.Listen(element, "click", [&owner](val) {
+        if (owner.OnClick) owner.OnClick();
+    });
+}
+
+Edit::Edit(Area& area, TEdit& owner) : Control(Make("input", "", area.element)) {
+    element.set("type", "text");
+    element.set("spellcheck", false);
+    element.set("autocomplete", "off");
+    events.Listen(element, "keydown", [&owner](val event) {
+        if (event["key"].as<std::string>() != "Enter") return;
+        event.call<void>("preventDefault");
+        if (owner.OnEnter) owner.OnEnter();
+    });
+    // A paste with a line break, or one that would make the edit too long, is refused whole.
+    events.Listen(element, "paste", [this](val event) {
+        const val data = event["clipboardData"];
+        if (data.isNull() || data.isUndefined()) return;
+        const std::u16string pasted = Utf16(data.call<std::string>("getData", std::string("text/plain")));
+        const std::u16string now = Utf16(element["value"].as<std::string>());
+        const auto selected = element["selectionEnd"].as<std::size_t>() - element["selectionStart"].as<std::size_t>();
+        if (auto refusal = EditPasteRefusal(pasted, now.size() - selected + pasted.size(), false)) {
+            event.call<void>("preventDefault");
+            Refuse(std::move(*refusal));
+        }
+    });
+    // However else it came (a drop, an input method), a text too long is put back.
+    events.Listen(element, "input", [this](val) {
+        const std::string text = element["value"].as<std::string>();
+        if (auto refusal = EditLengthRefusal(Utf16(text).size())) {
+            element.set("value", kept);
+            Refuse(std::move(*refusal));
+            return;
+        }
+        kept = text;
+    });
+}
+
+GroupBox::GroupBox(Area& area)
+    : Control(Make("fieldset", "", area.element)),
+      legend(Make("legend", "", element)),
+      inside(Make("div", "inside", element)) {}
+
+Memo::Memo(Area& area) : Control(Make("textarea", "", area.element)) {
+    element.set("spellcheck", false);
+    element.set("autocomplete", "off");
+    element.call<void>("setAttribute", std::string("wrap"), std::string("soft"));
+    events.Listen(element, "input", [this](val) { lines.Changed(); });
+    // A paste is taken whole as plain text with the memo's line breaks, or
+    // refused whole.
+    events.Listen(element, "paste", [this](val event) {
+        const val data = event["clipboardData"];
+        if (data.isNull() || data.isUndefined()) return;
+        event.call<void>("preventDefault");
+        const std::u16string whole = Utf16(data.call<std::string>("getData", std::string("text/plain")));
+        if (auto refusal = ClipboardRefusal(whole)) return Refuse(std::move(*refusal));
+        if (whole.empty()) return;
+        const std::u16string text = WithLineBreaks(whole, u"\n");
+        if (mostLines > 0) {
+            const std::u16string now = Utf16(element["value"].as<std::string>());
+            const auto start = std::min(element["selectionStart"].as<std::size_t>(), now.size());
+            const auto end = std::clamp(element["selectionEnd"].as<std::size_t>(), start, now.size());
+            const std::u16string after = now.substr(0, start) + text + now.substr(end);
+            if (auto refusal = MemoPasteRefusal(after, CharactersPerLine(), mostLines)) return Refuse(std::move(*refusal));
+        }
+        Page().call<void>("insertText", element, Utf8(text));
+    });
+}
+
+// How many characters of a whole number a line of the memo can hold at the most.
+int Memo::CharactersPerLine() const {
+    const val page = Page();
+    const double width = element["clientWidth"].as<double>() - 8;  // the padding, both sides
+    if (width <= 0) return 0;
+    const std::string font = page.call<std::string>("fontOf", element, false);
+    double narrowest = std::numeric_limits<double>::max();
+    for (const char16_t c : NumberCharacters) {
+        narrowest = std::min(narrowest, page.call<double>("textWidth", font, std::string(1, static_cast<char>(c))));
+    }
+    return narrowest > 0 ? static_cast<int>(width / narrowest) + 1 : 0;
+}
+
+Choice::Choice(Area& area, TChoice& owner) : Control(Make("select", "", area.element)) {
+    events.Listen(element, "change", [&owner](val) {
+        if (owner.OnChange) owner.OnChange();
+    });
+}
+
+Grid::Grid(Area& area, TStringGrid& grid)
+    : Control(Make("div", "grid", area.element)),
+      table(Make("table", "", element)),
+      head(Make("thead", "", table)),
+      body(Make("tbody", "", table)),
+      owner(grid) {
+    element.set("tabIndex", 0);
+    element.call<void>("setAttribute", std::string("role"), std::string("grid"));
+    element.call<void>("setAttribute", std::string("aria-readonly"), std::string("true"));
+    table.call<void>("setAttribute", std::string("role"), std::string("presentation"));
+    events.Listen(element, "keydown", [this](val event) {
+        if (event["ctrlKey"].as<bool>() || event["altKey"].as<bool>() || event["metaKey"].as<bool>() || rows == 0) return;
+        const std::string key = event["key"].as<std::string>();
+        const int page = std::max(1, element["clientHeight"].as<int>() / std::max(1, Row(0)["offsetHeight"].as<int>()) - 1);
+        int row = selected;
+        if (key == "ArrowDown") row = selected < 0 ? 0 : selected + 1;
+        else if (key == "ArrowUp") row = selected < 0 ? 0 : selected - 1;
+        else if (key == "PageDown") row = selected + page;
+        else if (key == "PageUp") row = selected - page;
+        else if (key == "Home") row = 0;
+        else if (key == "End") row = rows - 1;
+        else return;
+        event.call<void>("preventDefault");
+        Select(std::clamp(row, 0, rows - 1), true);
+    });
+    events.Listen(element, "click", [this](val event) {
+        val cell = event["target"].call<val>("closest", std::string("td"));
+        if (cell.isNull() || !element.call<bool>("contains", cell)) return;
+        const int row = cell["parentElement"]["sectionRowIndex"].as<int>();
+        const int column = cell["cellIndex"].as<int>();
+        Select(row, true);
+        if (owner.OnClickCell) owner.OnClickCell(row, column);
+    });
+}
+
+val Grid::Row(int row) const {
+    if (row < 0 || row >= rows) return val::undefined();
+    return body["rows"][row];
+}
+
+val Grid::CellAt(int row, int column) const {
+    if (row < 0 || row >= rows || column < 0 || column >= columns) return val::undefined();
+    return body["rows"][row]["cells"][column];
+}
+
+void Grid::Select(int row, bool tell) {
+    if (row == selected) {
+        if (row >= 0) Row(row).call<void>("scrollIntoView", val::object());
+        return;
+    }
+    if (const val old = Row(selected); !old.isUndefined()) {
+        old["classList"].call<void>("remove", std::string("selected"));
+        old.call<void>("setAttribute", std::string("aria-selected"), std::string("false"));
+    }
+    selected = row >= 0 && row < rows ? row : -1;
+    if (selected < 0) {
+        element.call<void>("removeAttribute", std::string("aria-activedescendant"));
+        return;
+    }
+    const val now = Row(selected);
+    now["classList"].call<void>("add", std::string("selected"));
+    now.call<void>("setAttribute", std::string("aria-selected"), std::string("true"));
+    element.call<void>("setAttribute", std::string("aria-activedescendant"), now["id"]);
+    val where = val::object();
+    where.set("block", "nearest");
+    where.set("inline", "nearest");
+    now.call<void>("scrollIntoView", where);
+    if (tell && owner.OnSelectRow) owner.OnSelectRow(selected);
+}
+
+}  // namespace native
+
+using native::PartOf;
+
+void TControl::SetHint(const std::string& hint) { part_->Focused().set("title", hint); }
+
+void TControl::SetVisible(bool visible) {
+    part_->visible = visible;
+    part_->element["style"].set("visibility", visible ? "" : "hidden");
+}
+
+void TControl::SetFocus() {
+    const val element = part_->Focused();
+    element.call<void>("focus");
+    if (element["tagName"].as<std::string>() == "INPUT") element.call<void>("select");
+}
+
+TLabel::TLabel(native::Area& area, bool wraps) : TControl(new native::Label(area, wraps)) {}
+void TLabel::SetCaption(const std::string& caption) { Part().element.set("textContent", caption); }
+std::string TLabel::Caption() const { return Part().element["textContent"].as<std::string>(); }
+
+TButton::TButton(native::Area& area) : TControl(new native::Button(area, *this)) {}
+void TButton::SetEnabled(bool enabled) { Disable(Part().element, enabled); }
+bool TButton::Enabled() const { return !Part().element["disabled"].as<bool>(); }
+void TButton::SetCaption(const std::string& caption) { Part().element.set("textContent", caption); }
+std::string TButton::Caption() const { return Part().element["textContent"].as<std::string>(); }
+void TButton::Click() { Part().element.call<void>("click"); }
+
+TEdit::TEdit(native::Area& area) : TControl(new native::Edit(area, *this)) {}
+void TEdit::SetEnabled(bool enabled) { Disable(Part().element, enabled); }
+std::string TEdit::Text() const { return Part().element["value"].as<std::string>(); }
+void TEdit::SetText(const std::string& text) {
+    PartOf<native::Edit>(*this).kept = text;
+    Part().element.set("value", text);
+}
+
+TGroupBox::TGroupBox(native::Area& area) : TControl(new native::GroupBox(area)) {}
+void TGroupBox::SetCaption(const std::string& caption) { PartOf<native::GroupBox>(*this).legend.set("textContent", caption); }
+std::string TGroupBox::Caption() const { return PartOf<native::GroupBox>(*this).legend["textContent"].as<std::string>(); }
+native::Area& TGroupBox::Inside() const { return PartOf<native::GroupBox>(*this).inside; }
+
+TMemo::TMemo(native::Area& area) : TControl(new native::Memo(area)) {}
+const TStrings& TMemo::Lines() const { return PartOf<native::Memo>(*this).lines; }
+std::string TMemo::Text() const { return Part().element["value"].as<std::string>(); }
+void TMemo::SetText(const std::string& text) {
+    Part().element.set("value", text);
+    PartOf<native::Memo>(*this).lines.Changed();
+}
+void TMemo::SetMostLines(int lines) { PartOf<native::Memo>(*this).mostLines = lines; }
+
+TChoice::TChoice(native::Area& area) : TControl(new native::Choice(area, *this)) {}
+
+void TChoice::SetItems(const std::vector<std::string>& items) {
+    val select = Part().element;
+    select.set("textContent", std::string());
+    for (const std::string& item : items) Make("option", "", select).set("textContent", item);
+    select.set("selectedIndex", -1);
+}
+
+int TChoice::ItemIndex() const { return Part().element["selectedIndex"].as<int>(); }
+void TChoice::SetItemIndex(int index) { Part().element.set("selectedIndex", index); }
+void TChoice::SetEnabled(bool enabled) { Disable(Part().element, enabled); }
+
+TStringGrid::TStringGrid(native::Area& area) : TControl(new native::Grid(area, *this)) {}
+
+void TStringGrid::SetColumnTitles(const std::vector<std::string>& titles) {
+    native::Grid& grid = PartOf<native::Grid>(*this);
+    grid.titles = titles;
+    grid.head.set("textContent", std::string());
+    if (titles.empty()) return;
+    val row = Make("tr", "", grid.head);
+    row.call<void>("setAttribute", std::string("role"), std::string("row"));
+    for (const std::string& title : titles) {
+        val cell = Make("th", "", row);
+        cell.call<void>("setAttribute", std::string("role"), std::string("columnheader"));
+        cell.set("textContent", title);
+    }
+}
+
+void TStringGrid::SetSize(int rows, int columns) {
+    native::Grid& grid = PartOf<native::Grid>(*this);
+    grid.rows = std::max(0, rows);
+    grid.columns = std::max(0, columns);
+    grid.selected = -1;
+    grid.element.call<void>("removeAttribute", std::string("aria-activedescendant"));
+    native::Page().call<void>("gridSize", grid.body, grid.rows, grid.columns, grid.element["id"]);
+    grid.element.call<void>("setAttribute", std::string("aria-rowcount"), grid.rows + (grid.titles.empty() ? 0 : 1));
+}
+
+int TStringGrid::RowCount() const { return PartOf<native::Grid>(*this).rows; }
+
+void TStringGrid::SetCell(int row, int column, const std::string& text) {
+    if (val cell = PartOf<native::Grid>(*this).CellAt(row, column); !cell.isUndefined()) cell.set("textContent", text);
+}
+
+std::string TStringGrid::Cell(int row, int column) const {
+    val cell = PartOf<native::Grid>(*this).CellAt(row, column);
+    return cell.isUndefined() ? std::string() : cell["textContent"].as<std::string>();
+}
+
+// The colours of a desktop's light palette, made readable (Colours.h); a
+// browser in forced colours puts the user's own in their place.
+void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
+    val cell = PartOf<native::Grid>(*this).CellAt(row, column);
+    if (cell.isUndefined()) return;
+    constexpr Rgb window{255, 255, 255}, text{0, 0, 0}, face{240, 240, 240}, highlight{0, 120, 215}, highlightText{255, 255, 255};
+    std::string back, ink;
+    switch (style.Background) {
+        case Shade::Plain: break;
+        case Shade::Dimmed: back = Css(ReadableBehind(face, text)), ink = Css(text); break;
+        case Shade::Highlighted: {
+            const auto blend = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * 75 + b * 25 + 50) / 100); };
+            const Rgb mixed{blend(window.Red, highlight.Red), blend(window.Green, highlight.Green), blend(window.Blue, highlight.Blue)};
+            back = Css(ReadableBehind(mixed, text)), ink = Css(text);
+            break;
+        }
+        case Shade::Strong: back = Css(ReadableBehind(highlight, highlightText)), ink = Css(highlightText); break;
+    }
+    val css = cell["style"];
+    css.set("background", back);
+    css.set("color", ink);
+    css.set("fontWeight", style.Bold ? "bold" : "");
+    const char* frame = style.Frame == Border::Thick ? "inset 0 0 0 2px currentColor"
+                        : style.Frame == Border::Thin ? "inset 0 0 0 1px currentColor" : "";
+    css.set("boxShadow", frame);
+}
+
+void TStringGrid::SetCellDescription(int row, int column, const std::string& text) {
+    val cell = PartOf<native::Grid>(*this).CellAt(row, column);
+    if (cell.isUndefined()) return;
+    if (text.empty()) {
+        cell.call<void>("removeAttribute", std::string("aria-label"));
+    } else {
+        cell.call<void>("setAttribute", std::string("aria-label"), text);
+    }
+}
+
+void TStringGrid::SelectRow(int row) { PartOf<native::Grid>(*this).Select(row, false); }
+
+int TStringGrid::SelectedRow() const { return PartOf<native::Grid>(*this).selected; }
+
+void TStringGrid::ShowCell(int row, int column) {
+    val cell = PartOf<native::Grid>(*this).CellAt(row, column);
+    if (cell.isUndefined()) return;
+    val where = val::object();
+    where.set("block", "nearest");
+    where.set("inline", "nearest");
+    cell.call<void>("scrollIntoView", where);
+}
+
+void TStringGrid::FitToContents() { native::Page().call<void>("gridColumns", PartOf<native::Grid>(*this).table, 0, 0, -1); }
+
+void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
+    native::Grid& grid = PartOf<native::Grid>(*this);
+    const val page = native::Page();
+    const std::string font = page.call<std::string>("fontOf", grid.element, true);
+    double width = 0;
+    for (const std::string& text : widest) width = std::max(width, page.call<double>("textWidth", font, text));
+    // The cell's padding and its right line, and room for a thick border.
+    const int columnWidth = static_cast<int>(std::ceil(width)) + 2 * 4 + 1 + 2 * 2;
+    page.call<void>("gridColumns", grid.table, std::max(from, 0), columnWidth, 2);
+}
+
+}  // namespace forms
+
+namespace forms::native {
+
+val Element(const TForm* form) { return form->Part().root; }
+val Element(const TControl* control) { return control->Part().Focused(); }
+
+}  // namespace forms::native

@@ -1,0 +1,386 @@
+#include <emscripten/eventloop.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/EventHandlers.h"
+#include "platform/Exception.h"
+#include "platform/Placement.h"
+#include "platform/web/Parts.h"
+
+namespace forms {
+
+using emscripten::val;
+
+namespace {
+
+// A page's pixels are 96 to the inch, whatever the screen.
+constexpr int PageDpi = 96;
+
+int Highest = 0;  // the z-index of the panel shown last
+
+bool Matches(Key key, const std::string& name, bool ctrl, bool alt, bool shift, bool meta) {
+    const bool plain = !ctrl && !alt && !meta;
+    switch (key) {
+        case Key::Left: return plain && !shift && name == "ArrowLeft";
+        case Key::Right: return plain && !shift && name == "ArrowRight";
+        case Key::Home: return plain && !shift && name == "Home";
+        case Key::End: return plain && !shift && name == "End";
+        case Key::Escape: return plain && !shift && name == "Escape";
+        case Key::F2: return plain && !shift && name == "F2";
+        case Key::F3: return plain && !shift && name == "F3";
+        case Key::P: return plain && !shift && (name == "p" || name == "P");
+        case Key::Less: return plain && name == "<";
+        case Key::Greater: return plain && name == ">";
+        case Key::Equal: return plain && name == "=";
+        case Key::CtrlC: return ctrl && !alt && !meta && (name == "c" || name == "C");
+        case Key::CtrlPlus: return ctrl && !alt && !meta && (name == "+" || name == "=");
+        case Key::CtrlMinus: return ctrl && !alt && !meta && (name == "-" || name == "_");
+        case Key::Ctrl0: return ctrl && !alt && !meta && name == "0";
+    }
+    return false;
+}
+
+const char* Shown(Key key) {
+    switch (key) {
+        case Key::Left: return "\u2190";
+        case Key::Right: return "\u2192";
+        case Key::Home: return "Début";
+        case Key::End: return "Fin";
+        case Key::Escape: return "Échap";
+        case Key::F2: return "F2";
+        case Key::F3: return "F3";
+        case Key::P: return "P";
+        case Key::Less: return "<";
+        case Key::Greater: return ">";
+        case Key::Equal: return "=";
+        case Key::CtrlC: return "Ctrl+C";
+        case Key::CtrlPlus: return "Ctrl++";
+        case Key::CtrlMinus: return "Ctrl+-";
+        case Key::Ctrl0: return "Ctrl+0";
+    }
+    return "";
+}
+
+std::string Px(int n) { return std::to_string(n) + "px"; }
+
+// What a handler waits on: run unless its form is gone by then.
+struct Pending {
+    std::weak_ptr<bool> alive;
+    std::function<void()> handler;
+};
+
+void RunPending(void* data) {
+    const std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
+    const std::shared_ptr<bool> alive = pending->alive.lock();
+    if (alive && *alive) CallEventHandler(pending->handler);
+}
+
+void TimerTick(void* data) {
+    auto* timer = static_cast<native::Timer*>(data);
+    const std::shared_ptr<bool> alive = timer->alive.lock();
+    if (alive && *alive && timer->tick) timer->tick();
+}
+
+}  // namespace
+
+namespace native {
+
+void Disposer::operator()(Form* part) const { delete part; }
+void Disposer::operator()(Timer* part) const { delete part; }
+
+Timer::~Timer() {
+    if (id) emscripten_clear_interval(id);
+}
+
+Form::Form(TForm& owner)
+    : form(owner),
+      root(Page().call<val>("element", std::string("div"), std::string("form"), val::global("document")["body"])),
+      title(Page().call<val>("element", std::string("div"), std::string("title"), root)),
+      client(Page().call<val>("element", std::string("div"), std::string("client"), root)),
+      designDpi(owner.Description().PixelsPerInch > 0 ? owner.Description().PixelsPerInch : PageDpi) {
+    const FormDescription& description = form.Description();
+    const std::string id = Page().call<std::string>("newId", std::string(description.Name));
+    root.set("id", id);
+    root.set("tabIndex", -1);
+    root.call<void>("setAttribute", std::string("role"), std::string(owner.Owner() ? "dialog" : "region"));
+    title.set("id", id + "-title");
+    title.set("textContent", std::string(description.Caption));
+    root.call<void>("setAttribute", std::string("aria-labelledby"), id + "-title");
+    root["style"].set("visibility", "hidden");
+    if (description.Color == SystemColor::Window) root["style"].set("background", "#fff");
+    const std::string family = "\"" + std::string(description.Font.Name) +
+                               "\", \"Microsoft Sans Serif\", \"DejaVu Sans\", Tahoma, Verdana, sans-serif";
+    client["style"].set("fontFamily", family);
+    if (!owner.Owner()) val::global("document").set("title", std::string(description.Caption));
+
+    events.Listen(root, "keydown", [this](val event) { Key(std::move(event)); }, true);
+    events.Listen(root, "focusin", [this](val event) {
+        root["classList"].call<void>("add", std::string("active"));
+        const val target = event["target"];
+        if (client.call<bool>("contains", target)) lastFocused = target;
+    });
+    events.Listen(root, "focusout", [this](val event) {
+        const val next = event["relatedTarget"];
+        if (next.isNull() || !root.call<bool>("contains", next)) root["classList"].call<void>("remove", std::string("active"));
+    });
+    // A control disabled while it has the focus hands it on, as Tab does.
+    events.Listen(root, "focusnext", [this](val event) {
+        const std::vector<val> all = Chain();
+        const val from = event["target"];
+        std::vector<val> every;
+        for (const std::string_view name : TabChain(form.Description())) every.push_back(form.Control<TControl>(name)->Part().Focused());
+        const auto at = std::find_if(every.begin(), every.end(), [&](const val& e) { return e.strictlyEquals(from); });
+        for (auto k = at; k != every.end(); ++k) {
+            const auto usable = std::find_if(all.begin(), all.end(), [&](const val& e) { return e.strictlyEquals(*k); });
+            if (usable != all.end()) return usable->call<void>("focus");
+        }
+        if (!all.empty()) all.front().call<void>("focus");
+    });
+    events.Listen(root, "panelmoved", [this](val) {
+        outer.Left = root["offsetLeft"].as<int>();
+        outer.Top = root["offsetTop"].as<int>();
+    });
+    Page().call<void>("movable", title, root);
+}
+
+Form::~Form() {
+    *alive = false;
+    root.call<void>("remove");
+}
+
+void Form::PlaceControls() {
+    client["style"].set("fontSize", Px(std::max(1, form.Scale(std::abs(form.Description().Font.Height)))));
+    const val page = Page();
+    for (const ControlDescription& row : form.Description().Controls) {
+        TControl& control = *form.Control<TControl>(row.Name);
+        const val element = control.Part().element;
+        const int width = row.Kind == ControlKind::Label ? -1 : form.Scale(row.Bounds.Width);  // a label takes its text's width
+        page.call<void>("place", element, form.Scale(row.Bounds.Left), form.Scale(row.Bounds.Top), width,
+                        form.Scale(row.Bounds.Height));
+        if (row.Kind == ControlKind::Memo) PartOf<Memo>(control).lines.Changed();
+    }
+    // A group box's controls count from its outer corner, wherever its caption
+    // puts the inside of its frame.
+    for (const ControlDescription& row : form.Description().Controls) {
+        if (row.Kind != ControlKind::GroupBox) continue;
+        GroupBox& box = PartOf<GroupBox>(*form.Control<TControl>(row.Name));
+        const val inside = box.inside.element;
+        inside["style"].set("left", "0px");
+        inside["style"].set("top", "0px");
+        const val outerRect = box.element.call<val>("getBoundingClientRect");
+        const val insideRect = inside.call<val>("getBoundingClientRect");
+        inside["style"].set("left", Px(static_cast<int>(outerRect["left"].as<double>() - insideRect["left"].as<double>())));
+        inside["style"].set("top", Px(static_cast<int>(outerRect["top"].as<double>() - insideRect["top"].as<double>())));
+    }
+}
+
+std::vector<val> Form::Chain() const {
+    std::vector<val> chain;
+    for (const std::string_view name : TabChain(form.Description())) {
+        const TControl& control = *form.Control<TControl>(name);
+        const val element = control.Part().Focused();
+        if (!control.Part().visible || element["disabled"].as<bool>()) continue;
+        chain.push_back(element);
+    }
+    return chain;
+}
+
+void Form::Focus() {
+    const std::vector<val> chain = Chain();
+    for (const val& element : chain) {
+        if (lastFocused.strictlyEquals(element)) return element.call<void>("focus");
+    }
+    if (chain.empty()) return root.call<void>("focus");
+    chain.front().call<void>("focus");
+}
+
+// A form's keys: Tab goes round its controls and never leaves it, and a
+// binding runs before the focused control sees its key.
+void Form::Key(val event) {
+    const std::string name = event["key"].as<std::string>();
+    const bool ctrl = event["ctrlKey"].as<bool>();
+    const bool alt = event["altKey"].as<bool>();
+    const bool shift = event["shiftKey"].as<bool>();
+    const bool meta = event["metaKey"].as<bool>();
+    if (name == "Tab" && !ctrl && !alt && !meta) {
+        event.call<void>("preventDefault");
+        const std::vector<val> chain = Chain();
+        if (chain.empty()) return;
+        const val active = val::global("document")["activeElement"];
+        const auto at = std::find_if(chain.begin(), chain.end(), [&](const val& e) { return e.strictlyEquals(active); });
+        const auto n = static_cast<std::ptrdiff_t>(chain.size());
+        std::ptrdiff_t next = shift ? n - 1 : 0;
+        if (at != chain.end()) next = ((at - chain.begin()) + (shift ? n - 1 : 1)) % n;
+        const val& target = chain[static_cast<std::size_t>(next)];
+        target.call<void>("focus");
+        if (target["tagName"].as<std::string>() == "INPUT") target.call<void>("select");
+        return;
+    }
+    for (const auto& [key, handler] : keys) {
+        if (!Matches(key, name, ctrl, alt, shift, meta)) continue;
+        event.call<void>("preventDefault");
+        event.call<void>("stopPropagation");
+        if (event["repeat"].as<bool>() && (key == forms::Key::F2 || key == forms::Key::F3)) return;
+        CallEventHandler(handler);
+        return;
+    }
+}
+
+}  // namespace native
+
+void TForm::Open() { part_.reset(new native::Form(*this)); }
+
+native::Area& TForm::ClientArea() const { return part_->clientArea; }
+
+void TForm::Made(const ControlDescription& row, TControl& control) {
+    val element = control.Part().Focused();
+    element.set("id", native::Page().call<std::string>("newId", std::string(row.Name)));
+    element.call<void>("setAttribute", std::string("data-name"), std::string(row.Name));
+}
+
+void TForm::Finish() {
+    native::Form& window = *part_;
+    // A label names the control it labels; a control no label names is named
+    // by the group box around it.
+    for (const ControlDescription& row : description_.Controls) {
+        if (row.Kind != ControlKind::Label || row.FocusControl.empty()) continue;
+        const val target = Control<TControl>(row.FocusControl)->Part().Focused();
+        Control<TLabel>(row.Name)->Part().element.set("htmlFor", target["id"]);
+    }
+    for (const ControlDescription& row : description_.Controls) {
+        if (row.Parent.empty() || row.TabOrder == NoTabStop) continue;
+        const val element = Control<TControl>(row.Name)->Part().Focused();
+        if (element["labels"].isUndefined() || element["labels"].isNull() || element["labels"]["length"].as<int>() == 0) {
+            if (!element.call<bool>("hasAttribute", std::string("aria-label"))) {
+                element.call<void>("setAttribute", std::string("aria-label"), Control<TGroupBox>(row.Parent)->Caption());
+            }
+        }
+    }
+    window.PlaceControls();
+    // Where it was designed to open, unless that would put part of it off the
+    // page: then within the page, scrolling what does not fit.
+    const int width = description_.ScalesOuterSize ? Scale(description_.Bounds.Width) : description_.Bounds.Width;
+    const int height = description_.ScalesOuterSize ? Scale(description_.Bounds.Height) : description_.Bounds.Height;
+    window.outer = FitIn({description_.Bounds.Left, description_.Bounds.Top, width, height}, native::Viewport());
+    native::Page().call<void>("place", window.root, window.outer.Left, window.outer.Top, window.outer.Width,
+                              window.outer.Height);
+}
+
+void TForm::OnKey(Key key, std::function<void()> handler) { part_->keys.emplace_back(key, std::move(handler)); }
+
+void TForm::AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
+                           std::function<void()> handler) {
+    native::Form& window = *part_;
+    for (const std::string_view name : controls) {
+        const val target = name.empty() ? window.client : Control<TControl>(name)->Part().Focused();
+        if (!target.call<bool>("hasAttribute", std::string("data-menu"))) {
+            target.call<void>("setAttribute", std::string("data-menu"), std::string());
+            auto entries = std::make_shared<std::vector<std::pair<std::string, std::function<void()>>>>();
+            auto shownKeys = std::make_shared<std::vector<std::string>>();
+            window.menus.push_back({target, entries, shownKeys});
+            window.events.Listen(target, "contextmenu", [target, entries, shownKeys](val event) {
+                event.call<void>("preventDefault");
+                event.call<void>("stopPropagation");
+                val list = val::array();
+                for (std::size_t k = 0; k < entries->size(); ++k) {
+                    val entry = val::array();
+                    entry.call<void>("push", (*entries)[k].first);
+                    entry.call<void>("push", (*shownKeys)[k]);
+                    list.call<void>("push", entry);
+                }
+                native::Page().call<void>("menu", event["clientX"], event["clientY"], list, target);
+            });
+            window.events.Listen(target, "menuchoice", [entries](val event) {
+                const int k = event["detail"].as<int>();
+                if (k >= 0 && k < static_cast<int>(entries->size())) (*entries)[static_cast<std::size_t>(k)].second();
+            });
+        }
+        for (auto& menu : window.menus) {
+            if (!menu.target.strictlyEquals(target)) continue;
+            menu.entries->emplace_back(std::string(caption), handler);
+            menu.keys->push_back(Shown(shown));
+        }
+    }
+}
+
+TTimer::TTimer(TForm& form) : part_(new native::Timer(form.Part())) {
+    part_->tick = [this] { Tick(); };
+}
+
+void TTimer::SetInterval(int milliseconds) {
+    part_->interval = std::max(0, milliseconds);
+    if (Running()) Start();
+}
+int TTimer::Interval() const { return part_->interval; }
+void TTimer::Start() {
+    Stop();
+    part_->id = emscripten_set_interval(TimerTick, part_->interval, part_.get());
+}
+void TTimer::Stop() {
+    if (part_->id) emscripten_clear_interval(part_->id);
+    part_->id = 0;
+}
+bool TTimer::Running() const { return part_->id != 0; }
+void TTimer::Tick() {
+    if (OnTimer) CallEventHandler(OnTimer);
+}
+
+void TForm::CopyText(const std::string& text) {
+    if (!native::Page().call<bool>("copy", text)) throw Exception("Le presse-papiers n'est pas disponible.");
+}
+
+void TForm::Later(std::function<void()> handler) {
+    emscripten_set_timeout(RunPending, 0, new Pending{part_->alive, std::move(handler)});
+}
+
+void TForm::Show() {
+    native::Form& window = *part_;
+    window.shown = true;
+    window.root["style"].set("visibility", "visible");
+    window.root["style"].set("zIndex", ++Highest);
+    window.Focus();
+}
+
+void TForm::ShowBeside(TForm& other) {
+    native::Form& window = *part_;
+    native::Form& beside = *other.part_;
+    if (!window.placedBeside) {
+        window.placedBeside = true;
+        const SideBySide placed = PlaceBeside(window.outer, beside.outer, native::Viewport());
+        window.outer = placed.Window;
+        beside.outer = placed.Other;
+        const val page = native::Page();
+        page.call<void>("place", window.root, window.outer.Left, window.outer.Top, window.outer.Width, window.outer.Height);
+        page.call<void>("place", beside.root, beside.outer.Left, beside.outer.Top, beside.outer.Width, beside.outer.Height);
+    }
+    Show();
+}
+
+void TForm::Close() {
+    native::Form& window = *part_;
+    const bool hadFocus = window.root.call<bool>("contains", val::global("document")["activeElement"]);
+    window.shown = false;
+    window.root["style"].set("visibility", "hidden");
+    if (hadFocus && owner_ && owner_->part_->shown) owner_->part_->Focus();
+}
+
+int TForm::Scale(int designed) const { return Scaled(designed, PageDpi, part_->designDpi, zoom_); }
+
+void TForm::SetZoom(int percent) {
+    percent = std::clamp(percent, 25, 400);
+    if (percent == zoom_) return;
+    zoom_ = percent;
+    native::Form& window = *part_;
+    window.PlaceControls();
+    const int width = description_.ScalesOuterSize ? Scale(description_.Bounds.Width) : description_.Bounds.Width;
+    const int height = description_.ScalesOuterSize ? Scale(description_.Bounds.Height) : description_.Bounds.Height;
+    window.outer = FitIn({window.outer.Left, window.outer.Top, width, height}, native::Viewport());
+    native::Page().call<void>("place", window.root, window.outer.Left, window.outer.Top, window.outer.Width,
+                              window.outer.Height);
+}
+
+}  // namespace forms

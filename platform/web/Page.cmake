@@ -1,0 +1,26 @@
+# A program on the web backend is one page: its script and its WebAssembly,
+# deflated, inside the shell page.html, made by make-page.py.
+set(FORMS_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# What the page's script needs of the runtime, and no more: it is given the
+# WebAssembly (wasmBinary) rather than fetching it, and runs on a page only.
+target_link_options(forms INTERFACE
+  -lembind "SHELL:--pre-js ${FORMS_PAGE_DIR}/page.js"
+  -sENVIRONMENT=web -sINCOMING_MODULE_JS_API=[wasmBinary] -sTEXTDECODER=2 -sDYNAMIC_EXECUTION=0
+  -sSUPPORT_LONGJMP=0 -sMALLOC=emmalloc)
+set_property(TARGET forms PROPERTY INTERFACE_LINK_DEPENDS ${FORMS_PAGE_DIR}/page.js)
+
+# target.html beside target's own .js and .wasm.
+function(forms_page target)
+  set(FORMS_PAGE_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set_target_properties(${target} PROPERTIES SUFFIX .js)
+  set(page ${CMAKE_CURRENT_BINARY_DIR}/${target}.html)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${Python3_EXECUTABLE} ${FORMS_PAGE_DIR}/make-page.py ${FORMS_PAGE_DIR}/page.html
+            $<TARGET_FILE:${target}> ${CMAKE_CURRENT_BINARY_DIR}/${target}.wasm ${page}
+    BYPRODUCTS ${page}
+    COMMENT "Making ${target}.html"
+    VERBATIM)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${FORMS_PAGE_DIR}/page.html ${FORMS_PAGE_DIR}/make-page.py)
+endfunction()

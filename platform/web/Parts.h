@@ -1,0 +1,184 @@
+#pragma once
+
+// The web backend's parts behind the layer's classes: each control is an
+// element of the page, absolutely placed in its area; a form is a panel of the
+// page with a title bar and a scrolled client area. The page's own script
+// (page.js) does what is quicker done there: measuring text, laying out a
+// memo's lines, the error box. Shared by the backend's files and its Native.h,
+// never seen by the program.
+#include <emscripten/val.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace forms::native {
+
+using emscripten::val;
+
+// The page's script (page.js).
+val Page();
+
+// Runs `handler` on each event of that type at `target` (in the capture phase
+// when asked), as an event handler: an exception never leaves it. The
+// listener goes with the Listening object.
+class Listening {
+public:
+    Listening() = default;
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+    ~Listening();
+    void Listen(const val& target, const char* type, std::function<void(val event)> handler, bool capture = false);
+
+private:
+    std::vector<int> ids_;
+};
+
+class Control {
+public:
+    explicit Control(val element) : element(std::move(element)) {}
+    virtual ~Control() = default;
+    val element;  // the element the control is placed by
+    // The element that takes the focus and is named (the same, but for a grid).
+    virtual val Focused() const { return element; }
+    bool visible = true;
+    Listening events;
+};
+
+// The part of a control of class C, as its backend made it.
+template <class P, class C>
+P& PartOf(const C& control) {
+    return static_cast<P&>(control.Part());
+}
+
+class Area {
+public:
+    explicit Area(val inside) : element(std::move(inside)) {}
+    val element;
+};
+
+class Label final : public Control {
+public:
+    Label(Area& area, bool wraps);
+    bool wraps;
+};
+
+class Button final : public Control {
+public:
+    Button(Area& area, TButton& owner);
+};
+
+class Edit final : public Control {
+public:
+    Edit(Area& area, TEdit& owner);
+    std::string kept;  // the text before the last change, for a refusal to put back
+};
+
+class GroupBox final : public Control {
+public:
+    explicit GroupBox(Area& area);
+    val legend;
+    Area inside;
+};
+
+// The lines of a memo as it shows them (see MemoLines in page.js): laid out
+// once for each text, width and font, and read from that.
+class MemoLines final : public TStrings {
+public:
+    explicit MemoLines(const val& textarea) : textarea_(textarea) {}
+    int Count() const override;
+    std::string operator[](int k) const override;
+    void Changed() { ++revision_; }
+
+private:
+    void Read() const;
+    val textarea_;
+    int revision_ = 0;
+    mutable int read_ = -1;  // the revision last read
+    mutable std::vector<std::string> lines_;
+};
+
+class Memo final : public Control {
+public:
+    explicit Memo(Area& area);
+    MemoLines lines{element};
+    int mostLines = 0;  // 0: any number
+
+private:
+    int CharactersPerLine() const;
+};
+
+class Choice final : public Control {
+public:
+    Choice(Area& area, TChoice& owner);
+};
+
+// A table of cells in a scrolled box that takes the focus; the row selected
+// is marked on its cells.
+class Grid final : public Control {
+public:
+    Grid(Area& area, TStringGrid& owner);
+    val Focused() const override { return element; }
+    val Row(int row) const;             // the row element, undefined outside the grid
+    val CellAt(int row, int column) const;
+    void Select(int row, bool tell);    // tell: OnSelectRow runs
+    val table, head, body;
+    int rows = 0, columns = 0;
+    int selected = -1;
+    std::vector<std::string> titles;
+    TStringGrid& owner;
+};
+
+// A form's panel on the page.
+class Form {
+public:
+    explicit Form(TForm& owner);
+    ~Form();
+    void PlaceControls();                 // at the current scale, the font too
+    std::vector<val> Chain() const;       // the controls Tab visits now, in order
+    void Key(val event);
+    void Focus();                          // the control that had the focus last, else the first of the chain
+
+    TForm& form;
+    val root, title, client;
+    Area clientArea{client};
+    int designDpi;
+    Bounds outer{};                       // where the panel is on the page
+    bool shown = false;
+    bool placedBeside = false;
+    val lastFocused = val::undefined();
+    std::vector<std::pair<forms::Key, std::function<void()>>> keys;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    struct Menu {  // the context menu of one element
+        val target;
+        std::shared_ptr<std::vector<std::pair<std::string, std::function<void()>>>> entries;
+        std::shared_ptr<std::vector<std::string>> keys;
+    };
+    std::vector<Menu> menus;
+    Listening events;
+};
+
+class Timer {
+public:
+    explicit Timer(Form& form) : alive(form.alive) {}
+    ~Timer();
+    std::weak_ptr<bool> alive;
+    int interval = 0;
+    long id = 0;  // the page's interval; 0: stopped
+    std::function<void()> tick;
+};
+
+class Application {
+public:
+    int openBoxes = 0;
+};
+
+// The page's viewport, where panels are placed.
+Bounds Viewport();
+
+}  // namespace forms::native

@@ -1,0 +1,326 @@
+// The page's side of the forms layer: what is quicker or only possible in the
+// page's own script. The C++ side reaches it as Module.page.
+Module['page'] = (function () {
+  'use strict';
+  const page = {};
+
+  // Listeners, by the number the C++ side knows them by.
+  const listeners = new Map();
+  page.listen = function (target, type, id, capture) {
+    const handler = function (event) { Module['formsEvent'](id, event); };
+    listeners.set(id, { target: target, type: type, handler: handler, capture: !!capture });
+    target.addEventListener(type, handler, !!capture);
+  };
+  page.unlisten = function (id) {
+    const l = listeners.get(id);
+    if (!l) return;
+    l.target.removeEventListener(l.type, l.handler, l.capture);
+    listeners.delete(id);
+  };
+
+  page.element = function (tag, className, parent) {
+    const e = document.createElement(tag);
+    if (className) e.className = className;
+    if (parent) parent.appendChild(e);
+    return e;
+  };
+
+  let counter = 0;
+  page.newId = function (prefix) { counter += 1; return prefix + '-' + counter; };
+
+  page.place = function (e, left, top, width, height) {
+    const s = e.style;
+    s.left = left + 'px';
+    s.top = top + 'px';
+    if (width >= 0) s.width = width + 'px';
+    if (height >= 0) s.height = height + 'px';
+  };
+
+  page.viewport = function () {
+    const d = document.documentElement;
+    return [d.clientWidth, d.clientHeight];
+  };
+
+  // Text widths in a font, measured once per font and text.
+  const canvas = document.createElement('canvas');
+  const context = canvas.getContext('2d');
+  page.textWidth = function (font, text) {
+    context.font = font;
+    return context.measureText(text).width;
+  };
+  page.fontOf = function (e, bold) {
+    const s = getComputedStyle(e);
+    return s.fontStyle + ' ' + (bold ? 'bold' : s.fontWeight) + ' ' + s.fontSize + ' ' + s.fontFamily;
+  };
+
+  // The lines of a textarea as it shows them. The browser tells no textarea's
+  // lines, so each paragraph is laid out in a hidden copy of the same font,
+  // width and wrapping, and its lines are read from where its characters fall.
+  // A paragraph of printable ASCII that fits even in the widest such glyphs is
+  // one line without being laid out. The last line, when empty, is not counted.
+  let mirror = null;
+  let widestFor = { font: '', widest: 0 };
+  function Widest(font) {
+    if (widestFor.font !== font) {
+      let widest = 0;
+      for (let c = 32; c < 127; c++) widest = Math.max(widest, page.textWidth(font, String.fromCharCode(c)));
+      widestFor = { font: font, widest: widest };
+    }
+    return widestFor.widest;
+  }
+  function PrintableAscii(text) {
+    for (let i = 0; i < text.length; i++) {
+      const c = text.charCodeAt(i);
+      if (c < 32 || c > 126) return false;
+    }
+    return true;
+  }
+  function Top(range, node, i) {
+    range.setStart(node, i);
+    range.setEnd(node, i + 1);
+    const rects = range.getClientRects();
+    return rects.length ? rects[rects.length - 1].top : -Infinity;
+  }
+  // The wrapped lines of one paragraph laid out in the mirror.
+  function Wrapped(paragraph, lines) {
+    mirror.textContent = paragraph;
+    const node = mirror.firstChild;
+    const range = document.createRange();
+    let start = 0;
+    while (start < paragraph.length) {
+      const top = Top(range, node, start);
+      // The first character below this line's top starts the next line.
+      let low = start + 1, high = paragraph.length;
+      while (low < high) {
+        const middle = (low + high) >> 1;
+        if (Top(range, node, middle) > top + 1) high = middle; else low = middle + 1;
+      }
+      lines.push(paragraph.slice(start, low));
+      start = low;
+    }
+  }
+  page.memoLines = function (area) {
+    const text = area.value;
+    const paragraphs = text.split('\n');
+    if (paragraphs[paragraphs.length - 1] === '') paragraphs.pop();
+    const lines = [];
+    if (paragraphs.length === 0) return { count: 0, text: '' };
+    const style = getComputedStyle(area);
+    const width = area.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const font = page.fontOf(area);
+    const widest = Widest(font);
+    let laidOut = false;
+    for (const paragraph of paragraphs) {
+      if (width <= 0 || (PrintableAscii(paragraph) && (paragraph.length + 1) * widest <= width)) {
+        lines.push(paragraph);
+        continue;
+      }
+      if (!laidOut) {
+        if (!mirror) {
+          mirror = page.element('div', 'mirror', document.body);
+          mirror.setAttribute('aria-hidden', 'true');
+        }
+        mirror.style.font = font;
+        mirror.style.width = width + 'px';
+        mirror.style.letterSpacing = style.letterSpacing;
+        mirror.style.overflowWrap = style.overflowWrap;
+        mirror.style.wordBreak = style.wordBreak;
+        laidOut = true;
+      }
+      if (paragraph === '') lines.push(''); else Wrapped(paragraph, lines);
+    }
+    if (laidOut) mirror.textContent = '';
+    return { count: lines.length, text: lines.join('\n') };
+  };
+
+  // What the textarea itself holds in height, in lines: for a check of the count.
+  page.shownLines = function (area) {
+    const style = getComputedStyle(area);
+    const lineHeight = parseFloat(style.lineHeight);
+    const height = area.scrollHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    return Math.round(height / lineHeight);
+  };
+
+  // Inserts text where the caret is, as typing it does (undo keeps it).
+  page.insertText = function (area, text) {
+    area.focus();
+    if (!document.execCommand('insertText', false, text)) {
+      area.setRangeText(text, area.selectionStart, area.selectionEnd, 'end');
+      area.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  };
+
+  page.copy = function (text) {
+    const active = document.activeElement;
+    const holder = page.element('textarea', 'clipboard', document.body);
+    holder.value = text;
+    holder.select();
+    let done = false;
+    try { done = document.execCommand('copy'); } catch (e) { done = false; }
+    holder.remove();
+    if (active && active.focus) active.focus();
+    return done;
+  };
+
+  // A panel moves with its title bar dragged, kept within the viewport.
+  page.movable = function (bar, panel) {
+    let from = null;
+    bar.addEventListener('pointerdown', function (e) {
+      if (e.button !== 0) return;
+      from = { x: e.clientX - panel.offsetLeft, y: e.clientY - panel.offsetTop };
+      bar.setPointerCapture(e.pointerId);
+    });
+    bar.addEventListener('pointermove', function (e) {
+      if (!from) return;
+      const [w, h] = page.viewport();
+      const left = Math.max(0, Math.min(e.clientX - from.x, w - 40));
+      const top = Math.max(0, Math.min(e.clientY - from.y, h - 20));
+      panel.style.left = left + 'px';
+      panel.style.top = top + 'px';
+    });
+    bar.addEventListener('pointerup', function () {
+      if (!from) return;
+      from = null;
+      panel.dispatchEvent(new CustomEvent('panelmoved'));
+    });
+  };
+
+  // The error box: a modal dialog with the stop sign and one OK button. The
+  // rest of the page is inert while it is up; each error has a box of its own;
+  // Ctrl+C copies the message whole; closing it gives the focus back.
+  page.errorBox = function (title, text, note, full) {
+    const before = document.activeElement;
+    const box = page.element('dialog', 'error', document.body);
+    const id = page.newId('error');
+    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('aria-labelledby', id + '-title');
+    box.setAttribute('aria-describedby', id + '-text');
+    const bar = page.element('div', 'title', box);
+    bar.id = id + '-title';
+    bar.textContent = title;
+    const body = page.element('div', 'body', box);
+    const sign = page.element('div', 'stop', body);
+    sign.setAttribute('aria-hidden', 'true');
+    sign.textContent = '\u2715';
+    const words = page.element('div', 'text', body);
+    words.id = id + '-text';
+    words.textContent = note ? text + '\n\n' + note : text;
+    const row = page.element('div', 'buttons', box);
+    const ok = page.element('button', '', row);
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    ok.addEventListener('click', function () { box.close(); });
+    box.addEventListener('copy', function (e) {
+      e.clipboardData.setData('text/plain', full);
+      e.preventDefault();
+    });
+    box.addEventListener('keydown', function (e) {
+      if (e.key === 'Tab') { e.preventDefault(); ok.focus(); }
+    });
+    box.addEventListener('close', function () {
+      box.remove();
+      if (before && before.focus && document.contains(before)) before.focus();
+    });
+    box.showModal();
+    ok.focus();
+    return box;
+  };
+
+  // The form is drawn and answers keys: for the tests and the benchmark.
+  page.ready = function () {
+    document.documentElement.setAttribute('data-ready', 'true');
+    if (window.performance && performance.mark) performance.mark('forms-ready');
+  };
+
+  // Settings, in the page's local storage; a browser that keeps none (a
+  // private window, storage turned off) reads the defaults.
+  page.readSetting = function (key) {
+    try { const v = window.localStorage.getItem(key); return v === null ? '' : v; } catch (e) { return ''; }
+  };
+  page.writeSetting = function (key, value) {
+    try { window.localStorage.setItem(key, value); } catch (e) { /* lost, as a failed write is */ }
+  };
+
+  // A context menu of entries [caption, key shown] at the pointer; the entry
+  // chosen is told to `target` as a 'menuchoice' event carrying its index.
+  page.menu = function (x, y, entries, target) {
+    const before = document.activeElement;
+    const menu = page.element('div', 'menu', document.body);
+    menu.setAttribute('role', 'menu');
+    const items = [];
+    const close = function (refocus) {
+      menu.remove();
+      if (refocus && before && before.focus) before.focus();
+    };
+    entries.forEach(function (entry, index) {
+      const item = page.element('div', 'item', menu);
+      item.setAttribute('role', 'menuitem');
+      item.tabIndex = -1;
+      page.element('span', '', item).textContent = entry[0];
+      const key = page.element('span', 'key', item);
+      key.textContent = entry[1];
+      item.setAttribute('aria-keyshortcuts', entry[1]);
+      item.addEventListener('click', function () {
+        close(true);
+        target.dispatchEvent(new CustomEvent('menuchoice', { detail: index }));
+      });
+      items.push(item);
+    });
+    const [w, h] = page.viewport();
+    menu.style.left = Math.max(0, Math.min(x, w - menu.offsetWidth)) + 'px';
+    menu.style.top = Math.max(0, Math.min(y, h - menu.offsetHeight)) + 'px';
+    menu.addEventListener('keydown', function (e) {
+      const at = items.indexOf(document.activeElement);
+      if (e.key === 'Escape' || e.key === 'Tab') close(true);
+      else if (e.key === 'ArrowDown') items[(at + 1) % items.length].focus();
+      else if (e.key === 'ArrowUp') items[(at + items.length - 1) % items.length].focus();
+      else if (e.key === 'Enter' || e.key === ' ') { if (at >= 0) items[at].click(); }
+      else return;
+      e.preventDefault();
+      e.stopPropagation();
+    });
+    menu.addEventListener('focusout', function (e) {
+      if (!menu.contains(e.relatedTarget)) close(false);
+    });
+    items[0].focus();
+  };
+
+  // A grid's body made anew: rows of empty cells, each row known by an id
+  // for the grid's active descendant.
+  page.gridSize = function (body, rows, columns, gridId) {
+    const fragment = document.createDocumentFragment();
+    for (let r = 0; r < rows; r++) {
+      const row = document.createElement('tr');
+      row.setAttribute('role', 'row');
+      row.setAttribute('aria-selected', 'false');
+      row.id = gridId + '-row-' + r;
+      for (let c = 0; c < columns; c++) {
+        const cell = document.createElement('td');
+        cell.setAttribute('role', 'gridcell');
+        row.appendChild(cell);
+      }
+      fragment.appendChild(row);
+    }
+    body.textContent = '';
+    body.appendChild(fragment);
+  };
+
+  // Columns from `from` on made `width` pixels wide, and every cell `thick`
+  // pixels clear above and below; width 0 lets every column fit what it holds.
+  page.gridColumns = function (table, from, width, thick) {
+    let group = table.querySelector('colgroup');
+    if (!group) group = table.insertBefore(document.createElement('colgroup'), table.firstChild);
+    const columns = Math.max(table.tHead && table.tHead.rows.length ? table.tHead.rows[0].cells.length : 0,
+                             table.tBodies[0].rows.length ? table.tBodies[0].rows[0].cells.length : 0);
+    while (group.children.length < columns) group.appendChild(document.createElement('col'));
+    for (let c = 0; c < group.children.length; c++) {
+      group.children[c].style.width = width > 0 && c >= from ? width + 'px' : '';
+    }
+    table.style.setProperty('--clear', thick >= 0 ? thick + 'px' : '');
+    table.classList.toggle('fitted', thick >= 0);
+  };
+
+  page.openBoxes = function () { return document.querySelectorAll('dialog.error[open]').length; };
+
+  return page;
+})();
