@@ -1,7 +1,6 @@
 #include <emscripten.h>
-#include <emscripten/bind.h>
 
-#include <map>
+#include <vector>
 #include <utility>
 
 #include "platform/ErrorText.h"
@@ -11,24 +10,23 @@
 
 namespace forms {
 
+using emscripten::val;
+
 namespace native {
 
 namespace {
 
-// The handlers of the page's events, by the number their listener carries.
-std::map<int, std::function<void(val)>>& Handlers() {
-    static std::map<int, std::function<void(val)>> handlers;
-    return handlers;
+// The handlers of the page's events, by the number their listener carries
+// (from 1; a removed one is empty).
+struct Listener {
+    void* self;
+    Handler handler;
+};
+std::vector<Listener>& Listeners() {
+    static std::vector<Listener> listeners(1);
+    return listeners;
 }
-int lastId = 0;
 
-// Every event of the page comes in here, and goes no further as an exception.
-void Dispatch(int id, val event) {
-    const auto found = Handlers().find(id);
-    if (found == Handlers().end()) return;
-    const std::function<void(val)> handler = found->second;  // it may remove itself
-    CallEventHandler([&handler, &event] { handler(event); });
-}
 
 // The name of the page's file, as a program's is its executable's.
 std::string PageFileName() {
@@ -46,14 +44,14 @@ val Page() { return val::module_property("page"); }
 
 Listening::~Listening() {
     for (const int id : ids_) {
-        Handlers().erase(id);
+        Listeners()[static_cast<std::size_t>(id)] = {};
         Page().call<void>("unlisten", id);
     }
 }
 
-void Listening::Listen(const val& target, const char* type, std::function<void(val)> handler, bool capture) {
-    const int id = ++lastId;
-    Handlers().emplace(id, std::move(handler));
+void Listening::Listen(const val& target, const char* type, void* self, Handler handler, bool capture) {
+    const auto id = static_cast<int>(Listeners().size());
+    Listeners().push_back({self, handler});
     ids_.push_back(id);
     Page().call<void>("listen", target, val(type), id, capture);
 }
@@ -67,7 +65,15 @@ void Disposer::operator()(Application* part) const { delete part; }
 
 }  // namespace native
 
-EMSCRIPTEN_BINDINGS(forms_page) { emscripten::function("formsEvent", &native::Dispatch); }
+// Every event of the page comes in here, and goes no further as an exception.
+extern "C" EMSCRIPTEN_KEEPALIVE void formsEvent(int id, emscripten::EM_VAL event) {
+    val taken = val::take_ownership(event);
+    const auto& listeners = native::Listeners();
+    if (id <= 0 || static_cast<std::size_t>(id) >= listeners.size()) return;
+    const native::Listener listener = listeners[static_cast<std::size_t>(id)];
+    if (!listener.handler) return;
+    CallEventHandler([&listener, &taken] { listener.handler(listener.self, taken); });
+}
 
 TApplication::TApplication(const char*) : part_(new native::Application) {
     title_ = TitleFromExecutable(native::PageFileName());

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/Colours.h"
+#include "platform/web/Palette.h"
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
 #include "platform/PasteRules.h"
@@ -90,7 +90,13 @@ void Disable(val element, bool enabled) {
 }
 
 std::string Css(Rgb c) {
-    return "rgb(" + std::to_string(c.Red) + "," + std::to_string(c.Green) + "," + std::to_string(c.Blue) + ")";
+    constexpr char digits[] = "0123456789abcdef";
+    std::string css = "#";
+    for (const std::uint8_t channel : {c.Red, c.Green, c.Blue}) {
+        css += digits[channel >> 4];
+        css += digits[channel & 15];
+    }
+    return css;
 }
 
 }  // namespace
@@ -130,24 +136,32 @@ Label::Label(Area& area, bool wraps) : Control(Make(wraps ? "div" : "label", wra
     if (wraps) element.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
 }
 
-Button::Button(Area& area, TButton& owner) : Control(Make("button", "", area.element)) {
+Button::Button(Area& area, TButton& button) : Control(Make("button", "", area.element)), owner(button) {
     element.set("type", "button");
-    events.Listen(element, "click", [&owner](val) {
-        if (owner.OnClick) owner.OnClick();
-    });
+    events.Listen<&Button::Clicked>(element, "click", this);
 }
 
-Edit::Edit(Area& area, TEdit& owner) : Control(Make("input", "", area.element)) {
+void Button::Clicked(val) {
+    if (owner.OnClick) owner.OnClick();
+}
+
+Edit::Edit(Area& area, TEdit& edit) : Control(Make("input", "", area.element)), owner(edit) {
     element.set("type", "text");
     element.set("spellcheck", false);
     element.set("autocomplete", "off");
-    events.Listen(element, "keydown", [&owner](val event) {
-        if (event["key"].as<std::string>() != "Enter") return;
-        event.call<void>("preventDefault");
-        if (owner.OnEnter) owner.OnEnter();
-    });
-    // A paste with a line break, or one that would make the edit too long, is refused whole.
-    events.Listen(element, "paste", [this](val event) {
+    events.Listen<&Edit::KeyDown>(element, "keydown", this);
+    events.Listen<&Edit::Pasted>(element, "paste", this);
+    events.Listen<&Edit::Input>(element, "input", this);
+}
+
+void Edit::KeyDown(val event) {
+    if (event["key"].as<std::string>() != "Enter") return;
+    event.call<void>("preventDefault");
+    if (owner.OnEnter) owner.OnEnter();
+}
+
+// A paste with a line break, or one that would make the edit too long, is refused whole.
+void Edit::Pasted(val event) {
         const val data = event["clipboardData"];
         if (data.isNull() || data.isUndefined()) return;
         const std::u16string pasted = Utf16(data.call<std::string>("getData", std::string("text/plain")));
@@ -157,9 +171,10 @@ Edit::Edit(Area& area, TEdit& owner) : Control(Make("input", "", area.element)) 
             event.call<void>("preventDefault");
             Refuse(std::move(*refusal));
         }
-    });
-    // However else it came (a drop, an input method), a text too long is put back.
-    events.Listen(element, "input", [this](val) {
+}
+
+// However else it came (a drop, an input method), a text too long is put back.
+void Edit::Input(val) {
         const std::string text = element["value"].as<std::string>();
         if (auto refusal = EditLengthRefusal(Utf16(text).size())) {
             element.set("value", kept);
@@ -167,7 +182,6 @@ Edit::Edit(Area& area, TEdit& owner) : Control(Make("input", "", area.element)) 
             return;
         }
         kept = text;
-    });
 }
 
 GroupBox::GroupBox(Area& area)
@@ -179,10 +193,15 @@ Memo::Memo(Area& area) : Control(Make("textarea", "", area.element)) {
     element.set("spellcheck", false);
     element.set("autocomplete", "off");
     element.call<void>("setAttribute", std::string("wrap"), std::string("soft"));
-    events.Listen(element, "input", [this](val) { lines.Changed(); });
-    // A paste is taken whole as plain text with the memo's line breaks, or
-    // refused whole.
-    events.Listen(element, "paste", [this](val event) {
+    events.Listen<&Memo::Input>(element, "input", this);
+    events.Listen<&Memo::Pasted>(element, "paste", this);
+}
+
+void Memo::Input(val) { lines.Changed(); }
+
+// A paste is taken whole as plain text with the memo's line breaks, or
+// refused whole.
+void Memo::Pasted(val event) {
         const val data = event["clipboardData"];
         if (data.isNull() || data.isUndefined()) return;
         event.call<void>("preventDefault");
@@ -198,7 +217,6 @@ Memo::Memo(Area& area) : Control(Make("textarea", "", area.element)) {
             if (auto refusal = MemoPasteRefusal(after, CharactersPerLine(), mostLines)) return Refuse(std::move(*refusal));
         }
         Page().call<void>("insertText", element, Utf8(text));
-    });
 }
 
 // How many characters of a whole number a line of the memo can hold at the most.
@@ -214,10 +232,12 @@ int Memo::CharactersPerLine() const {
     return narrowest > 0 ? static_cast<int>(width / narrowest) + 1 : 0;
 }
 
-Choice::Choice(Area& area, TChoice& owner) : Control(Make("select", "", area.element)) {
-    events.Listen(element, "change", [&owner](val) {
-        if (owner.OnChange) owner.OnChange();
-    });
+Choice::Choice(Area& area, TChoice& choice) : Control(Make("select", "", area.element)), owner(choice) {
+    events.Listen<&Choice::Changed>(element, "change", this);
+}
+
+void Choice::Changed(val) {
+    if (owner.OnChange) owner.OnChange();
 }
 
 Grid::Grid(Area& area, TStringGrid& grid)
@@ -230,7 +250,11 @@ Grid::Grid(Area& area, TStringGrid& grid)
     element.call<void>("setAttribute", std::string("role"), std::string("grid"));
     element.call<void>("setAttribute", std::string("aria-readonly"), std::string("true"));
     table.call<void>("setAttribute", std::string("role"), std::string("presentation"));
-    events.Listen(element, "keydown", [this](val event) {
+    events.Listen<&Grid::KeyDown>(element, "keydown", this);
+    events.Listen<&Grid::Clicked>(element, "click", this);
+}
+
+void Grid::KeyDown(val event) {
         if (event["ctrlKey"].as<bool>() || event["altKey"].as<bool>() || event["metaKey"].as<bool>() || rows == 0) return;
         const std::string key = event["key"].as<std::string>();
         const int page = std::max(1, element["clientHeight"].as<int>() / std::max(1, Row(0)["offsetHeight"].as<int>()) - 1);
@@ -244,15 +268,15 @@ Grid::Grid(Area& area, TStringGrid& grid)
         else return;
         event.call<void>("preventDefault");
         Select(std::clamp(row, 0, rows - 1), true);
-    });
-    events.Listen(element, "click", [this](val event) {
+}
+
+void Grid::Clicked(val event) {
         val cell = event["target"].call<val>("closest", std::string("td"));
         if (cell.isNull() || !element.call<bool>("contains", cell)) return;
         const int row = cell["parentElement"]["sectionRowIndex"].as<int>();
         const int column = cell["cellIndex"].as<int>();
         Select(row, true);
         if (owner.OnClickCell) owner.OnClickCell(row, column);
-    });
 }
 
 val Grid::Row(int row) const {
@@ -390,27 +414,16 @@ std::string TStringGrid::Cell(int row, int column) const {
     return cell.isUndefined() ? std::string() : cell["textContent"].as<std::string>();
 }
 
-// The colours of a desktop's light palette, made readable (Colours.h); a
-// browser in forced colours puts the user's own in their place.
+// The colours of a desktop's light palette (Palette.h); a browser in forced
+// colours puts the user's own in their place.
 void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
     val cell = PartOf<native::Grid>(*this).CellAt(row, column);
     if (cell.isUndefined()) return;
-    constexpr Rgb window{255, 255, 255}, text{0, 0, 0}, face{240, 240, 240}, highlight{0, 120, 215}, highlightText{255, 255, 255};
-    std::string back, ink;
-    switch (style.Background) {
-        case Shade::Plain: break;
-        case Shade::Dimmed: back = Css(ReadableBehind(face, text)), ink = Css(text); break;
-        case Shade::Highlighted: {
-            const auto blend = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * 75 + b * 25 + 50) / 100); };
-            const Rgb mixed{blend(window.Red, highlight.Red), blend(window.Green, highlight.Green), blend(window.Blue, highlight.Blue)};
-            back = Css(ReadableBehind(mixed, text)), ink = Css(text);
-            break;
-        }
-        case Shade::Strong: back = Css(ReadableBehind(highlight, highlightText)), ink = Css(highlightText); break;
-    }
+    const bool plain = style.Background == Shade::Plain;
+    const native::ShadeColours colours = native::ColoursOf(style.Background);
     val css = cell["style"];
-    css.set("background", back);
-    css.set("color", ink);
+    css.set("background", plain ? std::string() : Css(colours.Back));
+    css.set("color", plain ? std::string() : Css(colours.Text));
     css.set("fontWeight", style.Bold ? "bold" : "");
     const char* frame = style.Frame == Border::Thick ? "inset 0 0 0 2px currentColor"
                         : style.Frame == Border::Thin ? "inset 0 0 0 1px currentColor" : "";

@@ -117,18 +117,27 @@ Form::Form(TForm& owner)
     client["style"].set("fontFamily", family);
     if (!owner.Owner()) val::global("document").set("title", std::string(description.Caption));
 
-    events.Listen(root, "keydown", [this](val event) { Key(std::move(event)); }, true);
-    events.Listen(root, "focusin", [this](val event) {
-        root["classList"].call<void>("add", std::string("active"));
-        const val target = event["target"];
-        if (client.call<bool>("contains", target)) lastFocused = target;
-    });
-    events.Listen(root, "focusout", [this](val event) {
-        const val next = event["relatedTarget"];
-        if (next.isNull() || !root.call<bool>("contains", next)) root["classList"].call<void>("remove", std::string("active"));
-    });
-    // A control disabled while it has the focus hands it on, as Tab does.
-    events.Listen(root, "focusnext", [this](val event) {
+    events.Listen<&Form::Key>(root, "keydown", this, true);
+    events.Listen<&Form::FocusIn>(root, "focusin", this);
+    events.Listen<&Form::FocusOut>(root, "focusout", this);
+    events.Listen<&Form::FocusNext>(root, "focusnext", this);
+    events.Listen<&Form::Moved>(root, "panelmoved", this);
+    Page().call<void>("movable", title, root);
+}
+
+void Form::FocusIn(val event) {
+    root["classList"].call<void>("add", std::string("active"));
+    const val target = event["target"];
+    if (client.call<bool>("contains", target)) lastFocused = target;
+}
+
+void Form::FocusOut(val event) {
+    const val next = event["relatedTarget"];
+    if (next.isNull() || !root.call<bool>("contains", next)) root["classList"].call<void>("remove", std::string("active"));
+}
+
+// A control disabled while it has the focus hands it on, as Tab does.
+void Form::FocusNext(val event) {
         const std::vector<val> all = Chain();
         const val from = event["target"];
         std::vector<val> every;
@@ -139,12 +148,29 @@ Form::Form(TForm& owner)
             if (usable != all.end()) return usable->call<void>("focus");
         }
         if (!all.empty()) all.front().call<void>("focus");
-    });
-    events.Listen(root, "panelmoved", [this](val) {
-        outer.Left = root["offsetLeft"].as<int>();
-        outer.Top = root["offsetTop"].as<int>();
-    });
-    Page().call<void>("movable", title, root);
+}
+
+void Form::Moved(val) {
+    outer.Left = root["offsetLeft"].as<int>();
+    outer.Top = root["offsetTop"].as<int>();
+}
+
+void Form::Menu::Opened(val event) {
+    event.call<void>("preventDefault");
+    event.call<void>("stopPropagation");
+    val list = val::array();
+    for (std::size_t k = 0; k < captions.size(); ++k) {
+        val entry = val::array();
+        entry.call<void>("push", captions[k]);
+        entry.call<void>("push", keys[k]);
+        list.call<void>("push", entry);
+    }
+    Page().call<void>("menu", event["clientX"], event["clientY"], list, target);
+}
+
+void Form::Menu::Chosen(val event) {
+    const int k = event["detail"].as<int>();
+    if (k >= 0 && k < static_cast<int>(handlers.size())) handlers[static_cast<std::size_t>(k)]();
 }
 
 Form::~Form() {
@@ -277,33 +303,17 @@ void TForm::AddContextMenu(std::span<const std::string_view> controls, std::stri
     native::Form& window = *part_;
     for (const std::string_view name : controls) {
         const val target = name.empty() ? window.client : Control<TControl>(name)->Part().Focused();
-        if (!target.call<bool>("hasAttribute", std::string("data-menu"))) {
-            target.call<void>("setAttribute", std::string("data-menu"), std::string());
-            auto entries = std::make_shared<std::vector<std::pair<std::string, std::function<void()>>>>();
-            auto shownKeys = std::make_shared<std::vector<std::string>>();
-            window.menus.push_back({target, entries, shownKeys});
-            window.events.Listen(target, "contextmenu", [target, entries, shownKeys](val event) {
-                event.call<void>("preventDefault");
-                event.call<void>("stopPropagation");
-                val list = val::array();
-                for (std::size_t k = 0; k < entries->size(); ++k) {
-                    val entry = val::array();
-                    entry.call<void>("push", (*entries)[k].first);
-                    entry.call<void>("push", (*shownKeys)[k]);
-                    list.call<void>("push", entry);
-                }
-                native::Page().call<void>("menu", event["clientX"], event["clientY"], list, target);
-            });
-            window.events.Listen(target, "menuchoice", [entries](val event) {
-                const int k = event["detail"].as<int>();
-                if (k >= 0 && k < static_cast<int>(entries->size())) (*entries)[static_cast<std::size_t>(k)].second();
-            });
+        auto found = std::find_if(window.menus.begin(), window.menus.end(),
+                                  [&](const auto& menu) { return menu->target.strictlyEquals(target); });
+        if (found == window.menus.end()) {
+            auto& menu = *window.menus.emplace_back(new native::Form::Menu{target, {}, {}, {}});
+            window.events.Listen<&native::Form::Menu::Opened>(target, "contextmenu", &menu);
+            window.events.Listen<&native::Form::Menu::Chosen>(target, "menuchoice", &menu);
+            found = window.menus.end() - 1;
         }
-        for (auto& menu : window.menus) {
-            if (!menu.target.strictlyEquals(target)) continue;
-            menu.entries->emplace_back(std::string(caption), handler);
-            menu.keys->push_back(Shown(shown));
-        }
+        (*found)->captions.emplace_back(caption);
+        (*found)->keys.emplace_back(Shown(shown));
+        (*found)->handlers.push_back(handler);
     }
 }
 

@@ -24,16 +24,24 @@ using emscripten::val;
 // The page's script (page.js).
 val Page();
 
-// Runs `handler` on each event of that type at `target` (in the capture phase
-// when asked), as an event handler: an exception never leaves it. The
-// listener goes with the Listening object.
+// Runs handler(self, event) on each event of that type at `target` (in the
+// capture phase when asked), as an event handler: an exception never leaves
+// it. The listener goes with the Listening object. (Plain functions rather
+// than std::function keep the page small: each std::function of its own
+// costs the page half a kilobyte.)
+using Handler = void (*)(void* self, val event);
 class Listening {
 public:
     Listening() = default;
     Listening(const Listening&) = delete;
     Listening& operator=(const Listening&) = delete;
     ~Listening();
-    void Listen(const val& target, const char* type, std::function<void(val event)> handler, bool capture = false);
+    void Listen(const val& target, const char* type, void* self, Handler handler, bool capture = false);
+    // Runs self->Method(event).
+    template <auto Method, class Self>
+    void Listen(const val& target, const char* type, Self* self, bool capture = false) {
+        Listen(target, type, self, [](void* part, val event) { (static_cast<Self*>(part)->*Method)(std::move(event)); }, capture);
+    }
 
 private:
     std::vector<int> ids_;
@@ -71,11 +79,17 @@ public:
 class Button final : public Control {
 public:
     Button(Area& area, TButton& owner);
+    void Clicked(val event);
+    TButton& owner;
 };
 
 class Edit final : public Control {
 public:
     Edit(Area& area, TEdit& owner);
+    void KeyDown(val event);
+    void Pasted(val event);
+    void Input(val event);
+    TEdit& owner;
     std::string kept;  // the text before the last change, for a refusal to put back
 };
 
@@ -106,6 +120,8 @@ private:
 class Memo final : public Control {
 public:
     explicit Memo(Area& area);
+    void Input(val event);
+    void Pasted(val event);
     MemoLines lines{element};
     int mostLines = 0;  // 0: any number
 
@@ -116,6 +132,8 @@ private:
 class Choice final : public Control {
 public:
     Choice(Area& area, TChoice& owner);
+    void Changed(val event);
+    TChoice& owner;
 };
 
 // A table of cells in a scrolled box that takes the focus; the row selected
@@ -127,6 +145,8 @@ public:
     val Row(int row) const;             // the row element, undefined outside the grid
     val CellAt(int row, int column) const;
     void Select(int row, bool tell);    // tell: OnSelectRow runs
+    void KeyDown(val event);
+    void Clicked(val event);
     val table, head, body;
     int rows = 0, columns = 0;
     int selected = -1;
@@ -142,6 +162,10 @@ public:
     void PlaceControls();                 // at the current scale, the font too
     std::vector<val> Chain() const;       // the controls Tab visits now, in order
     void Key(val event);
+    void FocusIn(val event);
+    void FocusOut(val event);
+    void FocusNext(val event);
+    void Moved(val event);
     void Focus();                          // the control that had the focus last, else the first of the chain
 
     TForm& form;
@@ -156,10 +180,12 @@ public:
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     struct Menu {  // the context menu of one element
         val target;
-        std::shared_ptr<std::vector<std::pair<std::string, std::function<void()>>>> entries;
-        std::shared_ptr<std::vector<std::string>> keys;
+        std::vector<std::string> captions, keys;
+        std::vector<std::function<void()>> handlers;
+        void Opened(val event);
+        void Chosen(val event);
     };
-    std::vector<Menu> menus;
+    std::vector<std::unique_ptr<Menu>> menus;
     Listening events;
 };
 

@@ -6,6 +6,8 @@ itself, so that one file opens from a disk, a USB stick or any web server.
 usage: make-page.py shell.html program.js program.wasm page.html
 """
 import base64
+import shutil
+import subprocess
 import sys
 import zlib
 
@@ -94,11 +96,20 @@ function inflate(src, size) {
 """
 
 
+def Deflated(path, data):
+    """Raw deflate, no header nor checksum: by zopfli where it is installed
+    (a twentieth smaller), else by zlib."""
+    zopfli = shutil.which("zopfli")
+    if zopfli:
+        return subprocess.run([zopfli, "--deflate", "-c", path], check=True, stdout=subprocess.PIPE).stdout
+    return zlib.compress(data, 9)[2:-4]
+
+
 def main(shell_path, script_path, wasm_path, page_path):
     shell = open(shell_path, encoding="utf-8").read()
     script = open(script_path, encoding="utf-8").read()
     wasm = open(wasm_path, "rb").read()
-    packed = zlib.compress(wasm, 9)[2:-4]  # raw deflate: no zlib header nor checksum
+    packed = Deflated(wasm_path, wasm)
     data = base64.b64encode(packed).decode("ascii")
     inflate = "\n".join(line.strip() for line in INFLATE.strip().splitlines())
     loader = (

@@ -7,7 +7,7 @@ Module['page'] = (function () {
   // Listeners, by the number the C++ side knows them by.
   const listeners = new Map();
   page.listen = function (target, type, id, capture) {
-    const handler = function (event) { Module['formsEvent'](id, event); };
+    const handler = function (event) { Module['_formsEvent'](id, Emval.toHandle(event)); };
     listeners.set(id, { target: target, type: type, handler: handler, capture: !!capture });
     target.addEventListener(type, handler, !!capture);
   };
