@@ -12,8 +12,20 @@ target_link_options(forms INTERFACE
 set_property(TARGET forms PROPERTY INTERFACE_LINK_DEPENDS ${FORMS_PAGE_DIR}/page.js)
 
 # target.html beside target's own .js and .wasm.
+#
+# A page catches exceptions only in the functions that have a catch: the
+# layer's CallEventHandler and those named after CATCHING (mangled). The code
+# that would let every other function catch one would make the page half as
+# large again, and none of them catches. An exception passing through such a
+# function does not run its destructors: what that function held is not freed,
+# a few bytes for each error shown. tests/web/catch-sites.py finds every catch
+# in the sources, so that none is missed here.
 function(forms_page target)
+  cmake_parse_arguments(PARSE_ARGV 1 PAGE "" "" CATCHING)
   set(FORMS_PAGE_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(catching _ZN5forms16CallEventHandlerERKNSt3__28functionIFvvEEE ${PAGE_CATCHING})
+  list(JOIN catching "," catching)
+  target_link_options(${target} PRIVATE "-sEXCEPTION_CATCHING_ALLOWED=[${catching}]")
   set_target_properties(${target} PROPERTIES SUFFIX .js)
   set(page ${CMAKE_CURRENT_BINARY_DIR}/${target}.html)
   add_custom_command(TARGET ${target} POST_BUILD

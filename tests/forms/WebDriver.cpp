@@ -1,0 +1,144 @@
+// The behaviour tests' driver on the page: keys and clicks are the browser's
+// own, sent by the runner (tests/web/run-page.py, through Chromium's
+// WebDriver) when the test asks for them. A test waits for them without
+// blocking the page: it sleeps (Asyncify) while the browser delivers them to
+// the page's handlers.
+#include <emscripten.h>
+#include <emscripten/val.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "Driver.h"
+#include "platform/Application.h"
+#include "platform/web/Native.h"
+
+using emscripten::val;
+using forms::native::Element;
+
+namespace driver {
+
+namespace {
+
+// Asks the runner for an input of the user's, and waits until it is made.
+void Ask(val request) {
+    val window = val::global("window");
+    window.set("bridgeDone", false);
+    window.set("bridgeRequest", request);
+    while (!window["bridgeDone"].as<bool>()) emscripten_sleep(5);
+    Pump();
+}
+
+val Request(const char* action, const std::string& what) {
+    val request = val::object();
+    request.set("action", action);
+    request.set("what", what);
+    return request;
+}
+
+const char* Name(Key key) {
+    switch (key) {
+        case Key::Tab: return "Tab";
+        case Key::ShiftTab: return "ShiftTab";
+        case Key::Enter: return "Enter";
+        case Key::KeypadEnter: return "KeypadEnter";
+        case Key::Space: return "Space";
+        case Key::Left: return "Left";
+        case Key::Right: return "Right";
+        case Key::Home: return "Home";
+        case Key::End: return "End";
+        case Key::Escape: return "Escape";
+        case Key::F2: return "F2";
+        case Key::F3: return "F3";
+        case Key::Less: return "<";
+        case Key::Greater: return ">";
+        case Key::Equal: return "=";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Show(forms::TForm& form) {
+    form.Show();
+    Pump();
+}
+
+void Activate(forms::TForm& form) {
+    form.Show();
+    Pump();
+}
+
+// Each sleep lets the browser run what waits: events, timers, a redraw.
+void Pump() {
+    for (int k = 0; k < 3; ++k) emscripten_sleep(0);
+}
+
+void Focus(forms::TControl& control) { Element(&control).call<void>("focus"); }
+
+void Press(Key key) { Ask(Request("press", Name(key))); }
+
+void Type(const std::string& text) { Ask(Request("type", text)); }
+
+void ClickCell(forms::TStringGrid& grid, int row, int column) {
+    val cell = Element(&grid).call<val>("querySelector", std::string("tbody"))["rows"][row]["cells"][column];
+    val where = val::object();
+    where.set("block", "nearest");
+    where.set("inline", "nearest");
+    cell.call<void>("scrollIntoView", where);
+    const val box = cell.call<val>("getBoundingClientRect");
+    val request = Request("click", "");
+    request.set("x", box["left"].as<double>() + box["width"].as<double>() / 2);
+    request.set("y", box["top"].as<double>() + box["height"].as<double>() / 2);
+    Ask(request);
+}
+
+bool HasFocus(const forms::TControl& control) {
+    return Element(&control).strictlyEquals(val::global("document")["activeElement"]);
+}
+
+bool Visible(const forms::TForm& form) {
+    return Element(&form)["style"]["visibility"].as<std::string>() != "hidden";
+}
+
+bool Enabled(const forms::TControl& control) { return !Element(&control)["disabled"].as<bool>(); }
+
+forms::Bounds BoundsOf(const forms::TControl& control) {
+    const val e = control.Part().element;
+    return {e["offsetLeft"].as<int>(), e["offsetTop"].as<int>(), e["offsetWidth"].as<int>(), e["offsetHeight"].as<int>()};
+}
+
+int CaptionWidth(const forms::TLabel& label) {
+    const val e = label.Part().element;
+    const val page = forms::native::Page();
+    const double width = page.call<double>("textWidth", page.call<std::string>("fontOf", e, false), label.Caption());
+    return static_cast<int>(std::lround(width));  // as an element's offsetWidth rounds its own
+}
+
+int FontPixels(const forms::TControl& control) {
+    const val style = val::global("getComputedStyle")(Element(&control));
+    return static_cast<int>(std::lround(val::global("parseFloat")(style["fontSize"]).as<double>()));
+}
+
+// CSS pixels are 96 to the inch.
+int ScreenDpi(const forms::TForm&) { return 96; }
+
+}  // namespace driver
+
+int main(int argc, char** argv) {
+    // Every print goes to the runner too.
+    EM_ASM({
+        try { localStorage.clear(); } catch (e) {}  // the windows' settings start empty
+        window.testOutput = [];
+        out = function(text) { window.testOutput.push(text); console.log(text); };
+        err = out;
+    });
+    setenv("DICHOTOMIE_TEST_DPI", "96", 0);
+    forms::TApplication application(argv[0]);
+    testing::InitGoogleTest(&argc, argv);
+    const int failed = RUN_ALL_TESTS();
+    val::global("window").set("testsDone", failed);
+    return failed;
+}
