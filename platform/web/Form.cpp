@@ -105,6 +105,7 @@ Form::Form(TForm& owner)
     const FormDescription& description = form.Description();
     const std::string id = Page().call<std::string>("newId", std::string(description.Name));
     root.set("id", id);
+    root.call<void>("setAttribute", std::string("data-form"), std::string(description.Name));
     root.set("tabIndex", -1);
     root.call<void>("setAttribute", std::string("role"), std::string(owner.Owner() ? "dialog" : "region"));
     title.set("id", id + "-title");

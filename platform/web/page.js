@@ -123,6 +123,7 @@ Module['page'] = (function () {
         mirror.style.font = font;
         mirror.style.width = width + 'px';
         mirror.style.letterSpacing = style.letterSpacing;
+        mirror.style.lineHeight = style.lineHeight;
         mirror.style.overflowWrap = style.overflowWrap;
         mirror.style.wordBreak = style.wordBreak;
         laidOut = true;
@@ -137,8 +138,11 @@ Module['page'] = (function () {
   page.shownLines = function (area) {
     const style = getComputedStyle(area);
     const lineHeight = parseFloat(style.lineHeight);
-    const height = area.scrollHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
-    return Math.round(height / lineHeight);
+    const height = area.style.height;
+    area.style.height = '0px';  // its content's height, not its own
+    const content = area.scrollHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    area.style.height = height;
+    return Math.round(content / lineHeight);
   };
 
   // Inserts text where the caret is, as typing it does (undo keeps it).

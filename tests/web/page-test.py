@@ -1,0 +1,221 @@
+#!/usr/bin/python3
+"""The program's own page, as a user has it: opened in headless Chromium
+(served on 127.0.0.1, or from its file), driven by keys alone, and read
+through the browser's accessibility tree.
+
+usage: page-test.py --served|--file dichotomie.html [unittest options]
+"""
+import gzip
+import pathlib
+import sys
+import unittest
+
+import pagetools
+
+PAGE = None
+HOW = None
+
+
+def name_of(element_name):
+    return f"[data-name='{element_name}']"
+
+
+class Page(unittest.TestCase):
+    width, height = 1366, 768
+
+    @classmethod
+    def setUpClass(cls):
+        cls._browser = pagetools.browser(cls.width, cls.height)
+        cls.driver = cls._browser.__enter__()
+        cls._address = pagetools.address(PAGE, HOW)
+        cls.url = cls._address.__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls._address.__exit__(None, None, None)
+        cls._browser.__exit__(None, None, None)
+
+    def setUp(self):
+        self.driver.get(self.url)
+        pagetools.wait_ready(self.driver)
+        self.js("localStorage.clear()")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script if script.startswith("return") else "return " + script, *args)
+
+    def focused(self):
+        return self.js("document.activeElement.getAttribute('data-name')")
+
+    def value(self, name):
+        return self.js(f"document.querySelector(\"{name_of(name)}\").value")
+
+    def visible(self, form):
+        return self.js(f"(() => {{ const f = document.querySelector('[data-form=\"{form}\"]');"
+                       " return !!f && f.style.visibility !== 'hidden'; })()")
+
+    def rect(self, form):
+        return self.js(f"(() => {{ const r = document.querySelector('[data-form=\"{form}\"]').getBoundingClientRect();"
+                       " return [r.left, r.top, r.right, r.bottom]; })()")
+
+    def press(self, key, **modifiers):
+        pagetools.press(self.driver, key, **modifiers)
+
+    def type(self, text):
+        pagetools.type_text(self.driver, text)
+
+    # Tab from Cherche: X, then the results, then the list.
+    def search(self, numbers, x):
+        self.assertEqual(self.focused(), "BCherche")
+        self.press("Tab")
+        self.type(x)
+        for _ in range(3):
+            self.press("Tab")
+        self.assertEqual(self.focused(), "MNombres")
+        self.type(numbers)
+        self.press("Tab")
+        self.assertEqual(self.focused(), "BCherche")
+        self.press("Enter")
+
+    def boxes(self):
+        return self.js("[...document.querySelectorAll('dialog.error[open]')].map(b => [b.querySelector('.title').textContent,"
+                       " b.querySelector('.text').textContent])")
+
+
+class MainWindow(Page):
+    def test_opens_with_the_focus_on_cherche_as_described(self):
+        self.assertEqual(self.focused(), "BCherche")
+        self.assertEqual(self.driver.title, "Recherche dichotomique")
+        left, top, right, bottom = self.rect("FVesk")
+        self.assertEqual((right - left, bottom - top), (283, 480))  # the described outer size, frame included
+        self.assertEqual(self.js("document.querySelector(\"[data-name='BCherche']\").textContent"), "Cherche")
+
+    def test_tab_goes_round_the_form_and_never_leaves_it(self):
+        seen = []
+        for _ in range(11):
+            self.press("Tab")
+            seen.append(self.focused())
+        self.assertEqual(seen[:5], ["ECherche", "EDe", "EA", "MNombres", "BCherche"])
+        self.assertEqual(seen[5:10], seen[:5])
+        self.press("ShiftTab")
+        self.assertEqual(self.focused(), "BCherche")
+        self.press("ShiftTab")
+        self.assertEqual(self.focused(), "MNombres")
+
+    def test_typing_and_pressing_gives_the_first_and_last_position(self):
+        self.search("1\n3\n5\n5\n5\n8\n9", "5")
+        self.assertEqual((self.value("EDe"), self.value("EA")), ("3", "5"))
+        self.assertEqual(self.boxes(), [])
+
+    def test_enter_in_the_edit_searches_nothing(self):
+        self.press("Tab")
+        self.type("5\n")
+        self.assertEqual((self.value("EDe"), self.value("EA")), ("", ""))
+
+    def test_a_refused_text_opens_a_modal_box_titled_by_the_file_and_loses_nothing(self):
+        self.search("1\n2\n3", "abc")
+        self.assertEqual(self.boxes(), [[pathlib.Path(PAGE).stem, "'abc' is not a valid integer value."]])
+        self.assertEqual(self.js("document.activeElement.textContent"), "OK")
+        self.press("F2")  # the program's keys are off while the box is up
+        self.assertFalse(self.visible("FDeroulement"))
+        self.press("Tab")
+        self.assertEqual(self.js("document.activeElement.textContent"), "OK")
+        # An error raised while the box is up has a box of its own.
+        self.js("document.querySelector(\"[data-name='BCherche']\").click() || true")
+        self.assertEqual(len(self.boxes()), 2)
+        self.press("Enter")
+        self.press("Escape")
+        self.assertEqual(self.boxes(), [])
+        self.assertEqual(self.focused(), "BCherche")
+        self.assertEqual((self.value("ECherche"), self.value("MNombres")), ("abc", "1\n2\n3"))
+
+    def test_lines_are_read_as_shown(self):
+        cases = ["7", "1\n3\n", "1\n\n3", "0" * 60 + "7", "12 34 56 78 90 12 34 56 78 90 12 34 56 78 90 12 34", "5\n" + "9" * 45]
+        for text in cases:
+            with self.subTest(text=text):
+                self.js("(() => { const m = document.querySelector(\"[data-name='MNombres']\");"
+                        " m.value = arguments[0]; m.dispatchEvent(new Event('input')); })()", text)
+                counted = self.js("Module.page.memoLines(document.querySelector(\"[data-name='MNombres']\")).count")
+                shown = self.js("Module.page.shownLines(document.querySelector(\"[data-name='MNombres']\"))")
+                expected = shown - 1 if text.endswith("\n") else shown  # the last empty line is not counted
+                self.assertEqual(counted, expected)
+
+
+class Panels(Page):
+    def test_the_step_window_opens_beside_with_its_keys_and_closes_with_escape(self):
+        self.search("1\n3\n5\n5\n5\n8\n9", "5")
+        self.press("F2")
+        self.assertTrue(self.visible("FDeroulement"))
+        main, steps = self.rect("FVesk"), self.rect("FDeroulement")
+        self.assertTrue(steps[0] >= main[2] or steps[2] <= main[0], (main, steps))  # side by side
+        self.assertTrue(0 <= steps[0] and steps[2] <= self.width and 0 <= steps[1] and steps[3] <= self.height)
+        sentence = lambda: self.js("document.querySelector('[data-form=\"FDeroulement\"] [data-name=\"LPhrase\"]').textContent")
+        first = sentence()
+        self.assertTrue(first.startswith("Étape 1 sur "), first)
+        self.press("Right")
+        self.assertTrue(sentence().startswith("Étape 2 sur "), sentence())
+        self.press("End")
+        self.press("Home")
+        self.assertEqual(sentence(), first)
+        self.press("=", ctrl=True)  # Ctrl+Plus: larger, and kept for next time
+        self.assertIn("dichotomie/DeroulementZoom", self.js("Object.keys(localStorage)"))
+        self.press("Escape")
+        self.assertFalse(self.visible("FDeroulement"))
+        self.assertEqual(self.focused(), "BCherche")
+
+    def test_the_exercise_opens_with_f3_and_closes_with_escape(self):
+        self.press("F3")
+        self.assertTrue(self.visible("FExercice"))
+        self.assertTrue(self.js("document.querySelector('[data-form=\"FExercice\"]').contains(document.activeElement)"))
+        self.press("Escape")
+        self.assertFalse(self.visible("FExercice"))
+
+
+class SmallScreen(Panels):
+    width, height = 1024, 768
+
+
+class Accessibility(Page):
+    def tree(self):
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        return [n for n in nodes if not n.get("ignored")]
+
+    def named(self, role):
+        return [n.get("name", {}).get("value", "") for n in self.tree() if n.get("role", {}).get("value") == role]
+
+    def test_every_control_is_named(self):
+        self.assertIn("Cherche", self.named("button"))
+        self.assertEqual(sorted(self.named("textbox")), sorted(["X=", "de", "à", "Nombres"]))
+
+    def test_grid_cells_and_the_live_sentence(self):
+        self.search("1\n3\n5\n5\n5\n8\n9", "5")
+        self.press("F2")
+        cells = self.named("gridcell")
+        self.assertTrue(any(c.strip() for c in cells), cells[:10])
+        tree = self.tree()
+        by_id = {n["nodeId"]: n for n in tree}
+
+        def text(node):
+            if node.get("role", {}).get("value") == "StaticText":
+                return node.get("name", {}).get("value", "")
+            return "".join(text(by_id[c]) for c in node.get("childIds", []) if c in by_id)
+
+        live = [n for n in tree if any(p["name"] == "live" and p["value"]["value"] == "polite"
+                                       for p in n.get("properties", []))]
+        sentences = [text(n) for n in live]
+        self.assertTrue(any(s.startswith("Étape 1 sur ") for s in sentences), sentences)
+        self.assertTrue(self.named("grid"))
+
+
+class Size(unittest.TestCase):
+    def test_one_small_file(self):
+        page = pathlib.Path(PAGE).read_bytes()
+        self.assertLessEqual(len(page), 250 * 1024)
+        self.assertLessEqual(len(gzip.compress(page, 9)), 80 * 1024)
+        self.assertNotIn(b"src=\"", page)  # nothing fetched from elsewhere
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[1] not in ("--served", "--file"):
+        sys.exit(__doc__)
+    HOW, PAGE = sys.argv[1][2:], sys.argv[2]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
