@@ -6,7 +6,9 @@
 #      succeeds only when the window "Recherche dichotomique" appears;
 #   2. the install, package and uninstall steps of the README, checking that
 #      uninstalling removes what install.sh put in /usr/local and no file of
-#      the installed package.
+#      the installed package;
+#   3. `bash scripts/web.sh`, which succeeds only when it serves the page on
+#      127.0.0.1.
 # With --test, runs `bash scripts/test.sh` there too. Needs root.
 #   fresh-check.sh [--test]
 set -euo pipefail
@@ -92,6 +94,21 @@ in_root '
   apt-get remove -y -qq dichotomie >/dev/null
 ' || fail "install, package and uninstall"
 echo "install.sh, cpack, the package and uninstall.sh work together"
+
+echo "== the README's web command, in the fresh root"
+start=$(date +%s)
+port=8797
+setsid bash -c "$(declare -f in_root); root=$root; in_root 'bash scripts/web.sh $port'" >"$work/web.log" 2>&1 &
+web=$!
+served=
+while kill -0 "$web" 2>/dev/null && [ $(($(date +%s) - start)) -lt 1500 ]; do
+  served=$(python3 -c "import urllib.request as u; print(u.urlopen('http://127.0.0.1:$port/dichotomie.html', timeout=5).read().decode())" 2>/dev/null | grep -c '<title>Recherche dichotomique</title>') && break
+  sleep 3
+done
+kill -- -"$web" 2>/dev/null || true
+wait "$web" 2>/dev/null || true
+[ "${served:-0}" -ge 1 ] || { tail -30 "$work/web.log"; fail "scripts/web.sh served no page"; }
+echo "the page was served after $(($(date +%s) - start)) s"
 
 if [ "$with_tests" = --test ]; then
   echo "== the README's test command, in the fresh root"

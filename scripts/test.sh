@@ -6,7 +6,9 @@
 #   3. asan: clang with AddressSanitizer and UndefinedBehaviorSanitizer: every test
 #      again, the fuzz targets replaying their corpus, and the monkey;
 #   4. windows: cross-built with MinGW-w64, its tests and packages under wine
-#      (scripts/windows.sh alone does this one).
+#      (scripts/windows.sh alone does this one);
+#   5. web: the page, built with emscripten; its unit tests under node, its
+#      behaviour and page tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/as-owner.sh
@@ -15,7 +17,7 @@ scripts/install-deps.sh test
 jobs=$(nproc)
 step() { printf '\n== %s\n' "$*"; }
 
-for preset in default core asan windows; do
+for preset in default core asan windows web; do
   step "build: $preset"
   as_owner cmake --preset "$preset" >/dev/null
   as_owner cmake --build --preset "$preset" -j "$jobs"

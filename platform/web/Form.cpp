@@ -188,7 +188,10 @@ void Form::PlaceControls() {
         const int width = row.Kind == ControlKind::Label ? -1 : form.Scale(row.Bounds.Width);  // a label takes its text's width
         page.call<void>("place", element, form.Scale(row.Bounds.Left), form.Scale(row.Bounds.Top), width,
                         form.Scale(row.Bounds.Height));
-        if (row.Kind == ControlKind::Memo) PartOf<Memo>(control).lines.Changed();
+        if (row.Kind == ControlKind::Memo) {
+            page.call<void>("memoPlaced", element);
+            PartOf<Memo>(control).lines.Changed();
+        }
     }
     // A group box's controls count from its outer corner, wherever its caption
     // puts the inside of its frame.

@@ -99,16 +99,32 @@ Module['page'] = (function () {
       start = low;
     }
   }
+  // How a textarea wraps, read once: its width and font change only when its
+  // form lays it out again, which forgets it (page.memoPlaced). Reading them
+  // would lay the page out again after each change of the text.
+  const wrapping = new WeakMap();
+  page.memoPlaced = function (area) { wrapping.delete(area); };
+  function WrappingOf(area) {
+    let known = wrapping.get(area);
+    if (!known) {
+      const style = getComputedStyle(area);
+      const font = page.fontOf(area);
+      known = {
+        width: area.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+        font: font, widest: Widest(font), style: style,
+      };
+      if (known.width > 0) wrapping.set(area, known);
+    }
+    return known;
+  }
   page.memoLines = function (area) {
     const text = area.value;
     const paragraphs = text.split('\n');
     if (paragraphs[paragraphs.length - 1] === '') paragraphs.pop();
     const lines = [];
     if (paragraphs.length === 0) return { count: 0, text: '' };
-    const style = getComputedStyle(area);
-    const width = area.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-    const font = page.fontOf(area);
-    const widest = Widest(font);
+    const known = WrappingOf(area);
+    const width = known.width, font = known.font, widest = known.widest, style = known.style;
     let laidOut = false;
     for (const paragraph of paragraphs) {
       if (width <= 0 || (PrintableAscii(paragraph) && (paragraph.length + 1) * widest <= width)) {
