@@ -3,7 +3,8 @@
 # the search command against a bare baseline, a press of the button as the user
 # sees it, the step window, and start-up against a bare window on a virtual X
 # server; then the Windows program's start-up under wine against a bare Win32
-# window showing the same controls, both watched the same way.
+# window showing the same controls, both watched the same way; then the page in
+# headless Chromium (bench/web-bench.py).
 #   bench/run-all.sh [ROUNDS]     ROUNDS of start-up, 40 by default (half under wine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,6 +55,14 @@ wineserver -p
 build-bench/bench/startup_watch "$(((rounds + 1) / 2))" "$out/wine-dichotomie" "$out/wine-bare_window" \
   >"$out/startup-wine.txt"
 wineserver -k
+
+# The page, as shipped (preset web), opened from disk in headless Chromium.
+if ! { cmake --preset web && cmake --build --preset web --target dichotomie; } >"$build_log" 2>&1; then
+  cat "$build_log" >&2
+  echo "bench/run-all.sh: the page did not build" >&2
+  exit 1
+fi
+/usr/bin/python3 bench/web-bench.py build-web/app/dichotomie.html >"$out/web.json"
 
 python3 - "$out" <<'PY'
 import json, re, sys
@@ -111,6 +120,14 @@ rows.append(("Windows: start-up to first frame (wine, Xvfb)", f"{float(wframe[0]
              f"{wratio:.3f}× a bare Win32 window ({float(wframe[1]):.1f} ms)", "≤ 1.10×"))
 rows.append(("peak memory at first frame", f"{int(mem[0]) / 1024:.1f} MiB",
              f"{int(mem[2]):+d} KiB against the bare window", "≤ +2048 KiB"))
+web = json.load(open(f"{out}/web.json"))
+rows.append(("page: ready after opening from disk (headless Chromium)", f"{web['ready_ms']:.0f} ms",
+             f"{web['ready_ms'] / web['bare_ready_ms']:.1f}× a bare page's script ({web['bare_ready_ms']:.0f} ms)",
+             "≤ 300 ms"))
+for shape, goal in (("short", "≤ 0.5 ms"), ("wrapping", "≤ 16 ms")):
+    changed, same = web[f"press_{shape}_changed_ms"], web[f"press_{shape}_same_ms"]
+    rows.append((f"page: press, 100 {shape} lines, just typed / unchanged", f"{changed:.2f} / {same:.3f} ms",
+                 "to the results; just typed, the lines are laid out anew", goal))
 
 print("| measure | median | against | goal |")
 print("|---|---|---|---|")

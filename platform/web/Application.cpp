@@ -27,7 +27,6 @@ std::vector<Listener>& Listeners() {
     return listeners;
 }
 
-
 // The name of the page's file, as a program's is its executable's.
 std::string PageFileName() {
     const val location = val::global("location");

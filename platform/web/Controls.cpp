@@ -31,7 +31,8 @@ std::u16string Utf16(const std::string& text) {
         const auto lead = static_cast<unsigned char>(text[k]);
         const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : 4;
         char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
-        for (std::size_t m = 1; m < length && k + m < text.size(); ++m) c = (c << 6) | (static_cast<unsigned char>(text[k + m]) & 0x3Fu);
+        for (std::size_t m = 1; m < length && k + m < text.size(); ++m)
+            c = (c << 6) | (static_cast<unsigned char>(text[k + m]) & 0x3Fu);
         k += length;
         if (c >= 0x10000) {
             c -= 0x10000;
@@ -131,7 +132,8 @@ void MemoLines::Read() const {
     read_ = revision_;
 }
 
-Label::Label(Area& area, bool wraps) : Control(Make(wraps ? "div" : "label", wraps ? "text" : "label", area.element)), wraps(wraps) {
+Label::Label(Area& area, bool wraps)
+    : Control(Make(wraps ? "div" : "label", wraps ? "text" : "label", area.element)) {
     // A caption that wraps is the one a program changes to tell what happens.
     if (wraps) element.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
 }
@@ -162,26 +164,26 @@ void Edit::KeyDown(val event) {
 
 // A paste with a line break, or one that would make the edit too long, is refused whole.
 void Edit::Pasted(val event) {
-        const val data = event["clipboardData"];
-        if (data.isNull() || data.isUndefined()) return;
-        const std::u16string pasted = Utf16(data.call<std::string>("getData", std::string("text/plain")));
-        const std::u16string now = Utf16(element["value"].as<std::string>());
-        const auto selected = element["selectionEnd"].as<std::size_t>() - element["selectionStart"].as<std::size_t>();
-        if (auto refusal = EditPasteRefusal(pasted, now.size() - selected + pasted.size(), false)) {
-            event.call<void>("preventDefault");
-            Refuse(std::move(*refusal));
-        }
+    const val data = event["clipboardData"];
+    if (data.isNull() || data.isUndefined()) return;
+    const std::u16string pasted = Utf16(data.call<std::string>("getData", std::string("text/plain")));
+    const std::u16string now = Utf16(element["value"].as<std::string>());
+    const auto selected = element["selectionEnd"].as<std::size_t>() - element["selectionStart"].as<std::size_t>();
+    if (auto refusal = EditPasteRefusal(pasted, now.size() - selected + pasted.size(), false)) {
+        event.call<void>("preventDefault");
+        Refuse(std::move(*refusal));
+    }
 }
 
 // However else it came (a drop, an input method), a text too long is put back.
 void Edit::Input(val) {
-        const std::string text = element["value"].as<std::string>();
-        if (auto refusal = EditLengthRefusal(Utf16(text).size())) {
-            element.set("value", kept);
-            Refuse(std::move(*refusal));
-            return;
-        }
-        kept = text;
+    const std::string text = element["value"].as<std::string>();
+    if (auto refusal = EditLengthRefusal(Utf16(text).size())) {
+        element.set("value", kept);
+        Refuse(std::move(*refusal));
+        return;
+    }
+    kept = text;
 }
 
 GroupBox::GroupBox(Area& area)
@@ -202,21 +204,21 @@ void Memo::Input(val) { lines.Changed(); }
 // A paste is taken whole as plain text with the memo's line breaks, or
 // refused whole.
 void Memo::Pasted(val event) {
-        const val data = event["clipboardData"];
-        if (data.isNull() || data.isUndefined()) return;
-        event.call<void>("preventDefault");
-        const std::u16string whole = Utf16(data.call<std::string>("getData", std::string("text/plain")));
-        if (auto refusal = ClipboardRefusal(whole)) return Refuse(std::move(*refusal));
-        if (whole.empty()) return;
-        const std::u16string text = WithLineBreaks(whole, u"\n");
-        if (mostLines > 0) {
-            const std::u16string now = Utf16(element["value"].as<std::string>());
-            const auto start = std::min(element["selectionStart"].as<std::size_t>(), now.size());
-            const auto end = std::clamp(element["selectionEnd"].as<std::size_t>(), start, now.size());
-            const std::u16string after = now.substr(0, start) + text + now.substr(end);
-            if (auto refusal = MemoPasteRefusal(after, CharactersPerLine(), mostLines)) return Refuse(std::move(*refusal));
-        }
-        Page().call<void>("insertText", element, Utf8(text));
+    const val data = event["clipboardData"];
+    if (data.isNull() || data.isUndefined()) return;
+    event.call<void>("preventDefault");
+    const std::u16string whole = Utf16(data.call<std::string>("getData", std::string("text/plain")));
+    if (auto refusal = ClipboardRefusal(whole)) return Refuse(std::move(*refusal));
+    if (whole.empty()) return;
+    const std::u16string text = WithLineBreaks(whole, u"\n");
+    if (mostLines > 0) {
+        const std::u16string now = Utf16(element["value"].as<std::string>());
+        const auto start = std::min(element["selectionStart"].as<std::size_t>(), now.size());
+        const auto end = std::clamp(element["selectionEnd"].as<std::size_t>(), start, now.size());
+        const std::u16string after = now.substr(0, start) + text + now.substr(end);
+        if (auto refusal = MemoPasteRefusal(after, CharactersPerLine(), mostLines)) return Refuse(std::move(*refusal));
+    }
+    Page().call<void>("insertText", element, Utf8(text));
 }
 
 // How many characters of a whole number a line of the memo can hold at the most.
@@ -255,28 +257,35 @@ Grid::Grid(Area& area, TStringGrid& grid)
 }
 
 void Grid::KeyDown(val event) {
-        if (event["ctrlKey"].as<bool>() || event["altKey"].as<bool>() || event["metaKey"].as<bool>() || rows == 0) return;
-        const std::string key = event["key"].as<std::string>();
-        const int page = std::max(1, element["clientHeight"].as<int>() / std::max(1, Row(0)["offsetHeight"].as<int>()) - 1);
-        int row = selected;
-        if (key == "ArrowDown") row = selected < 0 ? 0 : selected + 1;
-        else if (key == "ArrowUp") row = selected < 0 ? 0 : selected - 1;
-        else if (key == "PageDown") row = selected + page;
-        else if (key == "PageUp") row = selected - page;
-        else if (key == "Home") row = 0;
-        else if (key == "End") row = rows - 1;
-        else return;
-        event.call<void>("preventDefault");
-        Select(std::clamp(row, 0, rows - 1), true);
+    if (event["ctrlKey"].as<bool>() || event["altKey"].as<bool>() || event["metaKey"].as<bool>() || rows == 0) return;
+    const std::string key = event["key"].as<std::string>();
+    const int page = std::max(1, element["clientHeight"].as<int>() / std::max(1, Row(0)["offsetHeight"].as<int>()) - 1);
+    int row = selected;
+    if (key == "ArrowDown")
+        row = selected < 0 ? 0 : selected + 1;
+    else if (key == "ArrowUp")
+        row = selected < 0 ? 0 : selected - 1;
+    else if (key == "PageDown")
+        row = selected + page;
+    else if (key == "PageUp")
+        row = selected - page;
+    else if (key == "Home")
+        row = 0;
+    else if (key == "End")
+        row = rows - 1;
+    else
+        return;
+    event.call<void>("preventDefault");
+    Select(std::clamp(row, 0, rows - 1), true);
 }
 
 void Grid::Clicked(val event) {
-        val cell = event["target"].call<val>("closest", std::string("td"));
-        if (cell.isNull() || !element.call<bool>("contains", cell)) return;
-        const int row = cell["parentElement"]["sectionRowIndex"].as<int>();
-        const int column = cell["cellIndex"].as<int>();
-        Select(row, true);
-        if (owner.OnClickCell) owner.OnClickCell(row, column);
+    val cell = event["target"].call<val>("closest", std::string("td"));
+    if (cell.isNull() || !element.call<bool>("contains", cell)) return;
+    const int row = cell["parentElement"]["sectionRowIndex"].as<int>();
+    const int column = cell["cellIndex"].as<int>();
+    Select(row, true);
+    if (owner.OnClickCell) owner.OnClickCell(row, column);
 }
 
 val Grid::Row(int row) const {
@@ -351,8 +360,12 @@ void TEdit::SetText(const std::string& text) {
 }
 
 TGroupBox::TGroupBox(native::Area& area) : TControl(new native::GroupBox(area)) {}
-void TGroupBox::SetCaption(const std::string& caption) { PartOf<native::GroupBox>(*this).legend.set("textContent", caption); }
-std::string TGroupBox::Caption() const { return PartOf<native::GroupBox>(*this).legend["textContent"].as<std::string>(); }
+void TGroupBox::SetCaption(const std::string& caption) {
+    PartOf<native::GroupBox>(*this).legend.set("textContent", caption);
+}
+std::string TGroupBox::Caption() const {
+    return PartOf<native::GroupBox>(*this).legend["textContent"].as<std::string>();
+}
 native::Area& TGroupBox::Inside() const { return PartOf<native::GroupBox>(*this).inside; }
 
 TMemo::TMemo(native::Area& area) : TControl(new native::Memo(area)) {}
@@ -425,8 +438,9 @@ void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
     css.set("background", plain ? std::string() : Css(colours.Back));
     css.set("color", plain ? std::string() : Css(colours.Text));
     css.set("fontWeight", style.Bold ? "bold" : "");
-    const char* frame = style.Frame == Border::Thick ? "inset 0 0 0 2px currentColor"
-                        : style.Frame == Border::Thin ? "inset 0 0 0 1px currentColor" : "";
+    const char* frame = style.Frame == Border::Thick  ? "inset 0 0 0 2px currentColor"
+                        : style.Frame == Border::Thin ? "inset 0 0 0 1px currentColor"
+                                                      : "";
     css.set("boxShadow", frame);
 }
 
@@ -453,7 +467,9 @@ void TStringGrid::ShowCell(int row, int column) {
     cell.call<void>("scrollIntoView", where);
 }
 
-void TStringGrid::FitToContents() { native::Page().call<void>("gridColumns", PartOf<native::Grid>(*this).table, 0, 0, -1); }
+void TStringGrid::FitToContents() {
+    native::Page().call<void>("gridColumns", PartOf<native::Grid>(*this).table, 0, 0, -1);
+}
 
 void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
     native::Grid& grid = PartOf<native::Grid>(*this);

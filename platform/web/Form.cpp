@@ -134,21 +134,23 @@ void Form::FocusIn(val event) {
 
 void Form::FocusOut(val event) {
     const val next = event["relatedTarget"];
-    if (next.isNull() || !root.call<bool>("contains", next)) root["classList"].call<void>("remove", std::string("active"));
+    if (next.isNull() || !root.call<bool>("contains", next))
+        root["classList"].call<void>("remove", std::string("active"));
 }
 
 // A control disabled while it has the focus hands it on, as Tab does.
 void Form::FocusNext(val event) {
-        const std::vector<val> all = Chain();
-        const val from = event["target"];
-        std::vector<val> every;
-        for (const std::string_view name : TabChain(form.Description())) every.push_back(form.Control<TControl>(name)->Part().Focused());
-        const auto at = std::find_if(every.begin(), every.end(), [&](const val& e) { return e.strictlyEquals(from); });
-        for (auto k = at; k != every.end(); ++k) {
-            const auto usable = std::find_if(all.begin(), all.end(), [&](const val& e) { return e.strictlyEquals(*k); });
-            if (usable != all.end()) return usable->call<void>("focus");
-        }
-        if (!all.empty()) all.front().call<void>("focus");
+    const std::vector<val> all = Chain();
+    const val from = event["target"];
+    std::vector<val> every;
+    for (const std::string_view name : TabChain(form.Description()))
+        every.push_back(form.Control<TControl>(name)->Part().Focused());
+    const auto at = std::find_if(every.begin(), every.end(), [&](const val& e) { return e.strictlyEquals(from); });
+    for (auto k = at; k != every.end(); ++k) {
+        const auto usable = std::find_if(all.begin(), all.end(), [&](const val& e) { return e.strictlyEquals(*k); });
+        if (usable != all.end()) return usable->call<void>("focus");
+    }
+    if (!all.empty()) all.front().call<void>("focus");
 }
 
 void Form::Moved(val) {
@@ -185,7 +187,8 @@ void Form::PlaceControls() {
     for (const ControlDescription& row : form.Description().Controls) {
         TControl& control = *form.Control<TControl>(row.Name);
         const val element = control.Part().element;
-        const int width = row.Kind == ControlKind::Label ? -1 : form.Scale(row.Bounds.Width);  // a label takes its text's width
+        const int width =
+            row.Kind == ControlKind::Label ? -1 : form.Scale(row.Bounds.Width);  // a label takes its text's width
         page.call<void>("place", element, form.Scale(row.Bounds.Left), form.Scale(row.Bounds.Top), width,
                         form.Scale(row.Bounds.Height));
         if (row.Kind == ControlKind::Memo) {
@@ -203,8 +206,10 @@ void Form::PlaceControls() {
         inside["style"].set("top", "0px");
         const val outerRect = box.element.call<val>("getBoundingClientRect");
         const val insideRect = inside.call<val>("getBoundingClientRect");
-        inside["style"].set("left", Px(static_cast<int>(outerRect["left"].as<double>() - insideRect["left"].as<double>())));
-        inside["style"].set("top", Px(static_cast<int>(outerRect["top"].as<double>() - insideRect["top"].as<double>())));
+        inside["style"].set("left",
+                            Px(static_cast<int>(outerRect["left"].as<double>() - insideRect["left"].as<double>())));
+        inside["style"].set("top",
+                            Px(static_cast<int>(outerRect["top"].as<double>() - insideRect["top"].as<double>())));
     }
 }
 
@@ -241,7 +246,8 @@ void Form::Key(val event) {
         const std::vector<val> chain = Chain();
         if (chain.empty()) return;
         const val active = val::global("document")["activeElement"];
-        const auto at = std::find_if(chain.begin(), chain.end(), [&](const val& e) { return e.strictlyEquals(active); });
+        const auto at =
+            std::find_if(chain.begin(), chain.end(), [&](const val& e) { return e.strictlyEquals(active); });
         const auto n = static_cast<std::ptrdiff_t>(chain.size());
         std::ptrdiff_t next = shift ? n - 1 : 0;
         if (at != chain.end()) next = ((at - chain.begin()) + (shift ? n - 1 : 1)) % n;
@@ -284,9 +290,11 @@ void TForm::Finish() {
     for (const ControlDescription& row : description_.Controls) {
         if (row.Parent.empty() || row.TabOrder == NoTabStop) continue;
         const val element = Control<TControl>(row.Name)->Part().Focused();
-        if (element["labels"].isUndefined() || element["labels"].isNull() || element["labels"]["length"].as<int>() == 0) {
+        if (element["labels"].isUndefined() || element["labels"].isNull() ||
+            element["labels"]["length"].as<int>() == 0) {
             if (!element.call<bool>("hasAttribute", std::string("aria-label"))) {
-                element.call<void>("setAttribute", std::string("aria-label"), Control<TGroupBox>(row.Parent)->Caption());
+                element.call<void>("setAttribute", std::string("aria-label"),
+                                   Control<TGroupBox>(row.Parent)->Caption());
             }
         }
     }
@@ -368,8 +376,10 @@ void TForm::ShowBeside(TForm& other) {
         window.outer = placed.Window;
         beside.outer = placed.Other;
         const val page = native::Page();
-        page.call<void>("place", window.root, window.outer.Left, window.outer.Top, window.outer.Width, window.outer.Height);
-        page.call<void>("place", beside.root, beside.outer.Left, beside.outer.Top, beside.outer.Width, beside.outer.Height);
+        page.call<void>("place", window.root, window.outer.Left, window.outer.Top, window.outer.Width,
+                        window.outer.Height);
+        page.call<void>("place", beside.root, beside.outer.Left, beside.outer.Top, beside.outer.Width,
+                        beside.outer.Height);
     }
     Show();
 }

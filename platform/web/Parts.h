@@ -40,7 +40,9 @@ public:
     // Runs self->Method(event).
     template <auto Method, class Self>
     void Listen(const val& target, const char* type, Self* self, bool capture = false) {
-        Listen(target, type, self, [](void* part, val event) { (static_cast<Self*>(part)->*Method)(std::move(event)); }, capture);
+        Listen(
+            target, type, self, [](void* part, val event) { (static_cast<Self*>(part)->*Method)(std::move(event)); },
+            capture);
     }
 
 private:
@@ -73,7 +75,6 @@ public:
 class Label final : public Control {
 public:
     Label(Area& area, bool wraps);
-    bool wraps;
 };
 
 class Button final : public Control {
@@ -141,10 +142,9 @@ public:
 class Grid final : public Control {
 public:
     Grid(Area& area, TStringGrid& owner);
-    val Focused() const override { return element; }
-    val Row(int row) const;             // the row element, undefined outside the grid
+    val Row(int row) const;  // the row element, undefined outside the grid
     val CellAt(int row, int column) const;
-    void Select(int row, bool tell);    // tell: OnSelectRow runs
+    void Select(int row, bool tell);  // tell: OnSelectRow runs
     void KeyDown(val event);
     void Clicked(val event);
     val table, head, body;
@@ -159,20 +159,20 @@ class Form {
 public:
     explicit Form(TForm& owner);
     ~Form();
-    void PlaceControls();                 // at the current scale, the font too
-    std::vector<val> Chain() const;       // the controls Tab visits now, in order
+    void PlaceControls();            // at the current scale, the font too
+    std::vector<val> Chain() const;  // the controls Tab visits now, in order
     void Key(val event);
     void FocusIn(val event);
     void FocusOut(val event);
     void FocusNext(val event);
     void Moved(val event);
-    void Focus();                          // the control that had the focus last, else the first of the chain
+    void Focus();  // the control that had the focus last, else the first of the chain
 
     TForm& form;
     val root, title, client;
     Area clientArea{client};
     int designDpi;
-    Bounds outer{};                       // where the panel is on the page
+    Bounds outer{};  // where the panel is on the page
     bool shown = false;
     bool placedBeside = false;
     val lastFocused = val::undefined();
@@ -199,10 +199,7 @@ public:
     std::function<void()> tick;
 };
 
-class Application {
-public:
-    int openBoxes = 0;
-};
+class Application {};
 
 // The page's viewport, where panels are placed.
 Bounds Viewport();

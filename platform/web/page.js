@@ -340,7 +340,5 @@ Module['page'] = (function () {
     table.classList.toggle('fitted', thick >= 0);
   };
 
-  page.openBoxes = function () { return document.querySelectorAll('dialog.error[open]').length; };
-
   return page;
 })();

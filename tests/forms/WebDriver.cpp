@@ -99,15 +99,14 @@ bool HasFocus(const forms::TControl& control) {
     return Element(&control).strictlyEquals(val::global("document")["activeElement"]);
 }
 
-bool Visible(const forms::TForm& form) {
-    return Element(&form)["style"]["visibility"].as<std::string>() != "hidden";
-}
+bool Visible(const forms::TForm& form) { return Element(&form)["style"]["visibility"].as<std::string>() != "hidden"; }
 
 bool Enabled(const forms::TControl& control) { return !Element(&control)["disabled"].as<bool>(); }
 
 forms::Bounds BoundsOf(const forms::TControl& control) {
     const val e = control.Part().element;
-    return {e["offsetLeft"].as<int>(), e["offsetTop"].as<int>(), e["offsetWidth"].as<int>(), e["offsetHeight"].as<int>()};
+    return {e["offsetLeft"].as<int>(), e["offsetTop"].as<int>(), e["offsetWidth"].as<int>(),
+            e["offsetHeight"].as<int>()};
 }
 
 int CaptionWidth(const forms::TLabel& label) {
@@ -130,9 +129,15 @@ int ScreenDpi(const forms::TForm&) { return 96; }
 int main(int argc, char** argv) {
     // Every print goes to the runner too.
     EM_ASM({
-        try { localStorage.clear(); } catch (e) {}  // the windows' settings start empty
+        try {
+            localStorage.clear();
+        } catch (e) {
+        }  // the windows' settings start empty
         window.testOutput = [];
-        out = function(text) { window.testOutput.push(text); console.log(text); };
+        out = function(text) {
+            window.testOutput.push(text);
+            console.log(text);
+        };
         err = out;
     });
     setenv("DICHOTOMIE_TEST_DPI", "96", 0);
