@@ -6,6 +6,7 @@ itself, so that one file opens from a disk, a USB stick or any web server.
 usage: make-page.py shell.html program.js program.wasm page.html
 """
 import base64
+import re
 import shutil
 import subprocess
 import sys
@@ -105,6 +106,12 @@ def Deflated(path, data):
     return zlib.compress(data, 9)[2:-4]
 
 
+def Compact(style):
+    """The style sheet without the spaces it does not need."""
+    style = re.sub(r"\s+", " ", style)
+    return re.sub(r" ?([{};:,>]) ?", r"\1", style).replace(";}", "}").strip()
+
+
 def main(shell_path, script_path, wasm_path, page_path):
     shell = open(shell_path, encoding="utf-8").read()
     script = open(script_path, encoding="utf-8").read()
@@ -123,6 +130,7 @@ def main(shell_path, script_path, wasm_path, page_path):
     if shell.count("{{{ SCRIPT }}}") != 1:
         sys.exit("make-page.py: the shell must hold {{{ SCRIPT }}} once")
     page = shell.replace("{{{ SCRIPT }}}", "<script>\n" + whole + "</script>")
+    page = re.sub(r"(?s)(<style>)(.*?)(</style>)", lambda m: m.group(1) + Compact(m.group(2)) + m.group(3), page)
     with open(page_path, "w", encoding="utf-8") as out:
         out.write(page)
 
