@@ -205,6 +205,20 @@ Module['page'] = (function () {
     });
   };
 
+  // A page made smaller keeps every panel's title bar within it, where it
+  // can be taken to move the panel.
+  window.addEventListener('resize', function () {
+    const [w, h] = page.viewport();
+    document.querySelectorAll('.form').forEach(function (panel) {
+      const left = Math.max(0, Math.min(panel.offsetLeft, w - 40));
+      const top = Math.max(0, Math.min(panel.offsetTop, h - 30));
+      if (left === panel.offsetLeft && top === panel.offsetTop) return;
+      panel.style.left = left + 'px';
+      panel.style.top = top + 'px';
+      panel.dispatchEvent(new CustomEvent('panelmoved'));
+    });
+  });
+
   // The error box: a modal dialog with the stop sign and one OK button. The
   // rest of the page is inert while it is up; each error has a box of its own;
   // Ctrl+C copies the message whole; closing it gives the focus back.
