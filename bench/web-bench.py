@@ -5,8 +5,8 @@ press of Cherche on 100 lines, short or wrapping, to its results, with the
 list just changed (its lines laid out anew) or as it was. Prints JSON.
 
 A page's clock is coarse (0.1 ms outside an isolated page), so presses are
-timed by the batch: the same batch with the list changed but no press is
-timed too, and taken off.
+timed by the batch: the same batch with the list changed (and laid out, as
+the frame after typing lays it out) but no press is timed too, and taken off.
 
 usage: web-bench.py dichotomie.html [rounds]
 """
@@ -39,8 +39,9 @@ const shown = Module.page.memoLines(memo).count;
 function run(press) {
   const t0 = performance.now();
   for (let k = 0; k < batch; k++) {
-    if (changed) { memo.value = texts[k % 2]; memo.dispatchEvent(new Event('input')); }
-    if (press) button.click(); else if (changed) memo.scrollHeight;
+    // The list typed, and laid out as the frame after typing lays it out.
+    if (changed) { memo.value = texts[k % 2]; memo.dispatchEvent(new Event('input')); memo.scrollHeight; }
+    if (press) button.click();
   }
   return performance.now() - t0;
 }
