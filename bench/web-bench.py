@@ -4,9 +4,8 @@ its form is drawn and answers keys, against a bare page's own script; and a
 press of Cherche on 100 lines, short or wrapping, to its results, with the
 list just changed (its lines laid out anew) or as it was. Prints JSON.
 
-A page's clock is coarse (0.1 ms outside an isolated page), so presses are
-timed by the batch: the same batch with the list changed (and laid out, as
-the frame after typing lays it out) but no press is timed too, and taken off.
+A page's clock is coarse (0.1 ms) unless the page is cross-origin isolated,
+so the presses are timed on the page served so, its clock reading to 5 µs.
 
 usage: web-bench.py dichotomie.html [rounds]
 """
@@ -25,7 +24,7 @@ BARE = """<!doctype html><html lang="fr"><head><meta charset="utf-8"><title>bare
 document.documentElement.setAttribute('data-ready', 'true');</script></body></html>"""
 
 PRESS = """
-const [lines, wrapping, changed, batch] = arguments;
+const [lines, wrapping, changed, rounds] = arguments;
 const q = n => document.querySelector(`[data-form='FVesk'] [data-name='${n}']`);
 const memo = q('MNombres'), edit = q('ECherche'), button = q('BCherche'), from = q('EDe');
 let text = '';
@@ -36,19 +35,16 @@ edit.value = '7';
 memo.value = text; memo.dispatchEvent(new Event('input'));
 button.click();
 const shown = Module.page.memoLines(memo).count;
-function run(press) {
+const times = [];
+for (let k = 0; k < rounds; k++) {
+  // The list typed, and laid out as the frame after typing lays it out.
+  if (changed) { memo.value = texts[k % 2]; memo.dispatchEvent(new Event('input')); memo.scrollHeight; }
   const t0 = performance.now();
-  for (let k = 0; k < batch; k++) {
-    // The list typed, and laid out as the frame after typing lays it out.
-    if (changed) { memo.value = texts[k % 2]; memo.dispatchEvent(new Event('input')); memo.scrollHeight; }
-    if (press) button.click();
-  }
-  return performance.now() - t0;
+  button.click();
+  times.push(performance.now() - t0);
 }
-const withPress = [], without = [];
-for (let r = 0; r < 9; r++) { withPress.push(run(true)); without.push(run(false)); }
-const median = a => a.slice().sort((x, y) => x - y)[a.length >> 1];
-return [median(withPress) / batch, median(without) / batch, shown, from.value,
+times.sort((x, y) => x - y);
+return [times[times.length >> 1], crossOriginIsolated, shown, from.value,
         document.querySelectorAll('dialog.error[open]').length];
 """
 
@@ -75,17 +71,15 @@ def main():
             results["ready_ms"] = ready_times(driver, url, rounds)
         with pagetools.address(bare, "file") as url:
             results["bare_ready_ms"] = ready_times(driver, url, rounds)
-        with pagetools.address(page, "file") as url:
+        with pagetools.address(page, "isolated") as url:
             driver.get(url)
             pagetools.wait_ready(driver)
             for shape, wrapping in (("short", False), ("wrapping", True)):
                 for changed in (True, False):
-                    press, rest, shown, first, boxes = driver.execute_script(PRESS, 100, wrapping, changed, 50)
-                    if shown != 100 or boxes:
-                        sys.exit(f"web-bench.py: the list shows {shown} lines, {boxes} error boxes")
-                    key = f"press_{shape}_{'changed' if changed else 'same'}"
-                    results[key + "_ms"] = press - rest
-                    results[key + "_list_ms"] = rest
+                    press, isolated, shown, first, boxes = driver.execute_script(PRESS, 100, wrapping, changed, 101)
+                    if shown != 100 or boxes or not isolated:
+                        sys.exit(f"web-bench.py: the list shows {shown} lines, {boxes} error boxes, clock fine: {isolated}")
+                    results[f"press_{shape}_{'changed' if changed else 'same'}_ms"] = press
     print(json.dumps(results, indent=1))
 
 

@@ -38,14 +38,23 @@ class _Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class _Isolated(_Quiet):
+    """Serves a cross-origin isolated page, whose clock reads to 5 µs rather than 100."""
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        super().end_headers()
+
+
 @contextlib.contextmanager
 def address(page, how):
-    """The page's URL: served on 127.0.0.1 ("served") or its file ("file")."""
+    """The page's URL: served on 127.0.0.1 ("served"; "isolated" with a fine
+    clock) or its file ("file")."""
     page = pathlib.Path(page).resolve()
     if how == "file":
         yield page.as_uri()
         return
-    handler = functools.partial(_Quiet, directory=str(page.parent))
+    handler = functools.partial(_Isolated if how == "isolated" else _Quiet, directory=str(page.parent))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
