@@ -45,28 +45,10 @@ std::u16string Utf16(const std::string& text) {
     return out;
 }
 
-std::string Utf8(std::u16string_view text) {
-    std::string out;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        char32_t c = text[k];
-        if (c >= 0xD800 && c < 0xDC00 && k + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++k] - 0xDC00);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
+// A UTF-16 text as the page's own string.
+val JsString(const std::u16string& text) {
+    return Page().call<val>("fromUtf16", val(emscripten::typed_memory_view(
+                                             text.size(), reinterpret_cast<const std::uint16_t*>(text.data()))));
 }
 
 // A refusal is told once the event that caused it is over.
@@ -218,7 +200,7 @@ void Memo::Pasted(val event) {
         const std::u16string after = now.substr(0, start) + text + now.substr(end);
         if (auto refusal = MemoPasteRefusal(after, CharactersPerLine(), mostLines)) return Refuse(std::move(*refusal));
     }
-    Page().call<void>("insertText", element, Utf8(text));
+    Page().call<void>("insertText", element, JsString(text));
 }
 
 // How many characters of a whole number a line of the memo can hold at the most.

@@ -213,6 +213,21 @@ void Form::PlaceControls() {
     }
 }
 
+// The panel at its designed size (scaled with the controls when its
+// description says so), from (left, top), fitted within the page.
+void Form::PlaceOuter(int left, int top) {
+    const FormDescription& description = form.Description();
+    const bool scales = description.ScalesOuterSize;
+    const int width = scales ? form.Scale(description.Bounds.Width) : description.Bounds.Width;
+    const int height = scales ? form.Scale(description.Bounds.Height) : description.Bounds.Height;
+    Place(FitIn({left, top, width, height}, Viewport()));
+}
+
+void Form::Place(const Bounds& bounds) {
+    outer = bounds;
+    Page().call<void>("place", root, outer.Left, outer.Top, outer.Width, outer.Height);
+}
+
 std::vector<val> Form::Chain() const {
     std::vector<val> chain;
     for (const std::string_view name : TabChain(form.Description())) {
@@ -301,11 +316,7 @@ void TForm::Finish() {
     window.PlaceControls();
     // Where it was designed to open, unless that would put part of it off the
     // page: then within the page, scrolling what does not fit.
-    const int width = description_.ScalesOuterSize ? Scale(description_.Bounds.Width) : description_.Bounds.Width;
-    const int height = description_.ScalesOuterSize ? Scale(description_.Bounds.Height) : description_.Bounds.Height;
-    window.outer = FitIn({description_.Bounds.Left, description_.Bounds.Top, width, height}, native::Viewport());
-    native::Page().call<void>("place", window.root, window.outer.Left, window.outer.Top, window.outer.Width,
-                              window.outer.Height);
+    window.PlaceOuter(description_.Bounds.Left, description_.Bounds.Top);
 }
 
 void TForm::OnKey(Key key, std::function<void()> handler) { part_->keys.emplace_back(key, std::move(handler)); }
@@ -373,13 +384,8 @@ void TForm::ShowBeside(TForm& other) {
     if (!window.placedBeside) {
         window.placedBeside = true;
         const SideBySide placed = PlaceBeside(window.outer, beside.outer, native::Viewport());
-        window.outer = placed.Window;
-        beside.outer = placed.Other;
-        const val page = native::Page();
-        page.call<void>("place", window.root, window.outer.Left, window.outer.Top, window.outer.Width,
-                        window.outer.Height);
-        page.call<void>("place", beside.root, beside.outer.Left, beside.outer.Top, beside.outer.Width,
-                        beside.outer.Height);
+        window.Place(placed.Window);
+        beside.Place(placed.Other);
     }
     Show();
 }
@@ -400,11 +406,7 @@ void TForm::SetZoom(int percent) {
     zoom_ = percent;
     native::Form& window = *part_;
     window.PlaceControls();
-    const int width = description_.ScalesOuterSize ? Scale(description_.Bounds.Width) : description_.Bounds.Width;
-    const int height = description_.ScalesOuterSize ? Scale(description_.Bounds.Height) : description_.Bounds.Height;
-    window.outer = FitIn({window.outer.Left, window.outer.Top, width, height}, native::Viewport());
-    native::Page().call<void>("place", window.root, window.outer.Left, window.outer.Top, window.outer.Width,
-                              window.outer.Height);
+    window.PlaceOuter(window.outer.Left, window.outer.Top);  // it grows or shrinks from where it is
 }
 
 }  // namespace forms

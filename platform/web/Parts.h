@@ -160,6 +160,8 @@ public:
     explicit Form(TForm& owner);
     ~Form();
     void PlaceControls();            // at the current scale, the font too
+    void PlaceOuter(int left, int top);
+    void Place(const Bounds& bounds);
     std::vector<val> Chain() const;  // the controls Tab visits now, in order
     void Key(val event);
     void FocusIn(val event);

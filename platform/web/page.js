@@ -161,6 +161,9 @@ Module['page'] = (function () {
     return Math.round(content / lineHeight);
   };
 
+  const utf16 = new TextDecoder('utf-16le');
+  page.fromUtf16 = function (units) { return utf16.decode(units); };
+
   // Inserts text where the caret is, as typing it does (undo keeps it).
   page.insertText = function (area, text) {
     area.focus();

@@ -130,6 +130,25 @@ class MainWindow(Page):
         self.assertEqual(self.focused(), "BCherche")
         self.assertEqual((self.value("ECherche"), self.value("MNombres")), ("abc", "1\n2\n3"))
 
+    def paste(self, name, text):
+        self.js("(() => { const e = document.querySelector(`[data-name='${arguments[0]}']`); e.focus();"
+                " const data = new DataTransfer(); data.setData('text/plain', arguments[1]);"
+                " e.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));"
+                " })()", name, text)
+
+    def test_pastes_are_taken_whole_or_refused_whole(self):
+        self.paste("MNombres", "1\r\n2\r3")
+        self.assertEqual(self.value("MNombres"), "1\n2\n3")  # the list's own line breaks
+        self.paste("MNombres", "\n".join(str(k) for k in range(150)))
+        boxes = self.boxes()
+        self.assertEqual(len(boxes), 1)
+        self.assertTrue(boxes[0][1].startswith("Collage refusé"), boxes)
+        self.assertEqual(self.value("MNombres"), "1\n2\n3")
+        self.press("Enter")
+        self.paste("ECherche", "5\n6")
+        self.assertEqual(len(self.boxes()), 1)
+        self.assertEqual(self.value("ECherche"), "")
+
     def test_lines_are_read_as_shown(self):
         cases = ["7", "1\n3\n", "1\n\n3", "0" * 60 + "7", "12 34 56 78 90 12 34 56 78 90 12 34 56 78 90 12 34", "5\n" + "9" * 45]
         for text in cases:
