@@ -309,7 +309,7 @@ void Grid::Select(int row, bool tell) {
 
 using native::PartOf;
 
-void TControl::SetHint(const std::string& hint) { part_->Focused().set("title", hint); }
+void TControl::SetHint(const std::string& hint) { part_->element.set("title", hint); }
 
 void TControl::SetVisible(bool visible) {
     part_->visible = visible;
@@ -317,7 +317,7 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::SetFocus() {
-    const val element = part_->Focused();
+    const val element = part_->element;
     element.call<void>("focus");
     if (element["tagName"].as<std::string>() == "INPUT") element.call<void>("select");
 }
@@ -469,6 +469,6 @@ void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
 namespace forms::native {
 
 val Element(const TForm* form) { return form->Part().root; }
-val Element(const TControl* control) { return control->Part().Focused(); }
+val Element(const TControl* control) { return control->Part().element; }
 
 }  // namespace forms::native

@@ -144,7 +144,7 @@ void Form::FocusNext(val event) {
     const val from = event["target"];
     std::vector<val> every;
     for (const std::string_view name : TabChain(form.Description()))
-        every.push_back(form.Control<TControl>(name)->Part().Focused());
+        every.push_back(form.Control<TControl>(name)->Part().element);
     const auto at = std::find_if(every.begin(), every.end(), [&](const val& e) { return e.strictlyEquals(from); });
     for (auto k = at; k != every.end(); ++k) {
         const auto usable = std::find_if(all.begin(), all.end(), [&](const val& e) { return e.strictlyEquals(*k); });
@@ -232,7 +232,7 @@ std::vector<val> Form::Chain() const {
     std::vector<val> chain;
     for (const std::string_view name : TabChain(form.Description())) {
         const TControl& control = *form.Control<TControl>(name);
-        const val element = control.Part().Focused();
+        const val element = control.Part().element;
         if (!control.Part().visible || element["disabled"].as<bool>()) continue;
         chain.push_back(element);
     }
@@ -288,7 +288,7 @@ void TForm::Open() { part_.reset(new native::Form(*this)); }
 native::Area& TForm::ClientArea() const { return part_->clientArea; }
 
 void TForm::Made(const ControlDescription& row, TControl& control) {
-    val element = control.Part().Focused();
+    val element = control.Part().element;
     element.set("id", native::Page().call<std::string>("newId", std::string(row.Name)));
     element.call<void>("setAttribute", std::string("data-name"), std::string(row.Name));
 }
@@ -299,12 +299,12 @@ void TForm::Finish() {
     // by the group box around it.
     for (const ControlDescription& row : description_.Controls) {
         if (row.Kind != ControlKind::Label || row.FocusControl.empty()) continue;
-        const val target = Control<TControl>(row.FocusControl)->Part().Focused();
+        const val target = Control<TControl>(row.FocusControl)->Part().element;
         Control<TLabel>(row.Name)->Part().element.set("htmlFor", target["id"]);
     }
     for (const ControlDescription& row : description_.Controls) {
         if (row.Parent.empty() || row.TabOrder == NoTabStop) continue;
-        const val element = Control<TControl>(row.Name)->Part().Focused();
+        const val element = Control<TControl>(row.Name)->Part().element;
         if (element["labels"].isUndefined() || element["labels"].isNull() ||
             element["labels"]["length"].as<int>() == 0) {
             if (!element.call<bool>("hasAttribute", std::string("aria-label"))) {
@@ -325,7 +325,7 @@ void TForm::AddContextMenu(std::span<const std::string_view> controls, std::stri
                            std::function<void()> handler) {
     native::Form& window = *part_;
     for (const std::string_view name : controls) {
-        const val target = name.empty() ? window.client : Control<TControl>(name)->Part().Focused();
+        const val target = name.empty() ? window.client : Control<TControl>(name)->Part().element;
         auto found = std::find_if(window.menus.begin(), window.menus.end(),
                                   [&](const auto& menu) { return menu->target.strictlyEquals(target); });
         if (found == window.menus.end()) {

@@ -53,9 +53,7 @@ class Control {
 public:
     explicit Control(val element) : element(std::move(element)) {}
     virtual ~Control() = default;
-    val element;  // the element the control is placed by
-    // The element that takes the focus and is named (the same, but for a grid).
-    virtual val Focused() const { return element; }
+    val element;  // placed, focused and named
     bool visible = true;
     Listening events;
 };
