@@ -24,32 +24,58 @@ std::u16string WithLineBreaks(std::u16string_view text, std::u16string_view line
     return made;
 }
 
-int FewestListLines(std::u16string_view text, int charsPerLine, int stopAfter) {
-    int lines = 0;
-    std::size_t length = 0;  // of the line being read, in characters
-    const auto endLine = [&] {
-        const auto perLine = static_cast<std::size_t>(charsPerLine > 0 ? charsPerLine : 0);
-        lines += perLine > 0 && length > 0 ? static_cast<int>((length + perLine - 1) / perLine) : 1;
-        length = 0;
-    };
-    for (std::size_t i = 0; i < text.size() && lines <= stopAfter; ++i) {
-        const char16_t c = text[i];
-        if (EndsLine(c)) {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            endLine();
-        } else if (c < 0xDC00 || c > 0xDFFF) {  // the second half of a pair adds no character
-            ++length;
-        }
-    }
-    if (lines > stopAfter) return lines;
-    if (length > 0) endLine();  // a last line that is empty is not counted
-    return lines;
+void ListLineCounter::EndLine() {
+    const auto perLine = static_cast<std::size_t>(charsPerLine_ > 0 ? charsPerLine_ : 0);
+    lines_ += perLine > 0 && length_ > 0 ? static_cast<int>((length_ + perLine - 1) / perLine) : 1;
+    length_ = 0;
 }
 
-std::optional<std::string> MemoPasteRefusal(std::u16string_view after, int charsPerLine, int mostLines) {
-    if (FewestListLines(after, charsPerLine, mostLines) <= mostLines) return std::nullopt;
+void ListLineCounter::Add(std::u16string_view piece) {
+    const auto perLine = static_cast<std::size_t>(charsPerLine_ > 0 ? charsPerLine_ : 0);
+    for (std::size_t i = 0; i < piece.size() && lines_ <= stopAfter_; ++i) {
+        ++read_;
+        const char16_t c = piece[i];
+        const bool secondOfCRLF = afterCR_ && c == u'\n';
+        afterCR_ = c == u'\r';
+        if (secondOfCRLF) continue;
+        if (EndsLine(c)) {
+            EndLine();
+        } else if (c < 0xDC00 || c > 0xDFFF) {  // the second half of a pair adds no character
+            ++length_;
+            // A line that has wrapped past the limit already need not be read on.
+            if (perLine > 0 && lines_ + static_cast<int>((length_ + perLine - 1) / perLine) > stopAfter_) {
+                EndLine();
+                return;
+            }
+        }
+    }
+}
+
+int ListLineCounter::Lines() const {
+    if (lines_ > stopAfter_ || length_ == 0) return lines_;  // a last line that is empty is not counted
+    const auto perLine = static_cast<std::size_t>(charsPerLine_ > 0 ? charsPerLine_ : 0);
+    return lines_ + (perLine > 0 ? static_cast<int>((length_ + perLine - 1) / perLine) : 1);
+}
+
+int FewestListLines(std::u16string_view text, int charsPerLine, int stopAfter) {
+    ListLineCounter counter(charsPerLine, stopAfter);
+    counter.Add(text);
+    return counter.Lines();
+}
+
+std::optional<std::string> MemoPasteRefusal(std::u16string_view before, std::u16string_view pasted,
+                                            std::u16string_view after, int charsPerLine, int mostLines) {
+    ListLineCounter counter(charsPerLine, mostLines);
+    for (const std::u16string_view piece : {before, pasted, after}) counter.Add(piece);
+    if (counter.Lines() <= mostLines) return std::nullopt;
     return "Collage refusé : la liste compterait plus de " + std::to_string(mostLines) + " lignes ; elle en accepte " +
            std::to_string(mostLines) + " au plus";
+}
+
+std::u16string_view WithoutLastLineBreak(std::u16string_view pasted) {
+    if (pasted.ends_with(u"\r\n")) return pasted.substr(0, pasted.size() - 2);
+    if (!pasted.empty() && EndsLine(pasted.back())) return pasted.substr(0, pasted.size() - 1);
+    return pasted;
 }
 
 std::optional<std::string> EditPasteRefusal(std::u16string_view pasted, std::size_t resultLength,

@@ -18,19 +18,45 @@ inline constexpr std::size_t MostEditCharacters = 1000;
 // The text with every line break (CR LF, a lone CR, a lone LF) made `lineBreak`.
 std::u16string WithLineBreaks(std::u16string_view text, std::u16string_view lineBreak);
 
-// The fewest lines a memo would show for `text` if every line it shows were a
+// The fewest lines a memo would show for a text if every line it shows were a
 // whole number: a line break (CR LF, CR, LF, U+2028, U+2029) ends a line, a
 // line longer than `charsPerLine` wraps into as many lines as it needs at the
 // least (no wrapping when charsPerLine <= 0), and a last empty line is not
-// counted. Counting stops once it passes `stopAfter`.
+// counted. The text may come in pieces (what stands before a paste, the paste,
+// what stands after), read in turn as one; reading stops once the count passes
+// `stopAfter`, so a text of any length costs at most about
+// (stopAfter + 1) * charsPerLine characters read.
+class ListLineCounter {
+public:
+    ListLineCounter(int charsPerLine, int stopAfter) : charsPerLine_(charsPerLine), stopAfter_(stopAfter) {}
+    void Add(std::u16string_view piece);
+    int Lines() const;                       // more than stopAfter: too many
+    std::size_t Read() const { return read_; }  // characters read so far
+
+private:
+    void EndLine();
+    int charsPerLine_;
+    int stopAfter_;
+    int lines_ = 0;
+    std::size_t length_ = 0;  // of the line being read, in characters
+    bool afterCR_ = false;    // the last piece ended in CR: an LF next ends nothing more
+    std::size_t read_ = 0;
+};
+
+// FewestListLines of a text in one piece.
 int FewestListLines(std::u16string_view text, int charsPerLine, int stopAfter);
 
-// Why `after`, the whole text a memo would hold once the paste is made, is
-// refused: it would show more than `mostLines` lines however it were read.
-// Nothing when it is accepted.
-std::optional<std::string> MemoPasteRefusal(std::u16string_view after, int charsPerLine, int mostLines);
+// Why a paste is refused, where `before` and `after` are what the memo keeps
+// around the pasted text: the memo would then show more than `mostLines`
+// lines however it were read. Nothing when it is accepted. Nothing is copied.
+std::optional<std::string> MemoPasteRefusal(std::u16string_view before, std::u16string_view pasted,
+                                            std::u16string_view after, int charsPerLine, int mostLines);
 
-// Why a paste into a single-line edit is refused: `pasted` holds a line break
+// A paste into a single-line edit that ends in one line break, as a
+// spreadsheet's cell is copied, is taken without it: the text it then takes.
+std::u16string_view WithoutLastLineBreak(std::u16string_view pasted);
+
+// Why a paste into a single-line edit (of what WithoutLastLineBreak leaves) is refused: `pasted` holds a line break
 // while the edit keeps none (keepsLineBreaks false), or the edit would then hold
 // more than MostEditCharacters (`resultLength` characters). Nothing when accepted.
 std::optional<std::string> EditPasteRefusal(std::u16string_view pasted, std::size_t resultLength,

@@ -1,7 +1,14 @@
 #include "platform/qt/Parts.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyle>
@@ -98,6 +105,52 @@ void Edit::focusOutEvent(QFocusEvent* event) {
     edits_ = 0;
 }
 
+void Edit::Paste(const QString& pasted) {
+    if (pasted.isEmpty()) return;
+    const std::u16string_view text = WithoutLastLineBreak(Utf16(pasted));
+    const auto length = static_cast<std::size_t>(this->text().size() - selectedText().size()) + text.size();
+    if (auto refusal = EditPasteRefusal(text, length, false)) {
+        Refuse(this, std::move(*refusal));
+        return;
+    }
+    insert(QString::fromStdU16String(std::u16string(text)));
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+    if (event != QKeySequence::Paste || isReadOnly()) return QLineEdit::keyPressEvent(event);
+    Paste(QGuiApplication::clipboard()->text());
+    event->accept();
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection() || isReadOnly()) {
+        return QLineEdit::mouseReleaseEvent(event);
+    }
+    deselect();
+    Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    event->accept();
+}
+
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste")) continue;
+        action->disconnect();
+        connect(action, &QAction::triggered, this, [this] { Paste(QGuiApplication::clipboard()->text()); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void Edit::dropEvent(QDropEvent* event) {
+    // A text moved within the edit changes nothing in its length or lines.
+    if (event->source() == this || !event->mimeData()->hasText() || isReadOnly()) return QLineEdit::dropEvent(event);
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    Paste(event->mimeData()->text());
+    event->acceptProposedAction();
+}
+
 GroupBox::GroupBox(Area& area) : QGroupBox(&area.widget) { setFocusPolicy(Qt::NoFocus); }
 
 Memo::Memo(Area& area) : QPlainTextEdit(&area.widget) {
@@ -136,18 +189,20 @@ void Memo::insertFromMimeData(const QMimeData* source) {
     if (!source) return;
     const QString pasted = source->text();
     if (pasted.isEmpty()) return;
-    const std::u16string broken = WithLineBreaks(Utf16(pasted), u"\n");
-    const QString text = QString::fromStdU16String(broken);
     QTextCursor cursor = textCursor();
     if (mostLines > 0) {
+        // Read in place, up to where the lines are known too many.
         const QString now = document()->toRawText();
-        const QString after = now.left(cursor.selectionStart()) + text + now.mid(cursor.selectionEnd());
-        if (auto refusal = MemoPasteRefusal(Utf16(after), CharactersPerLine(), mostLines)) {
+        const std::u16string_view held = Utf16(now);
+        const auto start = std::min(static_cast<std::size_t>(cursor.selectionStart()), held.size());
+        const auto end = std::clamp(static_cast<std::size_t>(cursor.selectionEnd()), start, held.size());
+        if (auto refusal = MemoPasteRefusal(held.substr(0, start), Utf16(pasted), held.substr(end),
+                                            CharactersPerLine(), mostLines)) {
             Refuse(this, std::move(*refusal));
             return;
         }
     }
-    cursor.insertText(text);
+    cursor.insertText(QString::fromStdU16String(WithLineBreaks(Utf16(pasted), u"\n")));
     setTextCursor(cursor);
     ensureCursorVisible();
 }

@@ -64,9 +64,17 @@ public:
     Edit(Area& area, TEdit& owner);
     QWidget& Widget() override { return *this; }
     void SetText(const QString& text);
+    // A paste or a drop of `pasted`, read once, by the rules of PasteRules.h.
+    void Paste(const QString& pasted);
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    // Every way Qt's own paste would come: it inserts a text one undo step per
+    // character before any check, so a long one would hold the window for seconds.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     int edits_ = 0;  // since the undo history was last dropped

@@ -148,12 +148,16 @@ void Edit::KeyDown(val event) {
 void Edit::Pasted(val event) {
     const val data = event["clipboardData"];
     if (data.isNull() || data.isUndefined()) return;
-    const std::u16string pasted = Utf16(data.call<std::string>("getData", std::string("text/plain")));
+    const std::u16string whole = Utf16(data.call<std::string>("getData", std::string("text/plain")));
+    const std::u16string_view pasted = WithoutLastLineBreak(whole);
     const std::u16string now = Utf16(element["value"].as<std::string>());
     const auto selected = element["selectionEnd"].as<std::size_t>() - element["selectionStart"].as<std::size_t>();
     if (auto refusal = EditPasteRefusal(pasted, now.size() - selected + pasted.size(), false)) {
         event.call<void>("preventDefault");
         Refuse(std::move(*refusal));
+    } else if (pasted.size() != whole.size()) {
+        event.call<void>("preventDefault");
+        Page().call<void>("insertText", element, JsString(std::u16string(pasted)));
     }
 }
 
@@ -192,15 +196,17 @@ void Memo::Pasted(val event) {
     const std::u16string whole = Utf16(data.call<std::string>("getData", std::string("text/plain")));
     if (auto refusal = ClipboardRefusal(whole)) return Refuse(std::move(*refusal));
     if (whole.empty()) return;
-    const std::u16string text = WithLineBreaks(whole, u"\n");
     if (mostLines > 0) {
         const std::u16string now = Utf16(element["value"].as<std::string>());
-        const auto start = std::min(element["selectionStart"].as<std::size_t>(), now.size());
-        const auto end = std::clamp(element["selectionEnd"].as<std::size_t>(), start, now.size());
-        const std::u16string after = now.substr(0, start) + text + now.substr(end);
-        if (auto refusal = MemoPasteRefusal(after, CharactersPerLine(), mostLines)) return Refuse(std::move(*refusal));
+        const std::u16string_view held = now;
+        const auto start = std::min(element["selectionStart"].as<std::size_t>(), held.size());
+        const auto end = std::clamp(element["selectionEnd"].as<std::size_t>(), start, held.size());
+        if (auto refusal =
+                MemoPasteRefusal(held.substr(0, start), whole, held.substr(end), CharactersPerLine(), mostLines)) {
+            return Refuse(std::move(*refusal));
+        }
     }
-    Page().call<void>("insertText", element, JsString(text));
+    Page().call<void>("insertText", element, JsString(WithLineBreaks(whole, u"\n")));
 }
 
 // How many characters of a whole number a line of the memo can hold at the most.

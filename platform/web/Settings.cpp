@@ -1,9 +1,8 @@
 #include "platform/Settings.h"
 
-#include <charconv>
 #include <string>
 
-#include "platform/Application.h"
+#include "platform/SettingsText.h"
 #include "platform/web/Parts.h"
 
 namespace forms {
@@ -11,19 +10,13 @@ namespace forms {
 namespace {
 
 // Each setting under the program's name, as the desktop keeps it.
-std::string StoredAs(std::string_view name) {
-    const std::string program = Application ? Application->Title() : std::string("dichotomie");
-    return program + "/" + std::string(name);
-}
+std::string StoredAs(std::string_view name) { return std::string(SettingsName) + "/" + std::string(name); }
 
 }  // namespace
 
 int ReadSetting(std::string_view name, int byDefault, int least, int most) {
     const std::string text = native::Page().call<std::string>("readSetting", StoredAs(name));
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end && !text.empty() && value >= least && value <= most ? value : byDefault;
+    return SettingValue(text, byDefault, least, most);
 }
 
 void WriteSetting(std::string_view name, int value) {

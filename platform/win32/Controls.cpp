@@ -32,16 +32,21 @@ void Refuse(HWND control, std::string message) {
     }
 }
 
-// The edit's text as it would be with its selection replaced by `text`.
-std::wstring Replaced(HWND edit, std::wstring_view text) {
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    std::wstring now = native::WindowText(edit);
-    start = std::min<DWORD>(start, static_cast<DWORD>(now.size()));
-    end = std::clamp<DWORD>(end, start, static_cast<DWORD>(now.size()));
-    return now.replace(start, end - start, text);
-}
+// An edit's text, in what stands before its selection and what after.
+struct AroundSelection {
+    explicit AroundSelection(HWND edit) : now(native::WindowText(edit)) {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        const std::u16string_view all = Utf16(now);
+        const std::size_t first = std::min<std::size_t>(start, all.size());
+        before = all.substr(0, first);
+        after = all.substr(std::clamp<std::size_t>(end, first, all.size()));
+    }
+    std::wstring now;
+    std::u16string_view before;
+    std::u16string_view after;
+};
 
 // The clipboard's text for a paste, up to its end or its first NUL; nothing
 // when there is none, or when it is refused (the refusal then told).
@@ -109,14 +114,16 @@ Edit::Edit(Area& area, TEdit& owner_)
 }
 
 void Edit::Paste() {
-    const std::optional<std::wstring> text = PastedText(Handle());
-    if (!text || text->empty()) return;
-    const std::size_t length = Replaced(Handle(), *text).size();
-    if (auto refusal = EditPasteRefusal(Utf16(*text), length, false)) {
+    const std::optional<std::wstring> pasted = PastedText(Handle());
+    if (!pasted || pasted->empty()) return;
+    const std::u16string_view text = WithoutLastLineBreak(Utf16(*pasted));
+    const AroundSelection held(Handle());
+    const std::size_t length = held.before.size() + text.size() + held.after.size();
+    if (auto refusal = EditPasteRefusal(text, length, false)) {
         Refuse(Handle(), std::move(*refusal));
         return;
     }
-    SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text->c_str()));
+    SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(std::wstring(WideOf(text)).c_str()));
 }
 
 GroupBox::GroupBox(Area& area)
@@ -134,14 +141,14 @@ Memo::Memo(Area& area)
 void Memo::Paste() {
     const std::optional<std::wstring> pasted = PastedText(Handle());
     if (!pasted || pasted->empty()) return;
-    const std::u16string text = WithLineBreaks(Utf16(*pasted), u"\r\n");
     if (mostLines > 0) {
-        const std::wstring after = Replaced(Handle(), WideOf(text));
-        if (auto refusal = MemoPasteRefusal(Utf16(after), CharactersPerLine(), mostLines)) {
+        const AroundSelection held(Handle());
+        if (auto refusal = MemoPasteRefusal(held.before, Utf16(*pasted), held.after, CharactersPerLine(), mostLines)) {
             Refuse(Handle(), std::move(*refusal));
             return;
         }
     }
+    const std::u16string text = WithLineBreaks(Utf16(*pasted), u"\r\n");
     SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(std::wstring(WideOf(text)).c_str()));
 }
 

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "platform/Application.h"
+#include "platform/SettingsText.h"
 #include "platform/win32/Native.h"
 
 namespace forms {
 
 namespace {
 
-std::wstring KeyPath() { return L"Software\\" + native::Wide(Application ? Application->Title() : "forms"); }
+std::wstring KeyPath() { return L"Software\\" + native::Wide(SettingsName); }
 
 }  // namespace
 

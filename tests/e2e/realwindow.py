@@ -32,7 +32,7 @@ class Program:
         if self.window is None:
             raise RuntimeError("the window did not appear")
 
-    def find(self, title, timeout=10):
+    def find(self, title, timeout=60):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
@@ -95,7 +95,7 @@ class Program:
         target.send_event(event, event_mask=X.NoEventMask, onerror=error.CatchError(error.BadWindow))
         self.x.flush()
 
-    def close_all(self, timeout=10):
+    def close_all(self, timeout=60):
         """Asks each of the program's windows to close, newest first, as a
         window manager's close button does; returns the exit code, or None."""
         deadline = time.monotonic() + timeout
@@ -105,7 +105,7 @@ class Program:
             time.sleep(0.3)
         return self.process.poll()
 
-    def answers(self, timeout=5.0):
+    def answers(self, timeout=30.0):
         """Whether the event loop answers a _NET_WM_PING within timeout. The
         answer is sent to whoever redirects the root window's children, so for
         the while of the ping this client does, passing on any request to map

@@ -12,7 +12,7 @@ import time
 
 import pyatspi
 
-TIMEOUT = 15
+TIMEOUT = 60
 
 
 def fail(message):

@@ -1,7 +1,9 @@
 # Sourced by the tests that drive the real program on a real X server.
 #   start_xvfb LOG     starts Xvfb on a free display, exports DISPLAY, sets $xvfb
 #   fail MESSAGE       reports a failure and exits 1
-#   window_of NAME     waits up to 10 s for a visible window titled exactly NAME
+#   window_of NAME     waits up to 60 s for a visible window titled exactly NAME
+# The bounds are generous: they only stop a test that would wait forever, on
+# a machine that may be busy with other work.
 #   start_program PROGRAM LOG   starts the program (its pid in $app), waits for
 #                      its window (in $window) and gives it the keyboard
 
@@ -13,14 +15,14 @@ start_xvfb() {
   exec {fd}<> <(:)
   Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$1" 2>&1 &
   xvfb=$!
-  read -r -t 10 -u "$fd" number || fail "Xvfb did not start"
+  read -r -t 60 -u "$fd" number || fail "Xvfb did not start within 60 s"
   exec {fd}>&-
   export DISPLAY=":$number"
 }
 
 window_of() {
   local found
-  found=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+  found=$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
   [ -n "$found" ] && echo "$found"
 }
 

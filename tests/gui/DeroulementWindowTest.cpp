@@ -422,9 +422,7 @@ private slots:
 
     void settingsMissingOrGarbledGiveTheDefaults() {
         QFETCH(QByteArray, content);
-        const QString path = QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
-                                 .filePath(QCoreApplication::applicationName() + "/" +
-                                           QCoreApplication::applicationName() + ".ini");
+        const QString path = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("dichotomie/dichotomie.ini");
         QDir().mkpath(QFileInfo(path).path());
         QFile::remove(path);
         if (!content.isEmpty()) {

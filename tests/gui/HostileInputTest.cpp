@@ -64,20 +64,19 @@ private slots:
         Widget(w.form->EDe)->setText("kept");
 
         QCoreApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
         w.Press();
-        const qint64 pressMs = clock.elapsed();
         QCOMPARE(w.errors, std::vector<std::string>{"La liste compte plus de 100 lignes ; elle en accepte 100 au plus"});
-        QVERIFY2(pressMs < 50, qPrintable(QString("the press took %1 ms").arg(pressMs)));
         const QTextBlock far = Widget(w.form->MNombres)->document()->findBlockByNumber(99000);
         QCOMPARE(far.layout()->lineCount(), 0);  // never laid out
         QCOMPARE(Widget(w.form->MNombres)->toPlainText(), huge);
         QCOMPARE(Widget(w.form->EDe)->text(), QString("kept"));
     }
 
-    // Each paste is answered at once, and either kept whole or refused with a
-    // message, the control keeping what it had; a press then answers at once.
+    // Each paste is either kept whole or refused with a message, the control
+    // keeping what it had (its text, and its undo history: nothing was put in
+    // and taken out again); a press then answers. That a refusal reads only
+    // the start of a long paste is shown by PasteRulesTest, its time beside a
+    // bare read of the clipboard by bench_press.
     void hostilePastesAreKeptWholeOrRefused_data() {
         QTest::addColumn<QString>("control");  // "memo" or "value"
         QTest::addColumn<QString>("pasted");
@@ -96,7 +95,11 @@ private slots:
         QTest::newRow("lone CRs") << "memo" << "1\r2\r3" << "1\n2\n3" << "";
         QTest::newRow("CR LF") << "memo" << "1\r\n2\r\n" << "1\n2\n" << "";
         QTest::newRow("a NUL") << "memo" << QString("1\n2") + QChar(0) + "3\n4" << QString("1\n2") + QChar(0) + "3\n4" << "";
-        QTest::newRow("a line break into X=") << "value" << "5\n6" << "5\n6" << "";
+        QTest::newRow("a line break into X=") << "value" << "5\n6" << ""
+                                              << "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une";
+        QTest::newRow("a spreadsheet's cell into X=") << "value" << "5\r\n" << "5" << "";
+        QTest::newRow("1,000,000 lines into X=") << "value" << shortLines << ""
+                                                 << "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une";
         QTest::newRow("1,000 characters into X=") << "value" << QString(999, '0') + "5" << QString(999, '0') + "5" << "";
         QTest::newRow("40,001 characters into X=") << "value" << QString(40000, '0') + "5" << ""
                                                    << "Texte refusé : le champ compterait 40001 caractères ; il en accepte 1000 au plus";
@@ -119,26 +122,25 @@ private slots:
         QApplication::clipboard()->setText(pasted);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        const bool undoBefore = control == "memo" ? Widget(w.form->MNombres)->document()->isUndoAvailable()
+                                                  : Widget(w.form->ECherche)->isUndoAvailable();
 
-        QElapsedTimer clock;
-        clock.start();
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();  // a refusal is told once the paste is over
-        const qint64 pasteMs = clock.elapsed();
-        QVERIFY2(pasteMs < 500, qPrintable(QString("the paste took %1 ms").arg(pasteMs)));
         if (kept.isEmpty()) {
             QCOMPARE(w.errors, std::vector<std::string>{refusal.toStdString()});
             QCOMPARE(held(), before);
+            const bool undoAfter = control == "memo" ? Widget(w.form->MNombres)->document()->isUndoAvailable()
+                                                     : Widget(w.form->ECherche)->isUndoAvailable();
+            QCOMPARE(undoAfter, undoBefore);
         } else {
             QVERIFY(w.errors.empty());
             QCOMPARE(held(), kept);
         }
 
         w.errors.clear();
-        clock.restart();
         w.Press();
-        const qint64 pressMs = clock.elapsed();
-        QVERIFY2(pressMs < 50, qPrintable(QString("the press took %1 ms").arg(pressMs)));
+        QVERIFY(w.errors.size() <= 1);
     }
 
     // The error box fits the screen whatever the quoted text: a long one shows

@@ -5,6 +5,8 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,8 @@
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
+#include "platform/Settings.h"
+#include "platform/SettingsText.h"
 #include "platform/qt/Native.h"
 
 namespace {
@@ -223,6 +227,97 @@ private slots:
         forms::CallEventHandler([] {});
         forms::Application->OnException = nullptr;
         QCOMPARE(shown, (std::vector<std::string>{"bad", "other", "Unknown error"}));
+    }
+
+    // The settings file under the program's fixed name, whatever the test's
+    // file is called; the other lines of the file kept.
+    void settingsAreKeptUnderTheProgramsName() {
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        const QString path = home.filePath("dichotomie/dichotomie.ini");
+        QVERIFY(QDir().mkpath(home.filePath("dichotomie")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nAutre=x\nZoom=125\n");
+        file.close();
+        QCOMPARE(forms::ReadSetting("Zoom", 100, 100, 250), 125);
+        forms::WriteSetting("Zoom", 250);
+        forms::WriteSetting("Pas", 7);
+        QCOMPARE(forms::ReadSetting("Zoom", 100, 100, 250), 250);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[General]\nAutre=x\nZoom=250\nPas=7\n"));
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"dichotomie"});
+        QCOMPARE(QDir(home.filePath("dichotomie")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"dichotomie.ini"});
+    }
+
+    // What may stand in the settings file's place, or in its folder's: none of
+    // it is read, written through or waited on; the program goes on with its
+    // defaults. `kept` is what the test then finds where it put it.
+    void settingsOnlyInARegularFileOfTheirOwn_data() {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<int>("read");    // what ReadSetting then gives
+        QTest::addColumn<bool>("saved");  // whether a write then reads back
+        QTest::newRow("a symlink to a file of the user's") << "file symlink" << 100 << false;
+        QTest::newRow("a FIFO") << "fifo" << 100 << false;
+        QTest::newRow("a folder") << "folder" << 100 << false;
+        QTest::newRow("a file larger than the program writes") << "large" << 100 << false;
+        QTest::newRow("the settings folder a symlink") << "folder symlink" << 100 << false;
+        QTest::newRow("a lock folder left beside the file") << "lock" << 125 << true;
+    }
+
+    void settingsOnlyInARegularFileOfTheirOwn() {
+        QFETCH(QString, made);
+        QFETCH(int, read);
+        QFETCH(bool, saved);
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        const QDir folder(home.filePath("dichotomie"));
+        const QString path = folder.filePath("dichotomie.ini");
+        const QString elsewhere = home.filePath("elsewhere.ini");  // a file the test owns
+        const QByteArray owned = "[General]\nZoom=125\n";
+        QFile other(elsewhere);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(owned);
+        other.close();
+        QVERIFY(QDir().mkpath(made == "folder symlink" ? home.filePath("real") : folder.path()));
+
+        if (made == "file symlink") QVERIFY(QFile::link(elsewhere, path));
+        if (made == "fifo") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (made == "folder") QVERIFY(QDir().mkpath(path));
+        if (made == "large" || made == "lock") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(owned);
+            if (made == "large") file.write(QByteArray(forms::MostSettingsBytes, '\n'));
+        }
+        if (made == "lock") QVERIFY(QDir().mkpath(path + ".lock"));
+        if (made == "folder symlink") {
+            QVERIFY(QFile::copy(elsewhere, home.filePath("real/dichotomie.ini")));
+            QVERIFY(QFile::link(home.filePath("real"), folder.path()));
+        }
+        const QFileInfo before(path);
+
+        QCOMPARE(forms::ReadSetting("Zoom", 100, 100, 250), read);
+        forms::WriteSetting("Zoom", 200);
+        QCOMPARE(forms::ReadSetting("Zoom", 100, 100, 250), saved ? 200 : read);
+
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), owned);  // never written through a link
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isDir(), before.isDir());
+        if (made == "large") QCOMPARE(after.size(), before.size());
+        if (made == "folder symlink") {
+            QFile real(home.filePath("real/dichotomie.ini"));
+            QVERIFY(real.open(QIODevice::ReadOnly));
+            QCOMPARE(real.readAll(), owned);
+        }
+        if (made == "fifo") {
+            struct stat about {};
+            QCOMPARE(lstat(QFile::encodeName(path).constData(), &about), 0);
+            QVERIFY(S_ISFIFO(about.st_mode));
+        }
     }
 };
 

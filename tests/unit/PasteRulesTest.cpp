@@ -38,15 +38,46 @@ INSTANTIATE_TEST_SUITE_P(
                     LinesCase{"counting_stops_past_the_limit", std::u16string(100000, u'\n'), 20, 101}),
     RowName());
 
+// However long a paste, reading stops once the lines are known too many: a
+// paste of megabytes is refused after a few thousand characters.
+TEST(PasteRules, ReadingStopsPastTheLimit) {
+    const std::u16string oneLine(1000000, u'1');
+    std::u16string shortLines;
+    for (int i = 0; i < 500000; ++i) shortLines += u"7\n";
+    for (const std::u16string_view text : {std::u16string_view(oneLine), std::u16string_view(shortLines)}) {
+        forms::ListLineCounter counter(20, 100);
+        counter.Add(u"5\n");
+        counter.Add(text);
+        counter.Add(text);
+        EXPECT_EQ(counter.Lines(), 101);
+        EXPECT_LE(counter.Read(), 2u + 101u * 20u);
+    }
+}
+
+// A spreadsheet's cell comes with one line break: a single-line edit takes
+// the cell's text; anything more is still several lines.
+TEST(PasteRules, OneLastLineBreakIsDroppedForAnEdit) {
+    EXPECT_EQ(forms::WithoutLastLineBreak(u"5\r\n"), u"5");
+    EXPECT_EQ(forms::WithoutLastLineBreak(u"5\n"), u"5");
+    EXPECT_EQ(forms::WithoutLastLineBreak(u"5\r"), u"5");
+    EXPECT_EQ(forms::WithoutLastLineBreak(u"5"), u"5");
+    EXPECT_EQ(forms::WithoutLastLineBreak(u"5\n\n"), u"5\n");
+    EXPECT_EQ(forms::WithoutLastLineBreak(u"5\n6"), u"5\n6");
+}
+
 TEST(PasteRules, LineBreaksBecomeTheControls) {
     EXPECT_EQ(forms::WithLineBreaks(u"1\r2\r\n3\n4", u"\r\n"), u"1\r\n2\r\n3\r\n4");
     EXPECT_EQ(forms::WithLineBreaks(u"1\r2\r\n3\n", u"\n"), u"1\n2\n3\n");
 }
 
 TEST(PasteRules, RefusalsSayWhy) {
-    EXPECT_EQ(forms::MemoPasteRefusal(std::u16string(2000, u'1'), 20, 100), std::nullopt);
-    EXPECT_EQ(forms::MemoPasteRefusal(std::u16string(2001, u'1'), 20, 100),
+    EXPECT_EQ(forms::MemoPasteRefusal(u"", std::u16string(2000, u'1'), u"", 20, 100), std::nullopt);
+    EXPECT_EQ(forms::MemoPasteRefusal(u"", std::u16string(2001, u'1'), u"", 20, 100),
               "Collage refusé : la liste compterait plus de 100 lignes ; elle en accepte 100 au plus");
+    // What the memo keeps around the paste counts with it, as one text.
+    EXPECT_EQ(forms::MemoPasteRefusal(std::u16string(99, u'\n'), u"5", u"\n6", 20, 100),
+              "Collage refusé : la liste compterait plus de 100 lignes ; elle en accepte 100 au plus");
+    EXPECT_EQ(forms::MemoPasteRefusal(std::u16string(98, u'\n') + u"1\r", u"\n5\r", u"\n", 20, 100), std::nullopt);
     EXPECT_EQ(forms::EditPasteRefusal(u"5\n6", 3, false),
               "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une");
     EXPECT_EQ(forms::EditPasteRefusal(u"5", 1001, false),

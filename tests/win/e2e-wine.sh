@@ -19,10 +19,18 @@ finish() {
 }
 trap finish EXIT
 
-"$here/wine-run.sh" "$program" >"$out/program.log" 2>&1 &
+# The prefix may have to be made first (minutes on a busy machine): the
+# window's bound starts once wine starts the program.
+started="$out/started"
+rm -f "$started"
+DICHOTOMIE_WINE_STARTED=$started "$here/wine-run.sh" "$program" >"$out/program.log" 2>&1 &
 app=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Recherche dichotomique$' | head -n1) ||
-  fail "the window did not appear"
+while [ ! -e "$started" ]; do
+  kill -0 "$app" 2>/dev/null || fail "wine ended before starting the program: $(cat "$out/program.log")"
+  sleep 0.2
+done
+window=$(timeout 180 xdotool search --sync --onlyvisible --name '^Recherche dichotomique$' | head -n1) ||
+  fail "the window did not appear within 180 s of wine starting the program"
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
@@ -48,7 +56,7 @@ import -window root "$out/window.png"
 key shift+Tab shift+Tab
 xdotool type --delay 40 abc
 key shift+Tab Return
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Dichotomie$' | head -n1) || fail "no error box"
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Dichotomie$' | head -n1) || fail "no error box"
 sleep 0.5
 import -window root "$out/error-box.png"
 # With no window manager, a click on the box gives it the keyboard; Enter then

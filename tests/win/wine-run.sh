@@ -3,7 +3,9 @@
 #   wine-run.sh PROGRAM.exe [ARGUMENT...]
 # Its own wine prefix (made once, in the cache) at DICHOTOMIE_WINE_DPI dots per
 # inch (96 unless set); a fresh Xvfb of its own when DISPLAY is not set; and
-# afterwards no wine process left behind. The program's exit code is this
+# afterwards no wine process left behind. With DICHOTOMIE_WINE_STARTED set to a
+# path, that file is made once the prefix is ready and the program starting,
+# so that a caller's bound on the program's window leaves out the prefix. The program's exit code is this
 # script's. The prefix is locked while in use: one program at a time per prefix.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,5 +41,6 @@ if [ ! -f "$WINEPREFIX/.made" ]; then
 fi
 
 status=0
+[ -n "${DICHOTOMIE_WINE_STARTED:-}" ] && touch "$DICHOTOMIE_WINE_STARTED"
 wine "$@" || status=$?
 exit "$status"
