@@ -8,6 +8,10 @@ namespace {
 
 constexpr std::string_view FirstStrongIsolate = "\u2068";
 constexpr std::string_view PopDirectionalIsolate = "\u2069";
+// Sets the direction of the sentence it opens: an isolated quote at its start
+// would otherwise leave it to engines that do not skip isolates, and a Hebrew
+// word there would turn the whole sentence right to left.
+constexpr std::string_view LeftToRightMark = "\u200E";
 
 // Reads the code point at `at` in UTF-8 and moves past it; a stray byte reads as itself.
 char32_t Next(std::string_view text, std::size_t& at) {
@@ -72,8 +76,14 @@ ShownError ShowError(const Exception& error) {
     const std::string before = message.substr(0, at);
     const std::string after = message.substr(at + quoted.size());
 
+    // The sentence set left to right, its quote kept to itself, for display only.
+    const auto sentence = [&](std::string_view quote) {
+        std::string isolated = Isolated(quote);
+        const bool marked = isolated.size() != quote.size();
+        return (marked ? std::string(LeftToRightMark) : std::string()) + before + isolated + after;
+    };
     ShownError shown;
-    shown.Full = before + Isolated(quoted) + after;
+    shown.Full = before + std::string(quoted) + after;
     std::size_t characters = 0;
     std::size_t lines = 1;
     for (std::size_t k = 0; k < quoted.size();) {
@@ -82,10 +92,10 @@ ShownError ShowError(const Exception& error) {
         ++characters;
     }
     if (characters <= MostQuotedCharacters && lines <= MostQuotedLines) {
-        shown.Text = shown.Full;
+        shown.Text = sentence(quoted);
         return shown;
     }
-    shown.Text = before + Isolated(std::string(Start(quoted, ShortenedQuoteCharacters)) + "…") + after;
+    shown.Text = sentence(std::string(Start(quoted, ShortenedQuoteCharacters)) + "…");
     shown.Note = "Le texte cité compte " + std::to_string(characters) +
                  " caractères ; il est abrégé ici. Ctrl+C copie le message entier.";
     return shown;

@@ -24,13 +24,15 @@ inline constexpr std::size_t ShortenedQuoteCharacters = 20;
 // An error as the display shows it.
 struct ShownError {
     // The message with the full stop the display adds (where its last character
-    // sorts after '.'), its quoted text isolated, and shortened to its first
+    // sorts after '.'), its quoted text isolated and then the whole sentence
+    // marked left to right (U+200E first), and the quote shortened to its first
     // characters and "…" when it is too long.
     std::string Text;
     // Empty, or, for a shortened text, a line that says how long it is and how
     // to copy the message whole.
     std::string Note;
-    // The message whole, as Ctrl+C copies it from the box.
+    // The message whole with its full stop, as Ctrl+C copies it from the box:
+    // the user's text exactly, with no mark added.
     std::string Full;
 };
 ShownError ShowError(const Exception& error);

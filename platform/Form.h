@@ -42,7 +42,8 @@ public:
     virtual ~TForm();
 
     // Runs handler when key is pressed anywhere in this window while it is
-    // active, before the focused control sees the key.
+    // active, before the focused control sees the key; but Ctrl+C in an edit
+    // or a memo with text selected copies that text.
     void OnKey(Key key, std::function<void()> handler);
 
     // Adds an entry to the context menu of each named control ("" for the

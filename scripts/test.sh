@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
 jobs=$(nproc)
-step() { printf '\n== %s\n' "$*"; }
+began=$SECONDS
+step() { printf '\n== %s (at %d s)\n' "$*" $((SECONDS - began)); }
 
 for preset in default core asan windows web; do
   step "build: $preset"
@@ -24,3 +25,4 @@ for preset in default core asan windows web; do
   step "tests: $preset"
   as_owner ctest --preset "$preset" -j "$jobs"
 done
+step "all presets built and tested"

@@ -142,6 +142,15 @@ void Edit::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
+bool Edit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+        !hasSelectedText()) {
+        event->ignore();  // the form's shortcut, if it has one, takes it
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void Edit::dropEvent(QDropEvent* event) {
     // A text moved within the edit changes nothing in its length or lines.
     if (event->source() == this || !event->mimeData()->hasText() || isReadOnly()) return QLineEdit::dropEvent(event);

@@ -75,6 +75,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Ctrl+C with nothing selected is the form's, as on other systems.
+    bool event(QEvent* event) override;
 
 private:
     int edits_ = 0;  // since the undo history was last dropped

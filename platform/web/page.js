@@ -173,6 +173,11 @@ Module['page'] = (function () {
     }
   };
 
+  // Whether e is a text field with text selected, which Ctrl+C then copies.
+  page.hasSelectedText = function (e) {
+    return (e.tagName === 'INPUT' || e.tagName === 'TEXTAREA') && e.selectionStart !== e.selectionEnd;
+  };
+
   page.copy = function (text) {
     const active = document.activeElement;
     const holder = page.element('textarea', 'clipboard', document.body);

@@ -64,6 +64,16 @@ wchar_t CharOf(Key key) {
 
 bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
+// Whether the focused control is an edit or a memo with text selected: Ctrl+C
+// there copies the selection, not what the form binds to the key.
+bool HasSelectedText(native::Control* focused, HWND target) {
+    if (!dynamic_cast<native::Edit*>(focused) && !dynamic_cast<native::Memo*>(focused)) return false;
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(target, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start != end;
+}
+
 Bounds Of(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 Bounds WorkAreaOf(HWND window) {
@@ -106,8 +116,9 @@ bool Form::KeyDown(unsigned key, HWND target) {
     const bool control = Down(VK_CONTROL);
     const bool shift = Down(VK_SHIFT);
     const bool alt = Down(VK_MENU);
+    Control* focused = ControlOf(target);
     // Keys bound with Ctrl take Shift too (Ctrl++ is Shift's + on many keyboards).
-    if (!alt && (control || !shift)) {
+    if (!alt && (control || !shift) && !(key == 'C' && control && HasSelectedText(focused, target))) {
         if (const auto bound = keys_.find(control ? kWithCtrl | key : key); bound != keys_.end()) {
             CallEventHandler(bound->second);
             return true;
@@ -117,7 +128,6 @@ bool Form::KeyDown(unsigned key, HWND target) {
         MoveFocus(shift ? -1 : 1);
         return true;
     }
-    Control* focused = ControlOf(target);
     if (key == VK_RETURN && !control && !alt) {
         if (auto* button = dynamic_cast<Button*>(focused)) {
             button->owner.Click();  // Enter presses the focused button; there is no default button

@@ -361,6 +361,27 @@ TEST_F(Behaviour, AnExerciseAnsweredByKeyboardAlone) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Ctrl+C in the answer field, where the cursor is most of the time, copies
+// the exercise; with text selected there, it copies that text.
+TEST_F(Behaviour, CtrlCInTheExerciseCopiesItUnlessTextIsSelected) {
+    form->MontreExercice();
+    TFExercice* exercice = form->FExercice();
+    ASSERT_NE(exercice, nullptr);
+    driver::Activate(*exercice);
+    exercice->Ouvre(4217);
+    driver::Focus(*exercice->EReponse);  // the first question asks a position
+    ASSERT_TRUE(driver::HasFocus(*exercice->EReponse));
+    driver::Press(driver::Key::CtrlC);
+    EXPECT_EQ(driver::Copied().rfind("Exercice n° 4217", 0), 0u) << driver::Copied();
+    driver::Type("12");
+    driver::Press(driver::Key::ShiftTab);
+    driver::Press(driver::Key::Tab);  // back in the field, its text selected
+    ASSERT_TRUE(driver::HasFocus(*exercice->EReponse));
+    driver::Press(driver::Key::CtrlC);
+    EXPECT_EQ(driver::Copied(), "12");
+    EXPECT_TRUE(errors.empty());
+}
+
 // A position is answered by clicking its cell too; a click on another
 // question's answer, or on the row's header, answers nothing.
 TEST_F(Behaviour, APositionIsAnsweredByClickingItsCell) {

@@ -12,7 +12,7 @@
 
 namespace driver {
 
-enum class Key { Tab, ShiftTab, Enter, KeypadEnter, Space, Left, Right, Home, End, Escape, F2, F3, Less, Greater, Equal };
+enum class Key { Tab, ShiftTab, Enter, KeypadEnter, Space, Left, Right, Home, End, Escape, F2, F3, Less, Greater, Equal, CtrlC };
 
 // Shows the form, active, and waits until it is drawn.
 void Show(forms::TForm& form);
@@ -25,6 +25,9 @@ void Focus(forms::TControl& control);
 void Press(Key key);
 // Text typed key by key where the focus is, '\n' as Enter; then Pump.
 void Type(const std::string& text);
+// What the program or a control last put on the clipboard, as UTF-8 with
+// lines ending in '\n'.
+std::string Copied();
 // A click on a cell of a grid, as the user makes it with the mouse; then Pump.
 void ClickCell(forms::TStringGrid& grid, int row, int column);
 bool HasFocus(const forms::TControl& control);

@@ -1,6 +1,7 @@
 // The behaviour tests' driver on Qt: keys as Qt Test sends them, on the
 // offscreen platform or a real X server.
 #include <QApplication>
+#include <QClipboard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <gtest/gtest.h>
@@ -39,7 +40,10 @@ void Pump() {
     for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
 }
 
-void Focus(forms::TControl& control) { Widget(&control)->setFocus(); }
+void Focus(forms::TControl& control) {
+    Widget(&control)->setFocus();
+    Pump();  // an activation still on its way would give the focus back
+}
 
 void Press(Key key) {
     const auto click = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -61,9 +65,12 @@ void Press(Key key) {
         case Key::Less: QTest::keyClick(Target(), '<'); break;
         case Key::Greater: QTest::keyClick(Target(), '>'); break;
         case Key::Equal: QTest::keyClick(Target(), '='); break;
+        case Key::CtrlC: click(Qt::Key_C, Qt::ControlModifier); break;
     }
     Pump();
 }
+
+std::string Copied() { return QGuiApplication::clipboard()->text().toStdString(); }
 
 void Type(const std::string& text) {
     const QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));

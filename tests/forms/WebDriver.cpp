@@ -55,6 +55,7 @@ const char* Name(Key key) {
         case Key::Less: return "<";
         case Key::Greater: return ">";
         case Key::Equal: return "=";
+        case Key::CtrlC: return "CtrlC";
     }
     return "";
 }
@@ -81,6 +82,14 @@ void Focus(forms::TControl& control) { Element(&control).call<void>("focus"); }
 void Press(Key key) { Ask(Request("press", Name(key))); }
 
 void Type(const std::string& text) { Ask(Request("type", text)); }
+
+// A headless browser keeps its clipboard to itself: what a copy puts there is
+// read from the copy event, by a listener the driver adds to the document.
+std::string Copied() {
+    val window = val::global("window");
+    if (window["copiedText"].isUndefined()) return "";
+    return window["copiedText"].as<std::string>();
+}
 
 void ClickCell(forms::TStringGrid& grid, int row, int column) {
     val cell = Element(&grid).call<val>("querySelector", std::string("tbody"))["rows"][row]["cells"][column];
@@ -139,6 +148,12 @@ int main(int argc, char** argv) {
             console.log(text);
         };
         err = out;
+        document.addEventListener('copy', function(e) {
+            const t = e.target;
+            const field = t && (t.tagName === 'INPUT' || t.tagName === 'TEXTAREA');
+            window.copiedText = field ? t.value.substring(t.selectionStart, t.selectionEnd)
+                                      : String(document.getSelection());
+        }, true);
     });
     setenv("DICHOTOMIE_TEST_DPI", "96", 0);
     forms::TApplication application(argv[0]);

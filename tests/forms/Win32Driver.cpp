@@ -33,16 +33,18 @@ void Pump() {
 void Focus(forms::TControl& control) { SetFocus(Handle(&control)); }
 
 void Press(Key key) {
-    const auto post = [](WPARAM code, bool shift = false, LPARAM extended = 0) {
+    const auto post = [](WPARAM code, bool shift = false, LPARAM extended = 0, bool control = false) {
         BYTE keys[256] = {};
         GetKeyboardState(keys);
         keys[VK_SHIFT] = shift ? 0x80 : 0;
+        keys[VK_CONTROL] = control ? 0x80 : 0;
         SetKeyboardState(keys);
         const HWND focused = GetFocus();
         PostMessageW(focused, WM_KEYDOWN, code, 1 | extended);
         PostMessageW(focused, WM_KEYUP, code, 1 | extended | (1u << 30) | (1u << 31));
         Pump();
         keys[VK_SHIFT] = 0;
+        keys[VK_CONTROL] = 0;
         SetKeyboardState(keys);
     };
     switch (key) {
@@ -61,7 +63,25 @@ void Press(Key key) {
         case Key::Less: Type("<"); break;
         case Key::Greater: Type(">"); break;
         case Key::Equal: Type("="); break;
+        case Key::CtrlC: post('C', false, 0, true); break;
     }
+}
+
+std::string Copied() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = forms::native::Utf8(wide);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    std::string lines;  // the system's line ends made '\n'
+    for (const char c : text) {
+        if (c != '\r') lines += c;
+    }
+    return lines;
 }
 
 // Characters as the message loop makes them from keys: an edit control

@@ -157,6 +157,9 @@ private slots:
         QTest::newRow("words that wrap") << QString("12 ").repeated(300).trimmed()
                                          << "'" + QString("12 ").repeated(6) + "12…' is not a valid integer value.\n\n"
                                             "Le texte cité compte 899 caractères ; il est abrégé ici. Ctrl+C copie le message entier.";
+        const QString hebrew = QString("12 ") + QChar(0x05E9) + QChar(0x05DC) + QChar(0x05D5) + QChar(0x05DD);
+        QTest::newRow("hebrew in the quote, set apart in a sentence read left to right")
+            << hebrew << QString(QChar(0x200E)) + "'" + QChar(0x2068) + hebrew + QChar(0x2069) + "' is not a valid integer value.";
         QTest::newRow("many lines") << "1\n2\n3\n4\n5"
                                     << "'1…' is not a valid integer value.\n\n"
                                        "Le texte cité compte 9 caractères ; il est abrégé ici. Ctrl+C copie le message entier.";
@@ -189,7 +192,8 @@ private slots:
         poll.start();
         w.Press();
         QCOMPARE(text, shown);
-        QCOMPARE(copied, "'" + value + "' is not a valid integer value.");
+        QVERIFY(!text.isRightToLeft());
+        QCOMPARE(copied, "'" + value + "' is not a valid integer value.");  // exactly, no mark of the display's
         QVERIFY2(room.contains(box), qPrintable(QString("box %1x%2 at %3,%4 on a screen of %5x%6")
                                                     .arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())
                                                     .arg(room.width()).arg(room.height())));
@@ -217,7 +221,8 @@ private slots:
         const QString reversing = QString(QChar(0x202E)) + "12abc";
         Widget(w.form->MNombres)->setPlainText(reversing);
         const SeenBox seen = DismissBoxDuring([&] { w.Press(); });
-        QCOMPARE(seen.text, "'" + QString(QChar(0x2068)) + reversing + QChar(0x2069) + "' is not a valid integer value.");
+        QCOMPARE(seen.text, QString(QChar(0x200E)) + "'" + QChar(0x2068) + reversing + QChar(0x2069) +
+                                "' is not a valid integer value.");
     }
 
     void linesThatAreNotWhatTheySeem_data() {

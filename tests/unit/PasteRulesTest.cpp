@@ -114,6 +114,12 @@ TEST(ShownError, ShortensALongQuoteAndKeepsTheMessageWhole) {
     EXPECT_EQ(shown.Note, "Le texte cité compte 1000 caractères ; il est abrégé ici. Ctrl+C copie le message entier.");
     EXPECT_EQ(shown.Full, error.Message() + ".");
 
+    // A right-to-left quote is set apart and the sentence marked left to right
+    // for display; the copy is the message exactly.
+    const forms::EConvertError hebrew("'", "12 \u05E9\u05DC", "' is not a valid integer value");
+    EXPECT_EQ(forms::ShowError(hebrew).Text, "\u200E'\u2068" "12 \u05E9\u05DC\u2069' is not a valid integer value.");
+    EXPECT_EQ(forms::ShowError(hebrew).Full, "'12 \u05E9\u05DC' is not a valid integer value.");
+
     const forms::ShownError plain = forms::ShowError(forms::Exception("La liste compte plus de 100 lignes"));
     EXPECT_EQ(plain.Text, "La liste compte plus de 100 lignes.");
     EXPECT_TRUE(plain.Note.empty());

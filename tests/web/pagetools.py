@@ -84,6 +84,8 @@ def press(driver, key, ctrl=False, shift=False):
     chain = ActionChains(driver)
     if key == "ShiftTab":
         key, shift = "Tab", True
+    if key == "CtrlC":
+        key, ctrl = "c", True
     if ctrl:
         chain.key_down(Keys.CONTROL)
     if shift:
