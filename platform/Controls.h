@@ -72,6 +72,7 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
     void SetEnabled(bool enabled);
+    void SelectAll();  // what is typed next replaces the whole text
     // Runs when Enter is pressed in the edit; without it Enter does nothing
     // there (a form has no default button).
     std::function<void()> OnEnter;

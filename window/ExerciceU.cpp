@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/Conversions.h"
+#include "platform/ErrorText.h"
 #include "platform/Settings.h"
 #include "window/VeskU.h"
 
@@ -34,6 +35,19 @@ std::optional<int> Entier(std::string_view texte, std::size_t chiffres) {
         valeur = valeur * 10 + (c - '0');
     }
     return valeur;
+}
+
+// What the student typed, quoted in a sentence: its first characters, set apart.
+std::string Cite(std::string_view tape) {
+    constexpr std::size_t kCaracteres = 12;
+    std::size_t fin = 0;
+    std::size_t caracteres = 0;
+    while (fin < tape.size() && caracteres < kCaracteres) {
+        ++fin;
+        while (fin < tape.size() && (static_cast<unsigned char>(tape[fin]) & 0xC0) == 0x80) ++fin;
+        ++caracteres;
+    }
+    return "«\u00A0" + forms::Isolated(std::string(tape.substr(0, fin)) + (fin < tape.size() ? "…" : "")) + "\u00A0»";
 }
 
 }  // namespace
@@ -78,8 +92,12 @@ TFExercice::TFExercice(forms::TForm* owner)
             Ouvre(*numero);
             Focalise();
         } else {
-            LRetour->SetCaption(vesk::Typographie("Tapez un numéro d'exercice, de 1 à 9999."));
+            // The field keeps showing the exercise shown; what was typed is quoted.
+            LRetour->SetCaption(Cite(ENumero->Text()) +
+                                vesk::Typographie(" n'est pas un numéro d'exercice : tapez un numéro de 1 à 9999."));
+            ENumero->SetText(N(exercice_->Enonce().Numero));
             ENumero->SetFocus();
+            ENumero->SelectAll();
         }
     };
     ENumero->OnEnter = ouvreLeNumeroTape;

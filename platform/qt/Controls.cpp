@@ -347,6 +347,7 @@ TEdit::TEdit(native::Area& area) : TControl(new native::Edit(area, *this)) {}
 void TEdit::SetEnabled(bool enabled) { PartOf<native::Edit>(*this).setEnabled(enabled); }
 std::string TEdit::Text() const { return Utf8(PartOf<native::Edit>(*this).text()); }
 void TEdit::SetText(const std::string& text) { PartOf<native::Edit>(*this).SetText(Q(text)); }
+void TEdit::SelectAll() { PartOf<native::Edit>(*this).selectAll(); }
 
 TGroupBox::TGroupBox(native::Area& area) : TControl(new native::GroupBox(area)) {}
 void TGroupBox::SetCaption(const std::string& caption) { PartOf<native::GroupBox>(*this).setTitle(Q(caption)); }

@@ -240,6 +240,7 @@ void TEdit::SetEnabled(bool enabled) {
 }
 std::string TEdit::Text() const { return Utf8(native::WindowText(HandleOf(*this))); }
 void TEdit::SetText(const std::string& text) { SetWindowTextW(HandleOf(*this), Wide(text).c_str()); }
+void TEdit::SelectAll() { SendMessageW(HandleOf(*this), EM_SETSEL, 0, -1); }
 
 TGroupBox::TGroupBox(native::Area& area) : TControl(new native::GroupBox(area)) {}
 void TGroupBox::SetCaption(const std::string& caption) {

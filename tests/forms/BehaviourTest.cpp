@@ -382,6 +382,44 @@ TEST_F(Behaviour, CtrlCInTheExerciseCopiesItUnlessTextIsSelected) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A number that is not one of an exercise's is refused with the same words
+// whether Enter or Ouvrir opens it, which quote what was typed; the exercise
+// shown stays, and the field shows its number, selected to be typed over.
+TEST_F(Behaviour, AnExerciseNumberOutOfRangeIsRefusedWithAWord) {
+    form->MontreExercice();
+    TFExercice* exercice = form->FExercice();
+    ASSERT_NE(exercice, nullptr);
+    driver::Activate(*exercice);
+    exercice->Ouvre(4217);
+    const std::pair<const char*, const char*> refused[] = {
+        {"0", "0"}, {"10000", "10000"}, {"99999999999", "99999999999"}, {"-1", "-1"}, {"12a", "12a"},
+        {"1234567890123", "123456789012…"}};
+    for (const auto& [typed, quoted] : refused) {
+        for (const bool button : {false, true}) {
+            SCOPED_TRACE(std::string(typed) + (button ? " then Ouvrir" : " then Enter"));
+            driver::Focus(*exercice->ENumero);
+            exercice->ENumero->SetText(typed);
+            if (button) {
+                exercice->BOuvrir->Click();
+                driver::Pump();
+            } else {
+                driver::Press(driver::Key::Enter);
+            }
+            EXPECT_EQ(exercice->LRetour->Caption(), std::string("«\u00A0") + quoted +
+                                                        "\u00A0» n'est pas un numéro d'exercice\u00A0: "
+                                                        "tapez un numéro de 1 à 9999.");
+            EXPECT_EQ(exercice->Courant().Enonce().Numero, 4217);
+            EXPECT_EQ(exercice->ENumero->Text(), "4217");
+            EXPECT_TRUE(driver::HasFocus(*exercice->ENumero));
+            driver::Type("35");  // over the selected number
+            driver::Press(driver::Key::Enter);
+            EXPECT_EQ(exercice->Courant().Enonce().Numero, 35);
+            exercice->Ouvre(4217);
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 // A position is answered by clicking its cell too; a click on another
 // question's answer, or on the row's header, answers nothing.
 TEST_F(Behaviour, APositionIsAnsweredByClickingItsCell) {
