@@ -231,11 +231,16 @@ void TFDeroulement::AfficheListe(const vesk::Etape& etape) {
     }
     // The cell the step is about stays in view in a long list.
     const search::Position vue = etape.Lue != 0 ? etape.Lue : etape.Milieu;
-    if (vue != 0) {
-        const vesk::Case at = vesk::CaseDe(vue);
-        GListe->ShowCell(at.Ligne + 1, at.Colonne);
-        GListe->ShowCell(at.Ligne, at.Colonne);
-    }
+    if (vue != 0) MontreCase(*GListe, vue);
+}
+
+// The value's row first, then its positions' row: scrolled down, the value's
+// row comes in at the bottom with its positions above it; scrolled up, the
+// positions' row goes to the top with the value under it.
+void MontreCase(forms::TStringGrid& grille, search::Position p) {
+    const vesk::Case at = vesk::CaseDe(p);
+    grille.ShowCell(at.Ligne + 1, at.Colonne);
+    grille.ShowCell(at.Ligne, at.Colonne);
 }
 
 // The main window's door to this one.

@@ -8,6 +8,10 @@
 #include "platform/Form.h"
 #include "window/Deroulement.h"
 
+// Brings position p of a list's grid (laid out by vesk::CaseDe) into view,
+// with both its rows: a value is never seen under another value's positions.
+void MontreCase(forms::TStringGrid& grille, search::Position p);
+
 // The step window: the last search of the main window taken step by step, with
 // the list, the algorithm's text, the table of steps and a sentence for each.
 class TFDeroulement : public forms::TForm {

@@ -8,6 +8,7 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorText.h"
 #include "platform/Settings.h"
+#include "window/DeroulementU.h"
 #include "window/VeskU.h"
 
 namespace {
@@ -284,7 +285,7 @@ void TFExercice::AfficheListe() {
     if (k >= 0) {
         const vesk::Etape& etape = d.Etapes[static_cast<std::size_t>(k)];
         const search::Position vue = etape.Lue != 0 ? etape.Lue : etape.Milieu;
-        if (vue != 0) GListe->ShowCell(vesk::CaseDe(vue).Ligne + 1, vesk::CaseDe(vue).Colonne);
+        if (vue != 0) MontreCase(*GListe, vue);
     }
 }
 

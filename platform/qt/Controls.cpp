@@ -239,6 +239,10 @@ Grid::Grid(Area& area, TStringGrid& owner) : QTableWidget(&area.widget) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setTabKeyNavigation(false);  // Tab goes on to the next control, as from any other
+    // By pixels: scrolled by whole rows, a cell brought into view at the
+    // bottom could stay cut by the part of a row the view has no room for.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->setVisible(false);
     horizontalHeader()->setVisible(false);
     horizontalHeader()->setHighlightSections(false);
@@ -259,6 +263,11 @@ QTableWidgetItem* Grid::Item(int row, int column) {
         setItem(row, column, cell);
     }
     return cell;
+}
+
+void Grid::Show(const QTableWidgetItem* cell) {
+    updateGeometries();
+    scrollToItem(cell);
 }
 
 Rgb ToRgb(const QColor& c) {
@@ -449,7 +458,7 @@ int TStringGrid::SelectedRow() const {
 
 void TStringGrid::ShowCell(int row, int column) {
     native::Grid& grid = PartOf<native::Grid>(*this);
-    if (const QTableWidgetItem* cell = grid.item(row, column)) grid.scrollToItem(cell);
+    if (const QTableWidgetItem* cell = grid.item(row, column)) grid.Show(cell);
 }
 
 void TStringGrid::FitToContents() {

@@ -123,6 +123,9 @@ public:
     QWidget& Widget() override { return *this; }
     QTableWidgetItem* Item(int row, int column);  // made when missing; nullptr outside the grid
     void Colour(QTableWidgetItem* cell) const;
+    // Brings a cell into view now, with the scroll range its rows have now
+    // (Qt would update the range only later, and clamp the scroll to the old one).
+    void Show(const QTableWidgetItem* cell);
     bool selecting = false;  // a selection the program makes
 
     static constexpr int ThickBorder = 2;  // pixels

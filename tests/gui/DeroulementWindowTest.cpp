@@ -470,9 +470,22 @@ private slots:
         exercice->Ouvre(4217);
         QVERIFY(FitsItsScreen(Widget(exercice)));
         QVERIFY(TextsAreWhole(Widget(exercice)));
+        QTableWidget* grid = Widget(exercice->GListe);
         for (const vesk::Question& q : exercice->Courant().Questions()) {
             exercice->Repond(q.Choix.empty() ? q.Bonne + 1 : static_cast<int>(q.Choix.front() == static_cast<vesk::Choix>(q.Bonne) ? q.Choix.back() : q.Choix.front()));
             QVERIFY2(TextsAreWhole(Widget(exercice)), qPrintable(QString::fromStdString(q.Texte)));
+            // The position the step is about is in view with both its rows,
+            // never a value under another value's positions.
+            const int k = exercice->Courant().EtapeMontree();
+            if (k < 0) continue;
+            const vesk::Etape& e = exercice->Courant().Deroulement().Etapes[static_cast<std::size_t>(k)];
+            const int p = e.Lue != 0 ? e.Lue : e.Milieu;
+            if (p == 0) continue;
+            for (const int row : {(p - 1) / 10 * 2, (p - 1) / 10 * 2 + 1}) {
+                const QRect cell = grid->visualItemRect(grid->item(row, (p - 1) % 10 + 1));
+                QVERIFY2(grid->viewport()->rect().contains(cell),
+                         qPrintable(QString("step %1: row %2 of position %3 is out of view").arg(k + 1).arg(row).arg(p)));
+            }
         }
         QVERIFY(exercice->Courant().Fini());
         QCOMPARE(exercice->LScore->Caption(), "0 bonne réponse sur " + std::to_string(exercice->Courant().Questions().size()));
