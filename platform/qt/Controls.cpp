@@ -66,6 +66,28 @@ Label::Label(Area& area, bool wraps) : QLabel(&area.widget) {
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
     setWordWrap(wraps);
+    if (wraps) ClearAccents();
+}
+
+// The sentences of a step start with "Étape": at the small sizes these windows
+// use, hinting squeezes the accent of a capital into the letter (É reads as E),
+// so a wrapping caption is drawn unhinted, and moved down by what its accents
+// rise above the font's ascent, so that its top line is not cut. (Single-line
+// labels are placed as designed.)
+void Label::ClearAccents() {
+    QFont unhinted = font();
+    if (unhinted.hintingPreference() != QFont::PreferNoHinting) {
+        unhinted.setHintingPreference(QFont::PreferNoHinting);
+        setFont(unhinted);
+    }
+    const QFontMetrics metrics(font());
+    const int above = -metrics.boundingRect(QStringLiteral("\u00C9\u00C0\u00C7")).top() - metrics.ascent();
+    setContentsMargins(0, std::max(above, 0) + 1, 0, 0);
+}
+
+void Label::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && wordWrap()) ClearAccents();
 }
 
 Button::Button(Area& area, TButton& owner) : QPushButton(&area.widget) {

@@ -51,6 +51,12 @@ class Label final : public QLabel, public Control {
 public:
     Label(Area& area, bool wraps);
     QWidget& Widget() override { return *this; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ClearAccents();
 };
 
 class Button final : public QPushButton, public Control {
