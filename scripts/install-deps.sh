@@ -15,7 +15,7 @@ test_packages=(clang libclang-rt-dev libgtest-dev libbenchmark-dev
                libx11-dev libxdamage-dev weston qt6-wayland)
 
 # Cross-building for Windows, and running its tests and packages under wine.
-windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 nsis wixl unzip
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 nsis wixl msitools unzip
                   xvfb xauth xdotool xclip imagemagick python3-xlib file binutils-mingw-w64-x86-64)
 
 # Building the page with Debian's emscripten (zopfli packs it a twentieth

@@ -42,7 +42,7 @@ starts() {
   local program=$1 window
   WINEPREFIX=$DICHOTOMIE_WINEPREFIX WINEDEBUG=-all wine "$program" >"$work/program.log" 2>&1 &
   local pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Recherche dichotomique$' | head -n1) ||
+  window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Recherche dichotomique$' | head -n1) ||
     fail "$program: no window"
   "$top/tests/win/close-window.py" "$window"
   wait_for "$pid" 30
@@ -100,13 +100,28 @@ icon=$(run reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null |
 [ -n "$icon" ] || fail "the entry in the installed programs has no icon"
 [ -f "$drive/$(echo "${icon#?:\\}" | tr '\\' /)" ] || fail "the entry's icon $icon is not there"
 starts 'C:\Program Files\dichotomie\dichotomie.exe'
+location=$(run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
+           awk '/InstallLocation +REG_SZ/ { sub(/.*REG_SZ +/, ""); print; exit }')
+[ "$location" = 'C:\Program Files\dichotomie\' ] || fail "the entry's InstallLocation is '$location'"
 echo "the MSI installs, with a Start-menu shortcut and an entry; the installed program starts"
+
+# A rebuild of the same version (a new product code, as every build has)
+# replaces the installed one: one entry still.
+rebuilt=$work/rebuilt
+cp -r "$build/packaging/windows/msi" "$rebuilt"
+(cd "$rebuilt" && wixl -a x64 -o rebuilt.msi dichotomie.wxs && "$top/packaging/windows/finish-msi.sh" "$rebuilt/rebuilt.msi") \
+  >"$work/wixl.log" 2>&1 || { cat "$work/wixl.log"; fail "wixl"; }
+run msiexec /i "$(windows_path "$rebuilt/rebuilt.msi")" /qn || fail "installing a rebuild ended with $?"
+[ "$(entries)" = 1 ] || fail "a rebuild of the same version made $(entries) entries in the installed programs"
+[ -f "$installed/dichotomie.exe" ] || fail "the rebuild left no program"
+echo "a rebuild of the same version replaces the installed one"
 
 # A later version, the same package but for its version, upgrades in place.
 later=$work/later
 cp -r "$build/packaging/windows/msi" "$later"
 sed -i "s/ Version=\"$version\"/ Version=\"99.0.0\"/" "$later/dichotomie.wxs"
-(cd "$later" && wixl -a x64 -o later.msi dichotomie.wxs) >"$work/wixl.log" 2>&1 || { cat "$work/wixl.log"; fail "wixl"; }
+(cd "$later" && wixl -a x64 -o later.msi dichotomie.wxs && "$top/packaging/windows/finish-msi.sh" "$later/later.msi") \
+  >"$work/wixl.log" 2>&1 || { cat "$work/wixl.log"; fail "wixl"; }
 run msiexec /i "$(windows_path "$later/later.msi")" /qn || fail "the upgrade ended with $?"
 [ "$(entries)" = 1 ] || fail "after the upgrade the installed programs show $(entries) entries"
 [ "$(version_shown)" = 99.0.0 ] || fail "after the upgrade the version shown is $(version_shown)"

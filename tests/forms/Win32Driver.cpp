@@ -146,6 +146,7 @@ int ScreenDpi(const forms::TForm& form) { return forms::native::ScreenDpi(&form)
 }  // namespace driver
 
 int main(int argc, char** argv) {
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\dichotomie");  // the windows' settings start empty
     forms::TApplication application(argv[0]);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

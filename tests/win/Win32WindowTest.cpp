@@ -56,6 +56,7 @@ std::wstring ClassOf(HWND window) {
 class Win32Window : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\dichotomie");  // the windows' settings start empty
         App().OnException = [this](const std::string& message) { errors.push_back(message); };
         App().SetIcon({});
         form = std::make_unique<TFVesk>();
@@ -739,7 +740,8 @@ TEST_F(Win32Window, StepWindowZoomsAndRemembers) {
         EXPECT_EQ(again.Zoom(), 200);
         EXPECT_EQ(again.Minuteur.Interval(), 2000);
     }
-    const std::wstring key = L"Software\\" + forms::native::Wide(App().Title());
+    // Under the program's own name, whatever this test's file is called.
+    const std::wstring key = L"Software\\dichotomie";
     const wchar_t garbled[] = L"beaucoup";
     RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"DeroulementZoom", REG_SZ, garbled, sizeof garbled);
     const DWORD outside = 4000;
