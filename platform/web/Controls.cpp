@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -89,18 +90,24 @@ namespace native {
 void Disposer::operator()(Control* part) const { delete part; }
 
 int MemoLines::Count() const {
-    Read();
+    Read(-1);
     return static_cast<int>(lines_.size());
 }
 
+int MemoLines::CountUpTo(int limit) const {
+    Read(limit);
+    return std::min(static_cast<int>(lines_.size()), limit + 1);
+}
+
 std::string MemoLines::operator[](int k) const {
-    Read();
+    if (static_cast<std::size_t>(k) >= lines_.size() || read_ != revision_) Read(-1);
     return lines_[static_cast<std::size_t>(k)];
 }
 
-void MemoLines::Read() const {
-    if (read_ == revision_) return;
-    const val shown = Page().call<val>("memoLines", textarea_);
+void MemoLines::Read(int most) const {
+    // What was read whole, or up to as many lines or more, serves again.
+    if (read_ == revision_ && (readUpTo_ < 0 || (most >= 0 && most <= readUpTo_))) return;
+    const val shown = Page().call<val>("memoLines", textarea_, most);
     const int count = shown["count"].as<int>();
     const std::string text = shown["text"].as<std::string>();
     lines_.clear();
@@ -112,6 +119,7 @@ void MemoLines::Read() const {
         from = end + 1;
     }
     read_ = revision_;
+    readUpTo_ = most;
 }
 
 Label::Label(Area& area, bool wraps)
@@ -135,6 +143,7 @@ Edit::Edit(Area& area, TEdit& edit) : Control(Make("input", "", area.element)), 
     element.set("autocomplete", "off");
     events.Listen<&Edit::KeyDown>(element, "keydown", this);
     events.Listen<&Edit::Pasted>(element, "paste", this);
+    events.Listen<&Edit::BeforeInput>(element, "beforeinput", this);
     events.Listen<&Edit::Input>(element, "input", this);
 }
 
@@ -144,11 +153,51 @@ void Edit::KeyDown(val event) {
     if (owner.OnEnter) owner.OnEnter();
 }
 
-// A paste with a line break, or one that would make the edit too long, is refused whole.
+namespace {
+
+// True while the layer inserts a text itself, which the browser then brings
+// back as an input of its own: that one is let through.
+bool inserting = false;
+
+void InsertText(const val& element, const std::u16string& text) {
+    inserting = true;
+    Page().call<void>("insertText", element, JsString(text));
+    inserting = false;
+}
+
+// The text a paste, a drop or an input method brings in one go; nothing for a
+// key typed, for the layer's own insertion, or when the event carries no text.
+std::optional<std::u16string> TextBroughtBy(const val& event) {
+    if (inserting) return std::nullopt;
+    const std::string type = event["type"].as<std::string>();
+    if (type == "paste") {
+        const val data = event["clipboardData"];
+        if (data.isNull() || data.isUndefined()) return std::nullopt;
+        return Utf16(data.call<std::string>("getData", std::string("text/plain")));
+    }
+    const std::string kind = event["inputType"].as<std::string>();
+    if (kind == "insertFromDrop") {
+        const val data = event["dataTransfer"];
+        if (data.isNull() || data.isUndefined()) return std::nullopt;
+        return Utf16(data.call<std::string>("getData", std::string("text/plain")));
+    }
+    const val data = event["data"];
+    if (kind != "insertText" || data.isNull() || data.isUndefined()) return std::nullopt;
+    std::u16string text = Utf16(data.as<std::string>());
+    if (text.size() <= 1) return std::nullopt;  // a key typed
+    return text;
+}
+
+}  // namespace
+
+// A paste with a line break, or one that would make the edit too long, is
+// refused whole; so is a drop, or an input method's text.
+void Edit::BeforeInput(val event) { Pasted(event); }
+
 void Edit::Pasted(val event) {
-    const val data = event["clipboardData"];
-    if (data.isNull() || data.isUndefined()) return;
-    const std::u16string whole = Utf16(data.call<std::string>("getData", std::string("text/plain")));
+    const std::optional<std::u16string> brought = TextBroughtBy(event);
+    if (!brought) return;
+    const std::u16string& whole = *brought;
     const std::u16string_view pasted = WithoutLastLineBreak(whole);
     const std::u16string now = Utf16(element["value"].as<std::string>());
     const auto selected = element["selectionEnd"].as<std::size_t>() - element["selectionStart"].as<std::size_t>();
@@ -157,7 +206,7 @@ void Edit::Pasted(val event) {
         Refuse(std::move(*refusal));
     } else if (pasted.size() != whole.size()) {
         event.call<void>("preventDefault");
-        Page().call<void>("insertText", element, JsString(std::u16string(pasted)));
+        InsertText(element, std::u16string(pasted));
     }
 }
 
@@ -183,17 +232,20 @@ Memo::Memo(Area& area) : Control(Make("textarea", "", area.element)) {
     element.call<void>("setAttribute", std::string("wrap"), std::string("soft"));
     events.Listen<&Memo::Input>(element, "input", this);
     events.Listen<&Memo::Pasted>(element, "paste", this);
+    events.Listen<&Memo::BeforeInput>(element, "beforeinput", this);
 }
 
 void Memo::Input(val) { lines.Changed(); }
 
-// A paste is taken whole as plain text with the memo's line breaks, or
-// refused whole.
+// A paste, a drop or an input method's text is taken whole as plain text with
+// the memo's line breaks, or refused whole.
+void Memo::BeforeInput(val event) { Pasted(event); }
+
 void Memo::Pasted(val event) {
-    const val data = event["clipboardData"];
-    if (data.isNull() || data.isUndefined()) return;
+    const std::optional<std::u16string> brought = TextBroughtBy(event);
+    if (!brought) return;
     event.call<void>("preventDefault");
-    const std::u16string whole = Utf16(data.call<std::string>("getData", std::string("text/plain")));
+    const std::u16string& whole = *brought;
     if (auto refusal = ClipboardRefusal(whole)) return Refuse(std::move(*refusal));
     if (whole.empty()) return;
     if (mostLines > 0) {
@@ -206,7 +258,7 @@ void Memo::Pasted(val event) {
             return Refuse(std::move(*refusal));
         }
     }
-    Page().call<void>("insertText", element, JsString(WithLineBreaks(whole, u"\n")));
+    InsertText(element, WithLineBreaks(whole, u"\n"));
 }
 
 // How many characters of a whole number a line of the memo can hold at the most.

@@ -116,7 +116,10 @@ Form::Form(TForm& owner)
     const std::string family = "\"" + std::string(description.Font.Name) +
                                "\", \"Microsoft Sans Serif\", \"DejaVu Sans\", Tahoma, Verdana, sans-serif";
     client["style"].set("fontFamily", family);
-    if (!owner.Owner()) val::global("document").set("title", std::string(description.Caption));
+    if (!owner.Owner()) {
+        val::global("document").set("title", std::string(description.Caption));
+        Page().call<void>("keysAnywhere", root);
+    }
 
     events.Listen<&Form::Key>(root, "keydown", this, true);
     events.Listen<&Form::FocusIn>(root, "focusin", this);

@@ -87,6 +87,7 @@ public:
     Edit(Area& area, TEdit& owner);
     void KeyDown(val event);
     void Pasted(val event);
+    void BeforeInput(val event);
     void Input(val event);
     TEdit& owner;
     std::string kept;  // the text before the last change, for a refusal to put back
@@ -105,14 +106,17 @@ class MemoLines final : public TStrings {
 public:
     explicit MemoLines(const val& textarea) : textarea_(textarea) {}
     int Count() const override;
+    int CountUpTo(int limit) const override;  // reads no line past the limit
     std::string operator[](int k) const override;
     void Changed() { ++revision_; }
 
 private:
-    void Read() const;
+    // Reads the lines up to `most` + 1 of them (all of them when most < 0).
+    void Read(int most) const;
     val textarea_;
     int revision_ = 0;
     mutable int read_ = -1;  // the revision last read
+    mutable int readUpTo_ = -1;  // the most it was read up to; -1: all
     mutable std::vector<std::string> lines_;
 };
 
@@ -121,6 +125,7 @@ public:
     explicit Memo(Area& area);
     void Input(val event);
     void Pasted(val event);
+    void BeforeInput(val event);
     MemoLines lines{element};
     int mostLines = 0;  // 0: any number
 

@@ -111,6 +111,27 @@ def Compact(style):
     style = re.sub(r"\s+", " ", style)
     return re.sub(r" ?([{};:,>]) ?", r"\1", style).replace(";}", "}").strip()
 
+# Said on the page when the program cannot start: a browser without
+# WebAssembly, or one whose policy forbids it here, would leave it blank.
+# (Once a window is shown, a later error is not this one.)
+STOPPED = r"""
+var stoppedSaid = false;
+function stopped() {
+  if (stoppedSaid || document.querySelector('.form') !== null) return;
+  stoppedSaid = true;
+  var p = document.createElement('p');
+  p.className = 'loading';
+  p.setAttribute('role', 'alert');
+  p.textContent = 'Cette page a besoin de WebAssembly, que ce navigateur n\u2019a pas ou ne permet pas ici. '
+    + 'Ouvrez-la dans un navigateur r\u00e9cent (Firefox, Chrome, Edge, Safari), ou demandez \u00e0 qui g\u00e8re '
+    + 'cet ordinateur d\u2019autoriser WebAssembly.';
+  document.body.appendChild(p);
+}
+window.addEventListener('error', stopped);
+window.addEventListener('unhandledrejection', stopped);
+if (typeof WebAssembly !== 'object') stopped();
+""".strip()
+
 
 def main(shell_path, script_path, wasm_path, page_path):
     shell = open(shell_path, encoding="utf-8").read()
@@ -121,6 +142,7 @@ def main(shell_path, script_path, wasm_path, page_path):
     inflate = "\n".join(line.strip() for line in INFLATE.strip().splitlines())
     loader = (
         inflate + "\n"
+        + STOPPED + "\n"
         + "var Module = { wasmBinary: inflate(Uint8Array.from(atob('%s'), function (c) { return c.charCodeAt(0); }), %d) };\n"
         % (data, len(wasm))
     )

@@ -81,22 +81,35 @@ Module['page'] = (function () {
     const rects = range.getClientRects();
     return rects.length ? rects[rects.length - 1].top : -Infinity;
   }
-  // The wrapped lines of one paragraph laid out in the mirror.
-  function Wrapped(paragraph, lines) {
-    mirror.textContent = paragraph;
-    const node = mirror.firstChild;
-    const range = document.createRange();
-    let start = 0;
-    while (start < paragraph.length) {
-      const top = Top(range, node, start);
-      // The first character below this line's top starts the next line.
-      let low = start + 1, high = paragraph.length;
-      while (low < high) {
-        const middle = (low + high) >> 1;
-        if (Top(range, node, middle) > top + 1) high = middle; else low = middle + 1;
+  // The wrapped lines of one paragraph laid out in the mirror, up to `most`
+  // of them (all of them when most < 0). Only as much of a long paragraph is
+  // laid out as can make that many lines, more as it turns out to be needed:
+  // the time a line too long takes does not grow with its length.
+  function Wrapped(paragraph, lines, most, perLine) {
+    let end = most < 0 ? paragraph.length : Math.min(paragraph.length, (most + 1) * perLine + 1);
+    for (;;) {
+      const part = paragraph.slice(0, end);
+      const found = [];
+      mirror.textContent = part;
+      const node = mirror.firstChild;
+      const range = document.createRange();
+      let start = 0;
+      while (start < part.length && (most < 0 || found.length <= most)) {
+        const top = Top(range, node, start);
+        // The first character below this line's top starts the next line.
+        let low = start + 1, high = part.length;
+        while (low < high) {
+          const middle = (low + high) >> 1;
+          if (Top(range, node, middle) > top + 1) high = middle; else low = middle + 1;
+        }
+        found.push(part.slice(start, low));
+        start = low;
       }
-      lines.push(paragraph.slice(start, low));
-      start = low;
+      if (end === paragraph.length || found.length > most) {
+        for (const line of found) lines.push(line);
+        return;
+      }
+      end = Math.min(paragraph.length, end * 2);  // characters narrower than any digit: read on
     }
   }
   // How a textarea wraps, read once: its width and font change only when its
@@ -113,20 +126,30 @@ Module['page'] = (function () {
         width: area.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
         font: font, widest: Widest(font), style: style,
       };
+      // The most characters of a whole number a line can hold: the narrowest
+      // of the characters numbers are written with sets it.
+      let narrowest = Infinity;
+      for (const c of ' +-$xX0123456789abcdefABCDEF') narrowest = Math.min(narrowest, page.textWidth(font, c));
+      known.perLine = narrowest > 0 ? Math.floor(known.width / narrowest) + 1 : 1;
       if (known.width > 0) wrapping.set(area, known);
     }
     return known;
   }
-  page.memoLines = function (area) {
+  // The lines of a textarea as shown; with most >= 0, reading stops once
+  // there are more than that many (and `count` is then most + 1).
+  page.memoLines = function (area, most) {
+    if (typeof most !== 'number') most = -1;
     const text = area.value;
-    const paragraphs = text.split('\n');
-    if (paragraphs[paragraphs.length - 1] === '') paragraphs.pop();
+    const paragraphs = most >= 0 ? text.split('\n', most + 2) : text.split('\n');
+    const whole = most < 0 || paragraphs.length < most + 2;
+    if (whole && paragraphs[paragraphs.length - 1] === '') paragraphs.pop();
     const lines = [];
     if (paragraphs.length === 0) return { count: 0, text: '' };
     const known = WrappingOf(area);
     const width = known.width, font = known.font, widest = known.widest, style = known.style;
     let laidOut = false;
     for (const paragraph of paragraphs) {
+      if (most >= 0 && lines.length > most) break;
       if (width <= 0 || (PrintableAscii(paragraph) && (paragraph.length + 1) * widest <= width)) {
         lines.push(paragraph);
         continue;
@@ -144,9 +167,10 @@ Module['page'] = (function () {
         mirror.style.wordBreak = style.wordBreak;
         laidOut = true;
       }
-      if (paragraph === '') lines.push(''); else Wrapped(paragraph, lines);
+      if (paragraph === '') lines.push(''); else Wrapped(paragraph, lines, most < 0 ? -1 : most - lines.length, known.perLine);
     }
     if (laidOut) mirror.textContent = '';
+    if (most >= 0 && lines.length > most) lines.length = most + 1;
     return { count: lines.length, text: lines.join('\n') };
   };
 
@@ -171,6 +195,20 @@ Module['page'] = (function () {
       area.setRangeText(text, area.selectionStart, area.selectionEnd, 'end');
       area.dispatchEvent(new Event('input', { bubbles: true }));
     }
+  };
+
+  // Keys pressed where no form has the focus (the page itself, after a click
+  // outside every window) are the main form's, as if it had the focus.
+  page.keysAnywhere = function (root) {
+    document.addEventListener('keydown', function (e) {
+      const t = e.target;
+      if (e.defaultPrevented || (t !== document.body && t !== document.documentElement && t !== document)) return;
+      const copy = new KeyboardEvent('keydown', {
+        key: e.key, code: e.code, repeat: e.repeat, ctrlKey: e.ctrlKey, shiftKey: e.shiftKey, altKey: e.altKey,
+        metaKey: e.metaKey, bubbles: true, cancelable: true });
+      root.dispatchEvent(copy);
+      if (copy.defaultPrevented) e.preventDefault();
+    });
   };
 
   // Whether e is a text field with text selected, which Ctrl+C then copies.
@@ -303,7 +341,12 @@ Module['page'] = (function () {
     const menu = page.element('div', 'menu', document.body);
     menu.setAttribute('role', 'menu');
     const items = [];
+    // Removing the menu takes the focus from its entry, whose focus-out closes
+    // it again: once closed, it stays closed.
+    let closed = false;
     const close = function (refocus) {
+      if (closed) return;
+      closed = true;
       menu.remove();
       if (refocus && before && before.focus) before.focus();
     };

@@ -149,6 +149,35 @@ class MainWindow(Page):
         self.assertEqual(len(self.boxes()), 1)
         self.assertEqual(self.value("ECherche"), "")
 
+    def test_the_list_scrolls_by_the_wheel(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
+        self.js("(() => { const m = document.querySelector(\"[data-name='MNombres']\");"
+                " m.value = arguments[0]; m.dispatchEvent(new Event('input')); })()",
+                "\n".join(str(k) for k in range(100)))
+        memo = self.driver.find_element("css selector", name_of("MNombres"))
+        self.assertEqual(self.js(f"document.querySelector(\"{name_of('MNombres')}\").scrollTop"), 0)
+        ActionChains(self.driver).scroll_from_origin(ScrollOrigin.from_element(memo), 0, 200).perform()
+        self.assertGreater(pagetools.until(lambda: self.js(f"document.querySelector(\"{name_of('MNombres')}\").scrollTop")), 0)
+        width = self.js("(() => { const m = document.querySelector(arguments[0]); return m.offsetWidth - m.clientWidth; })()",
+                        name_of("MNombres"))
+        self.assertEqual(width, 2)  # its border, and no scroll bar
+
+    def test_a_long_line_brought_at_once_is_refused_after_reading_its_start(self):
+        # An input method or a drop brings the text in one go, as a paste does;
+        # a press then reads the list's lines only up to the limit.
+        self.js("document.querySelector(arguments[0]).focus()", name_of("MNombres"))
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "1" * 200000})  # as an input method commits it
+        boxes = pagetools.until(lambda: self.boxes())
+        self.assertEqual(len(boxes), 1)
+        self.assertTrue(boxes[0][1].startswith("Collage refusé"), boxes)
+        self.assertEqual(self.value("MNombres"), "")
+        self.press("Enter")
+        self.js("(() => { const m = document.querySelector(arguments[0]);"
+                " m.value = arguments[1]; m.dispatchEvent(new Event('input')); })()", name_of("MNombres"), "1" * 1000000)
+        counted = self.js("Module.page.memoLines(document.querySelector(arguments[0]), 100).count", name_of("MNombres"))
+        self.assertEqual(counted, 101)
+
     def test_lines_are_read_as_shown(self):
         cases = ["7", "1\n3\n", "1\n\n3", "0" * 60 + "7", "12 34 56 78 90 12 34 56 78 90 12 34 56 78 90 12 34", "5\n" + "9" * 45]
         for text in cases:
@@ -183,12 +212,51 @@ class Panels(Page):
         self.assertFalse(self.visible("FDeroulement"))
         self.assertEqual(self.focused(), "BCherche")
 
+    def test_the_context_menu_opens_the_step_window_and_the_exercise(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        background = self.driver.find_element("css selector", '[data-form="FVesk"] > .client')
+        for entry, form, by_keys in (("Déroulement pas à pas…", "FDeroulement", False), ("Exercice…", "FExercice", True)):
+            with self.subTest(entry=entry):
+                ActionChains(self.driver).move_to_element_with_offset(background, 0, 40).context_click().perform()
+                items = self.driver.find_elements("css selector", ".menu .item")
+                self.assertEqual([i.text.split("\n")[0] for i in items], ["Déroulement pas à pas…", "Exercice…"])
+                if by_keys:
+                    self.press("Down")
+                    self.press("Enter")
+                else:
+                    items[0].click()
+                self.assertTrue(self.visible(form))
+                self.assertEqual(self.js("document.querySelectorAll('.menu').length"), 0)
+        ActionChains(self.driver).move_to_element_with_offset(background, 0, 40).context_click().perform()
+        self.press("Escape")
+        self.assertEqual(self.js("document.querySelectorAll('.menu').length"), 0)
+        severe = [e["message"] for e in self.driver.get_log("browser")
+                  if e.get("level") == "SEVERE" and "favicon.ico" not in e["message"]]
+        self.assertEqual(severe, [])
+
+    def test_the_page_keys_work_wherever_the_focus_is(self):
+        self.js("document.activeElement.blur()")
+        self.assertEqual(self.js("document.activeElement === document.body"), True)
+        self.press("F3")
+        self.assertTrue(self.visible("FExercice"))
+
     def test_the_exercise_opens_with_f3_and_closes_with_escape(self):
         self.press("F3")
         self.assertTrue(self.visible("FExercice"))
         self.assertTrue(self.js("document.querySelector('[data-form=\"FExercice\"]').contains(document.activeElement)"))
         self.press("Escape")
         self.assertFalse(self.visible("FExercice"))
+
+
+class NoWebAssembly(Page):
+    # A browser of its own (this class's), where the page finds no WebAssembly.
+    def setUp(self):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+        self.driver.get(self.url)
+
+    def test_a_browser_without_webassembly_is_told_why_the_page_is_empty(self):
+        said = self.js("(() => { const p = document.querySelector('p[role=alert]'); return p ? p.textContent : ''; })()")
+        self.assertTrue(said.startswith("Cette page a besoin de WebAssembly"), said)
 
 
 class SmallScreen(Panels):

@@ -7,6 +7,7 @@ import http.server
 import os
 import pathlib
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
@@ -108,3 +109,13 @@ def click(driver, x, y):
     action = ActionBuilder(driver)
     action.pointer_action.move_to_location(int(x), int(y)).click()
     action.perform()
+
+
+def until(read, seconds=10):
+    """What read() gives once it is truthy, polled; its last answer after `seconds`."""
+    deadline = time.monotonic() + seconds
+    value = read()
+    while not value and time.monotonic() < deadline:
+        time.sleep(0.05)
+        value = read()
+    return value
