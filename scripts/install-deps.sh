@@ -3,7 +3,8 @@
 #   install-deps.sh run    what building and opening the window needs
 #   install-deps.sh test   that, plus what every test, fuzzer and benchmark needs
 #   install-deps.sh windows   what cross-building for Windows and its tests under wine need
-#   install-deps.sh web   what building the page and its tests in headless Chromium need
+#   install-deps.sh web   what building and serving the page needs
+#   install-deps.sh web-test   that, plus what its tests in headless Chromium need
 #   install-deps.sh fresh-check   what scripts/fresh-check.sh needs
 set -euo pipefail
 
@@ -19,19 +20,23 @@ windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine
                   xvfb xauth xdotool xclip imagemagick python3-xlib file binutils-mingw-w64-x86-64)
 
 # Building the page with Debian's emscripten (zopfli packs it a twentieth
-# smaller), and its tests in headless Chromium through its WebDriver.
-web_packages=(cmake ninja-build emscripten python3 zopfli libgtest-dev chromium chromium-driver python3-selenium)
+# smaller); its tests run in headless Chromium through its WebDriver, which
+# building and serving the page do not need.
+web_packages=(cmake ninja-build emscripten python3 zopfli libgtest-dev)
+web_test_packages=(chromium chromium-driver python3-selenium)
 
 # What proving the README on a fresh Debian root needs.
 fresh_packages=(debootstrap xvfb xauth xdotool git ca-certificates)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
-  test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}" "${fresh_packages[@]}") ;;
+  test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}"
+              "${web_test_packages[@]}" "${fresh_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
   web) wanted=("${web_packages[@]}") ;;
+  web-test) wanted=("${web_packages[@]}" "${web_test_packages[@]}") ;;
   fresh-check) wanted=("${fresh_packages[@]}") ;;
-  *) echo "usage: $0 run|test|windows|web|fresh-check" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|windows|web|web-test|fresh-check" >&2; exit 2 ;;
 esac
 
 missing=()
