@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QString>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -175,7 +178,47 @@ void NewExercise(benchmark::State& state) {
     }
 }
 
+// `seq 1000000` on the clipboard (6.9 MB): a paste of it refused, as Ctrl+V
+// makes it in the list (Arg 0), the exercise's answer field (1) and its
+// number field (2), the refusal told; beside a bare read of the same clipboard.
+QString Seq() {
+    QString text;
+    for (int i = 1; i <= 1000000; ++i) text += QString::number(i) + "\n";
+    return text;
+}
+
+void PasteRefused(benchmark::State& state) {
+    Window w(0, Shape::Short);
+    w.form.MontreExercice();
+    TFExercice* exercice = w.form.FExercice();
+    forms::Application->OnException = [](const std::string&) {};
+    QApplication::clipboard()->setText(Seq());
+    QWidget* target = state.range(0) == 0   ? static_cast<QWidget*>(forms::native::Widget(w.form.MNombres))
+                      : state.range(0) == 1 ? forms::native::Widget(exercice->EReponse)
+                                            : forms::native::Widget(exercice->ENumero);
+    exercice->EReponse->SetEnabled(true);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+        QApplication::sendEvent(target, &press);
+        QCoreApplication::processEvents();  // the refusal is told
+    }
+    forms::Application->OnException = nullptr;
+}
+
+// The clipboard's text read and copied once, as a paste from another program
+// receives it (within one process Qt would only share it).
+void BareClipboardRead(benchmark::State& state) {
+    QApplication::clipboard()->setText(Seq());
+    for (auto _ : state) {
+        const QString shared = QApplication::clipboard()->text();
+        benchmark::DoNotOptimize(QString(shared.constData(), shared.size()));
+    }
+}
+
 BENCHMARK(NewExercise)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(PasteRefused)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareClipboardRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(PressWithStepWindow)->Arg(100);
 BENCHMARK(PressWhilePlaying)->Arg(100);
 BENCHMARK(OneStep)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -111,6 +111,11 @@ rows.append(("press, 100 lines, step window playing", f"{p['PressWhilePlaying/10
              "< 500 µs"))
 rows.append(("exercise: a new one, 10 / 100 values", f"{p['NewExercise/0'] / 1e3:.1f} / {p['NewExercise/2'] / 1e3:.1f} ms",
              "drawn, its questions derived, the window filled and drawn, offscreen", "≤ 50 ms"))
+bare = p["BareClipboardRead"]
+rows.append(("`seq 1000000` pasted and refused: list / answer / number field",
+             " / ".join(f"{p[f'PasteRefused/{k}'] / 1e3:.3f}" for k in range(3)) + " ms",
+             f"{max(p[f'PasteRefused/{k}'] for k in range(3)) / bare:.3f}× a bare read of the clipboard ({bare / 1e3:.2f} ms)"
+             " at the most", "≤ 0.5 s"))
 rows.append(("press and step window update, 100 lines", f"{p['PressAndStepWindowUpdate/100'] / 1e3:.2f} ms",
              "the window redraws after the results", ""))
 rows.append(("halving search alone, 100 entries", f"{c['Recherche100'] * 1e3:.1f} ns", "with no observer", ""))
