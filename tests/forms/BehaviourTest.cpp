@@ -50,6 +50,15 @@ protected:
         driver::Focus(*form->BCherche);
         driver::Press(key);
     }
+    // The exercise window, active, on the exercise of that number.
+    TFExercice* Exercise(int numero) {
+        form->MontreExercice();
+        TFExercice* exercice = form->FExercice();
+        if (!exercice) return nullptr;
+        driver::Activate(*exercice);
+        exercice->Ouvre(numero);
+        return exercice;
+    }
 
     std::unique_ptr<TFVesk> form;
     std::vector<std::string> errors;
@@ -364,11 +373,8 @@ TEST_F(Behaviour, AnExerciseAnsweredByKeyboardAlone) {
 // Ctrl+C in the answer field, where the cursor is most of the time, copies
 // the exercise; with text selected there, it copies that text.
 TEST_F(Behaviour, CtrlCInTheExerciseCopiesItUnlessTextIsSelected) {
-    form->MontreExercice();
-    TFExercice* exercice = form->FExercice();
+    TFExercice* exercice = Exercise(4217);
     ASSERT_NE(exercice, nullptr);
-    driver::Activate(*exercice);
-    exercice->Ouvre(4217);
     driver::Focus(*exercice->EReponse);  // the first question asks a position
     ASSERT_TRUE(driver::HasFocus(*exercice->EReponse));
     driver::Press(driver::Key::CtrlC);
@@ -386,11 +392,8 @@ TEST_F(Behaviour, CtrlCInTheExerciseCopiesItUnlessTextIsSelected) {
 // whether Enter or Ouvrir opens it, which quote what was typed; the exercise
 // shown stays, and the field shows its number, selected to be typed over.
 TEST_F(Behaviour, AnExerciseNumberOutOfRangeIsRefusedWithAWord) {
-    form->MontreExercice();
-    TFExercice* exercice = form->FExercice();
+    TFExercice* exercice = Exercise(4217);
     ASSERT_NE(exercice, nullptr);
-    driver::Activate(*exercice);
-    exercice->Ouvre(4217);
     const std::pair<const char*, const char*> refused[] = {
         {"0", "0"}, {"10000", "10000"}, {"99999999999", "99999999999"}, {"-1", "-1"}, {"12a", "12a"},
         {"1234567890123", "123456789012…"}};
