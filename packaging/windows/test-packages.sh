@@ -25,7 +25,8 @@ finish() {
 trap finish EXIT
 run() { "$top/tests/win/wine-run.sh" "$@"; }
 
-(cd "$build" && cpack -G "ZIP;NSIS" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+(cd "$build" && cpack -G ZIP >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+cmake --build "$build" --target installer >"$work/installer.log" 2>&1 || { cat "$work/installer.log"; fail "the installer was not made"; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 zip=$build/package/dichotomie-$version-win64.zip
 installer=$build/package/dichotomie-$version-win64.exe
@@ -62,10 +63,16 @@ installed="$drive/Program Files/dichotomie"
 [ -f "$installed/Uninstall.exe" ] || fail "no uninstaller"
 shortcut=$(find "$drive" -path '*Start Menu/Programs/*' -name 'Recherche dichotomique.lnk' | head -n1)
 [ -n "$shortcut" ] || fail "no Start-menu entry"
-run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\dichotomie' >/dev/null ||
+entry=$(run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\dichotomie' 2>/dev/null | tr -d '\r') ||
   fail "no entry in the list of installed programs"
+for value in 'NoModify +REG_DWORD +0x1' 'NoRepair +REG_DWORD +0x1' 'EstimatedSize +REG_DWORD +0x[0-9a-f]+' \
+             'InstallLocation +REG_SZ +C:\\Program Files\\dichotomie$'; do
+  echo "$entry" | grep -Eq "^ +$value" || fail "the entry has no value /$value/: $entry"
+done
+extra=$(find "$drive" -path '*Start Menu/Programs/*' -iname '*.lnk' -newer "$zip" | grep -v 'Recherche dichotomique.lnk' || true)
+[ -z "$extra" ] || fail "the installer made other Start-menu entries: $extra"
 starts 'C:\Program Files\dichotomie\dichotomie.exe'
-echo "the installer installs, with a Start-menu entry; the installed program starts"
+echo "the installer installs, with one Start-menu entry and a whole entry; the installed program starts"
 
 # The uninstaller copies itself away and runs from there: wait for every wine process.
 WINEPREFIX=$DICHOTOMIE_WINEPREFIX WINEDEBUG=-all wine 'C:\Program Files\dichotomie\Uninstall.exe' /S
@@ -75,6 +82,9 @@ left=$(find "$drive" -path '*Start Menu/Programs/*' -iname '*dichotomie*')
 [ -z "$left" ] || fail "the uninstaller left: $left"
 if run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\dichotomie' >/dev/null 2>&1; then
   fail "the uninstaller left its registry key"
+fi
+if run reg query 'HKLM\Software\The dichotomie developers' >/dev/null 2>&1; then
+  fail "the uninstaller left HKLM\Software\The dichotomie developers"
 fi
 echo "the uninstaller leaves nothing behind"
 
