@@ -24,14 +24,17 @@ std::u16string WithLineBreaks(std::u16string_view text, std::u16string_view line
     return made;
 }
 
-void ListLineCounter::EndLine() {
+int ListLineCounter::LinesOf(std::size_t length) const {
     const auto perLine = static_cast<std::size_t>(charsPerLine_ > 0 ? charsPerLine_ : 0);
-    lines_ += perLine > 0 && length_ > 0 ? static_cast<int>((length_ + perLine - 1) / perLine) : 1;
+    return perLine > 0 && length > 0 ? static_cast<int>((length + perLine - 1) / perLine) : 1;
+}
+
+void ListLineCounter::EndLine() {
+    lines_ += LinesOf(length_);
     length_ = 0;
 }
 
 void ListLineCounter::Add(std::u16string_view piece) {
-    const auto perLine = static_cast<std::size_t>(charsPerLine_ > 0 ? charsPerLine_ : 0);
     for (std::size_t i = 0; i < piece.size() && lines_ <= stopAfter_; ++i) {
         ++read_;
         const char16_t c = piece[i];
@@ -43,7 +46,7 @@ void ListLineCounter::Add(std::u16string_view piece) {
         } else if (c < 0xDC00 || c > 0xDFFF) {  // the second half of a pair adds no character
             ++length_;
             // A line that has wrapped past the limit already need not be read on.
-            if (perLine > 0 && lines_ + static_cast<int>((length_ + perLine - 1) / perLine) > stopAfter_) {
+            if (lines_ + LinesOf(length_) > stopAfter_) {
                 EndLine();
                 return;
             }
@@ -53,8 +56,7 @@ void ListLineCounter::Add(std::u16string_view piece) {
 
 int ListLineCounter::Lines() const {
     if (lines_ > stopAfter_ || length_ == 0) return lines_;  // a last line that is empty is not counted
-    const auto perLine = static_cast<std::size_t>(charsPerLine_ > 0 ? charsPerLine_ : 0);
-    return lines_ + (perLine > 0 ? static_cast<int>((length_ + perLine - 1) / perLine) : 1);
+    return lines_ + LinesOf(length_);
 }
 
 int FewestListLines(std::u16string_view text, int charsPerLine, int stopAfter) {

@@ -34,6 +34,7 @@ public:
     std::size_t Read() const { return read_; }  // characters read so far
 
 private:
+    int LinesOf(std::size_t length) const;  // what a line of that many characters shows as
     void EndLine();
     int charsPerLine_;
     int stopAfter_;

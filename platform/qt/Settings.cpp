@@ -57,15 +57,19 @@ Descriptor OpenFolder(bool make) {
     return Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
+// A regular file of this user's, no larger than the program writes.
+bool OwnFile(const struct stat& about) {
+    return S_ISREG(about.st_mode) && about.st_uid == geteuid() &&
+           static_cast<std::size_t>(about.st_size) <= MostSettingsBytes;
+}
+
 // Whether the entry `name` in `folder` is a file the program may read and
-// replace: missing, or a regular file of this user's no larger than it writes.
+// replace: missing, or its own (OwnFile).
 enum class Entry { Missing, Own, Foreign };
 Entry Look(int folder, const char* name) {
     struct stat about {};
     if (fstatat(folder, name, &about, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? Entry::Missing : Entry::Foreign;
-    const bool own = S_ISREG(about.st_mode) && about.st_uid == geteuid() &&
-                     static_cast<std::size_t>(about.st_size) <= MostSettingsBytes;
-    return own ? Entry::Own : Entry::Foreign;
+    return OwnFile(about) ? Entry::Own : Entry::Foreign;
 }
 
 // The text of the settings file in `folder`; nothing when it is not the
@@ -76,10 +80,7 @@ std::optional<std::string> ReadFile(int folder) {
     const Descriptor file(openat(folder, FileName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file) return std::nullopt;
     struct stat about {};
-    if (fstat(file.Get(), &about) != 0 || !S_ISREG(about.st_mode) || about.st_uid != geteuid() ||
-        static_cast<std::size_t>(about.st_size) > MostSettingsBytes) {
-        return std::nullopt;
-    }
+    if (fstat(file.Get(), &about) != 0 || !OwnFile(about)) return std::nullopt;
     std::string text(MostSettingsBytes + 1, '\0');
     std::size_t got = 0;
     while (got < text.size()) {
