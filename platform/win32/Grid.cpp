@@ -40,7 +40,7 @@ namespace native {
 
 Grid::Grid(Area& area, TStringGrid& owner_)
     : Control(area.window, WC_LISTVIEWW,
-              LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER |
+              LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | LVS_SHAREIMAGELISTS |
                   LVS_NOCOLUMNHEADER | WS_TABSTOP,
               WS_EX_CLIENTEDGE),
       owner(owner_) {
@@ -49,6 +49,38 @@ Grid::Grid(Area& area, TStringGrid& owner_)
 
 Grid::~Grid() {
     if (boldFont_) DeleteObject(boldFont_);
+    if (rowImages_) ImageList_Destroy(rowImages_);
+}
+
+int Grid::ThickBorder() const { return MulDiv(2, native::DpiOf(Handle()), 96); }
+
+// A list view's rows are as tall as its text or its small images, whichever
+// is taller: an empty image list one pixel wide makes them tall enough for a
+// thick frame inside the grid's lines and a pixel clear of the text.
+void Grid::FitRows() {
+    HDC dc = GetDC(Handle());
+    const HGDIOBJ was = SelectObject(dc, BoldFont());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, was);
+    ReleaseDC(Handle(), dc);
+    const int height = metrics.tmHeight + 2 * (1 + ThickBorder() + 1);
+    if (rowImages_ && rowHeight_ == height) return;
+    HIMAGELIST made = ImageList_Create(1, height, ILC_COLOR, 0, 1);
+    ListView_SetImageList(Handle(), made, LVSIL_SMALL);
+    if (rowImages_) ImageList_Destroy(rowImages_);
+    rowImages_ = made;
+    rowHeight_ = height;
+}
+
+// Where the first column's text starts, past the room kept for an image.
+int Grid::FirstColumnIndent() {
+    if (rows == 0) return 0;
+    RECT label{};
+    RECT whole{};
+    ListView_GetItemRect(Handle(), 0, &label, LVIR_LABEL);
+    ListView_GetItemRect(Handle(), 0, &whole, LVIR_BOUNDS);
+    return std::max(0, static_cast<int>(label.left - whole.left));
 }
 
 std::size_t Grid::Index(int row, int column) const {
@@ -104,6 +136,8 @@ void Grid::SetCell(int row, int column, const std::string& text) {
 void Grid::SetCellStyle(int row, int column, const CellStyle& style) {
     if (row < 0 || row >= rows || column < 0 || column >= columns) return;
     styles_[Index(row, column)] = style;
+    RECT whole{};  // a frame reaches past what the list view repaints of a row
+    if (ListView_GetItemRect(Handle(), row, &whole, LVIR_BOUNDS)) InvalidateRect(Handle(), &whole, TRUE);
     ListView_RedrawItems(Handle(), row, row);
 }
 
@@ -149,20 +183,24 @@ int Grid::WidestText(const std::vector<std::wstring>& texts, const std::vector<b
 }
 
 void Grid::FitToContents() {
+    FitRows();
     for (int c = 0; c < columns; ++c) {
         std::vector<std::wstring> texts;
         std::vector<bool> bold;
         if (static_cast<std::size_t>(c) < titles_.size()) texts.push_back(titles_[static_cast<std::size_t>(c)]), bold.push_back(false);
         for (int r = 0; r < rows; ++r) texts.push_back(cells[Index(r, c)]), bold.push_back(styles_[Index(r, c)].Bold);
-        ListView_SetColumnWidth(Handle(), c, WidestText(texts, bold, 12));  // the list view's own margins
+        const int indent = c == 0 ? FirstColumnIndent() : 0;
+        ListView_SetColumnWidth(Handle(), c, WidestText(texts, bold, 12) + indent);  // the list view's own margins
     }
 }
 
 void Grid::FitColumns(const std::vector<std::string>& widest, int from) {
     std::vector<std::wstring> texts;
     for (const std::string& text : widest) texts.push_back(Shown(text));
-    const int width = WidestText(texts, std::vector<bool>(texts.size(), true), 16);  // and a thick border
-    for (int c = std::max(from, 0); c < columns; ++c) ListView_SetColumnWidth(Handle(), c, width);
+    FitRows();
+    const int width = WidestText(texts, std::vector<bool>(texts.size(), true), 12) + 2 * ThickBorder();
+    for (int c = std::max(from, 0); c < columns; ++c)
+        ListView_SetColumnWidth(Handle(), c, width + (c == 0 ? FirstColumnIndent() : 0));
 }
 
 std::intptr_t Grid::Notify(std::intptr_t lParam) {
@@ -175,6 +213,7 @@ std::intptr_t Grid::Notify(std::intptr_t lParam) {
                 const std::wstring& text = cells[Index(info->item.iItem, info->item.iSubItem)];
                 lstrcpynW(info->item.pszText, text.c_str(), info->item.cchTextMax);
             }
+            if (info->item.mask & LVIF_IMAGE) info->item.iImage = I_IMAGENONE;  // the images only make rows taller
             return 0;
         }
         case LVN_ITEMCHANGED: {
@@ -228,10 +267,11 @@ std::intptr_t Grid::Notify(std::intptr_t lParam) {
             }
             if (stage == (CDDS_ITEMPOSTPAINT | CDDS_SUBITEM) && style.Frame != Border::None) {
                 RECT cell{};
-                ListView_GetSubItemRect(Handle(), row, column, column == 0 ? LVIR_LABEL : LVIR_BOUNDS, &cell);
+                ListView_GetSubItemRect(Handle(), row, column, LVIR_BOUNDS, &cell);
+                if (column == 0) cell.right = cell.left + ListView_GetColumnWidth(Handle(), 0);  // not the whole row
                 InflateRect(&cell, -1, -1);  // clear of the grid's lines, drawn over the cells' edges
                 HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_WINDOWTEXT));
-                const int width = style.Frame == Border::Thick ? MulDiv(2, native::DpiOf(Handle()), 96) : 1;
+                const int width = style.Frame == Border::Thick ? ThickBorder() : 1;
                 for (int k = 0; k < width; ++k) {
                     FrameRect(draw->nmcd.hdc, &cell, frame);
                     InflateRect(&cell, -1, -1);

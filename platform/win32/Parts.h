@@ -6,6 +6,8 @@
 // backend's files and its Native.h, never seen by the program.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -135,12 +137,17 @@ private:
     HFONT BoldFont();
     // The widest of these texts, in bold where asked, with `padding` more pixels at 96 DPI.
     int WidestText(const std::vector<std::wstring>& texts, const std::vector<bool>& bold, int padding);
+    int ThickBorder() const;
+    void FitRows();
+    int FirstColumnIndent();
 
     std::vector<std::wstring> titles_;
     std::vector<CellStyle> styles_;
     HFONT boldFont_ = nullptr;  // the list's font made bold, for bold cells
     HFONT boldFrom_ = nullptr;  // the font it was made from
     bool selecting_ = false;    // a selection the program makes
+    HIMAGELIST rowImages_ = nullptr;  // empty, for the rows' height
+    int rowHeight_ = 0;
 };
 
 // A form's window: the client area that scrolls its controls, the keys it

@@ -630,6 +630,120 @@ TEST_F(Win32Window, StepListIsReadableInEveryColourScheme) {
     DeleteObject(large);
 }
 
+// A cell's pixels, row by row, as the list view draws them now, drawn into
+// a bitmap of its own: what the form's scrolling hides of the view counts too.
+std::vector<COLORREF> CellPixels(HWND view, const RECT& cell) {
+    RECT client{};
+    GetClientRect(view, &client);
+    HDC screen = GetDC(view);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ was = SelectObject(dc, bitmap);
+    SendMessageW(view, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    std::vector<COLORREF> pixels;
+    for (int y = cell.top; y < cell.bottom; ++y) {
+        for (int x = cell.left; x < cell.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    }
+    SelectObject(dc, was);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(view, screen);
+    return pixels;
+}
+
+// A framed cell drawn with its frame and without: the pixels the frame changes
+// are the frame, and what differs from the cell's background without it (off
+// the grid's lines at the cell's edges and the room for an image) is the text.
+// No pixel of the text may lie under the frame or touch it.
+void ExpectFrameClearOfText(forms::TStringGrid* grid, int row, int column, forms::CellStyle style,
+                            const std::string& what) {
+    HWND view = Handle(grid);
+    grid->ShowCell(row, column);
+    RECT cell{};
+    ListView_GetSubItemRect(view, row, column, LVIR_BOUNDS, &cell);
+    RECT text = cell;  // where the list view draws the text: the first column keeps room for an image
+    if (column == 0) {
+        cell.right = cell.left + ListView_GetColumnWidth(view, 0);
+        ListView_GetSubItemRect(view, row, 0, LVIR_LABEL, &text);
+    }
+    const int width = cell.right - cell.left;
+    const int height = cell.bottom - cell.top;
+    const std::vector<COLORREF> framed = CellPixels(view, cell);
+    forms::CellStyle bare = style;
+    bare.Frame = forms::Border::None;
+    grid->SetCellStyle(row, column, bare);
+    const std::vector<COLORREF> unframed = CellPixels(view, cell);
+    grid->SetCellStyle(row, column, style);
+    std::map<COLORREF, int> counts;
+    for (COLORREF c : unframed) ++counts[c];
+    const COLORREF back =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    const auto at = [&](int x, int y) { return static_cast<std::size_t>(y * width + x); };
+    int framePixels = 0;
+    for (std::size_t k = 0; k < framed.size(); ++k) framePixels += framed[k] != unframed[k];
+    EXPECT_GT(framePixels, 0) << what << ": no frame drawn";
+    const auto touches = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (framed[at(x + dx, y + dy)] != unframed[at(x + dx, y + dy)]) return true;
+            }
+        }
+        return false;
+    };
+    for (int y = 1; y + 1 < height; ++y) {
+        for (int x = std::max(1, static_cast<int>(text.left - cell.left)); x + 1 < width; ++x) {
+            if (unframed[at(x, y)] == back || !touches(x, y)) continue;
+            std::string drawn;  // the cell: F the frame, # the text
+            for (int yy = 0; yy < height; ++yy) {
+                for (int xx = 0; xx < width; ++xx) {
+                    const std::size_t k = at(xx, yy);
+                    drawn += framed[k] != unframed[k] ? 'F' : unframed[k] == back ? '.' : '#';
+                }
+                drawn += '\n';
+            }
+            ADD_FAILURE() << drawn << what << ": the frame covers or touches the text at (" << x << ", " << y
+                          << ") of a cell " << width << " by " << height;
+            return;
+        }
+    }
+}
+
+// Every frame of every step, in the list and on the algorithm's lines, drawn
+// clear of the text it surrounds, at the window's size and zoomed.
+TEST_F(Win32Window, FramesStayClearOfTheirText) {
+    TFDeroulement* steps = OpenSteps("1\n3\n5\n5\n5\n8\n9\n12\n15\n17\n21", "5");
+    ASSERT_NE(steps, nullptr);
+    SetForegroundWindow(Handle(steps));
+    Pump();
+    const vesk::Deroulement& d = *steps->Montree();
+    for (const int zoom : {100, 150}) {
+        steps->Agrandit(zoom);
+        Pump();
+        for (int k = 0; k < static_cast<int>(d.Etapes.size()); ++k) {
+            steps->Va(k);
+            Pump();
+            const vesk::Etape& e = d.Etapes[static_cast<std::size_t>(k)];
+            const std::string step = "step " + std::to_string(k + 1) + " at " + std::to_string(zoom) + " %";
+            for (search::Position p = 1; p <= d.Cellules.size(); ++p) {
+                const forms::CellStyle style = vesk::StyleCellule(d.MarqueDe(e, p));
+                if (style.Frame == forms::Border::None) continue;
+                const vesk::Case c = vesk::CaseDe(p);
+                for (const int row : {c.Ligne, c.Ligne + 1}) {
+                    ExpectFrameClearOfText(steps->GListe, row, c.Colonne, style,
+                                           step + ", position " + std::to_string(p) + ", row " + std::to_string(row));
+                }
+            }
+            for (const int line : e.Lignes) {
+                ExpectFrameClearOfText(steps->GAlgo, line, 0,
+                                       {.Background = forms::Shade::Plain, .Frame = forms::Border::Thick},
+                                       step + ", algorithm line " + std::to_string(line + 1));
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
+
 // The clipboard's text, up to the NUL that ends it.
 std::wstring CopiedText(HWND owner) {
     const std::wstring whole = forms::native::ClipboardText(owner).value_or(L"");
