@@ -95,6 +95,10 @@ public:
 
     const FormDescription& Description() const { return description_; }
     TForm* Owner() const { return owner_; }
+    // An owned form is hidden and shown again with its owner, by the system:
+    // minimized alone, it would come back as a window its program thinks
+    // hidden. It has no minimize button of its own.
+    bool HasMinimizeButton() const { return owner_ == nullptr; }
     native::Form& Part() const { return *part_; }
 
 private:

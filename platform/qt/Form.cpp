@@ -82,8 +82,19 @@ namespace native {
 void Disposer::operator()(Form* part) const { delete part; }
 void Disposer::operator()(Timer* part) const { delete part; }
 
+namespace {
+
+Qt::WindowFlags WindowFlagsOf(const TForm& form) {
+    if (!form.Owner()) return {};
+    if (form.HasMinimizeButton()) return Qt::Window;
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
+}  // namespace
+
 Form::Form(TForm& owner)
-    : QWidget(owner.Owner() ? &owner.Owner()->Part() : nullptr, owner.Owner() ? Qt::Window : Qt::WindowFlags()),
+    : QWidget(owner.Owner() ? &owner.Owner()->Part() : nullptr, WindowFlagsOf(owner)),
       form(owner),
       screenDpi(DpiOf(*this)),
       designDpi(owner.Description().PixelsPerInch > 0 ? owner.Description().PixelsPerInch : 96) {

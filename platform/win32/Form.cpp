@@ -29,8 +29,9 @@ Form::Form(TForm& owner)
       description_(owner.Description()),
       designDpi_(description_.PixelsPerInch > 0 ? description_.PixelsPerInch : 96) {
     const HWND ownerWindow = owner.Owner() ? owner.Owner()->Part().Handle() : nullptr;
+    const DWORD style = owner.HasMinimizeButton() ? WS_OVERLAPPEDWINDOW : WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX;
     handle_ = CreateWindowExW(WS_EX_CONTROLPARENT, FormClass(), Wide(description_.Caption).c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, description_.Bounds.Left, description_.Bounds.Top,
+                              style | WS_CLIPCHILDREN, description_.Bounds.Left, description_.Bounds.Top,
                               description_.Bounds.Width, description_.Bounds.Height, ownerWindow, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     if (!handle_) throw std::runtime_error("the window " + std::string(description_.Name) + " could not be created");

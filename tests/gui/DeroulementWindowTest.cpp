@@ -185,6 +185,13 @@ private slots:
         QVERIFY(!shown.intersects(onScreen(Widget(w.form->BCherche))));
         QVERIFY(!shown.intersects(onScreen(Widget(w.form->GBTrouve))));
         if (room.width() >= 283 + 720) QVERIFY(!shown.intersects(main));
+        // A window of the main one's, minimized with it only.
+        QCOMPARE(Widget(step)->parentWidget(), Widget(w.form));
+        QVERIFY(Widget(w.form)->windowFlags().testFlag(Qt::WindowMinimizeButtonHint) ||
+                !Widget(w.form)->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(Widget(step)->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!Widget(step)->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(Widget(step)->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
         Widget(step)->move(40, 30);
         QTest::keyClick(Widget(step), Qt::Key_Escape);

@@ -407,6 +407,22 @@ TEST_F(Win32Window, StepWindowOpensBesideAndStaysWhereMoved) {
     EXPECT_EQ(again.top, 30);
 }
 
+// The step window has no minimize button of its own: it goes down with the
+// main window and comes back with it.
+TEST_F(Win32Window, StepWindowGoesDownAndComesBackWithTheMainOne) {
+    TFDeroulement* steps = OpenSteps();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_TRUE(GetWindowLongPtrW(Handle(form), GWL_STYLE) & WS_MINIMIZEBOX);
+    EXPECT_FALSE(GetWindowLongPtrW(Handle(steps), GWL_STYLE) & WS_MINIMIZEBOX);
+    SendMessageW(Handle(form), WM_SYSCOMMAND, SC_MINIMIZE, 0);  // as its title bar's button does
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(Handle(steps)));
+    SendMessageW(Handle(form), WM_SYSCOMMAND, SC_RESTORE, 0);
+    Pump();
+    ASSERT_TRUE(IsWindowVisible(Handle(steps)));
+    EXPECT_FALSE(IsIconic(Handle(steps)));
+}
+
 // Before any search the step buttons are off; the algorithm's marked line is
 // the search's, whatever row the user picks.
 TEST_F(Win32Window, IdleStepControlsAreOffAndTheMarkedLineIsTheSearchs) {
