@@ -5,9 +5,11 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # What the page's script needs of the runtime, and no more: it is given the
 # WebAssembly (wasmBinary) rather than fetching it, and runs on a page only.
+# Text decoding is left as the runtime has it: its TextDecoder-only form
+# leaves the code it replaces after a return, which Firefox warns of.
 target_link_options(forms INTERFACE
   -lembind "SHELL:--pre-js ${FORMS_PAGE_DIR}/page.js"
-  -sENVIRONMENT=web -sINCOMING_MODULE_JS_API=[wasmBinary] -sTEXTDECODER=2 -sDYNAMIC_EXECUTION=0
+  -sENVIRONMENT=web -sINCOMING_MODULE_JS_API=[wasmBinary] -sDYNAMIC_EXECUTION=0
   -sSUPPORT_LONGJMP=0 -sMALLOC=emmalloc)
 set_property(TARGET forms PROPERTY INTERFACE_LINK_DEPENDS ${FORMS_PAGE_DIR}/page.js)
 
