@@ -1,6 +1,7 @@
 // The behaviour tests' driver on Qt: keys as Qt Test sends them, on the
 // offscreen platform or a real X server.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QClipboard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,18 +32,41 @@ void Show(forms::TForm& form) {
     Activate(form);
 }
 
+// On a busy X server an activation of another window may still be on its
+// way, and would take the keyboard back: the window is activated until it is
+// active and still so once the events waiting are handled (or a minute has
+// passed).
 void Activate(forms::TForm& form) {
-    Widget(&form)->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Widget(&form)));
+    QWidget* window = Widget(&form);
+    const QDeadlineTimer bound(60000);
+    do {
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window, 5000);  // checked below, once settled
+        QTest::qWait(50);
+    } while (!window->isActiveWindow() && !bound.hasExpired());
+    EXPECT_TRUE(window->isActiveWindow());
 }
 
 void Pump() {
     for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
 }
 
+// On a busy X server the window's activation may still be on its way, and
+// would give the focus back to another window's control: the focus is given
+// until the control has it (or a minute has passed).
 void Focus(forms::TControl& control) {
-    Widget(&control)->setFocus();
-    Pump();  // an activation still on its way would give the focus back
+    QWidget* widget = Widget(&control);
+    const QDeadlineTimer bound(60000);
+    for (;;) {
+        if (!widget->isActiveWindow()) {
+            widget->activateWindow();
+            (void)QTest::qWaitForWindowActive(widget->window(), 1000);  // tried again below while it is not
+        }
+        widget->setFocus();
+        Pump();
+        if (QApplication::focusWidget() == widget || bound.hasExpired()) return;
+        QTest::qWait(20);
+    }
 }
 
 void Press(Key key) {
