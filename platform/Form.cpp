@@ -1,10 +1,13 @@
 // What every backend's form shares: the steps of making one from its
 // description, the making of each kind of control, finding a control by name,
-// and the forms a form owns.
+// the forms a form owns, its zoom and its place beside another.
 #include "platform/Form.h"
 
 #include <algorithm>
 #include <utility>
+
+#include "platform/Parts.h"
+#include "platform/Placement.h"
 
 namespace forms {
 
@@ -15,6 +18,11 @@ TForm::TForm(const FormDescription& description, TForm* owner) : description_(de
     Open();
     MakeControls();
     Finish();
+    // Where it was designed to open, unless that would put part of it off the
+    // screen: then within the screen, scrolling what does not fit.
+    const Bounds size = OuterSize();
+    native::SetOuterBounds(*part_, FitIn({description.Bounds.Left, description.Bounds.Top, size.Width, size.Height},
+                                         native::WorkArea(*part_)));
     if (owner) owner->owned_.emplace_back(this);
 }
 
@@ -65,6 +73,42 @@ void TForm::MakeControls() {
         controls_.emplace(std::string(row.Name), &made);
         Made(row, made);
     }
+}
+
+int TForm::Scale(int designed) const { return Scaled(designed, native::ScreenDpi(*part_), DesignDpi(), zoom_); }
+
+bool TForm::ScalesOuterSize() const {
+    return description_.ScalesOuterSize || (native::StretchesDenserScreens() && native::ScreenDpi(*part_) > DesignDpi());
+}
+
+Bounds TForm::OuterSize() const {
+    const Bounds& designed = description_.Bounds;
+    const bool scales = ScalesOuterSize();
+    return {0, 0, scales ? Scale(designed.Width) : designed.Width, scales ? Scale(designed.Height) : designed.Height};
+}
+
+void TForm::SetZoom(int percent) {
+    percent = std::clamp(percent, 25, 400);
+    if (percent == zoom_) return;
+    zoom_ = percent;
+    native::LayControls(*part_);
+    // The outer size grows or shrinks with the controls, from where the window is, within its work area.
+    const Bounds now = native::OuterBounds(*part_);
+    const Bounds size = OuterSize();
+    native::SetOuterBounds(*part_, FitIn({now.Left, now.Top, size.Width, size.Height}, native::WorkArea(*part_)));
+}
+
+void TForm::ShowBeside(TForm& other) {
+    if (!placedBeside_) {
+        placedBeside_ = true;
+        const Bounds beside = native::OuterBounds(*other.part_);
+        const SideBySide placed = PlaceBeside(native::OuterBounds(*part_), beside, native::WorkArea(*other.part_));
+        native::SetOuterBounds(*part_, placed.Window);
+        if (placed.Other.Left != beside.Left || placed.Other.Top != beside.Top) {
+            native::SetOuterBounds(*other.part_, placed.Other);
+        }
+    }
+    Show();
 }
 
 TControl* TForm::Find(std::string_view name) const {

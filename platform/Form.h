@@ -92,6 +92,13 @@ public:
     // A designed length on this screen and at this zoom: Scaled(designed,
     // screen DPI, designed DPI, zoom).
     int Scale(int designed) const;
+    // Whether the window's outer size is scaled with its controls: when its
+    // description says so, or the system stretches it on a screen denser than
+    // it was designed for.
+    bool ScalesOuterSize() const;
+    // The outer size the window is given at this zoom (Left and Top are 0):
+    // as described, or scaled with its controls.
+    Bounds OuterSize() const;
 
     const FormDescription& Description() const { return description_; }
     TForm* Owner() const { return owner_; }
@@ -111,10 +118,12 @@ private:
     void Made(const ControlDescription& row, TControl& control);
     void Finish();
     native::Area& ClientArea() const;
+    int DesignDpi() const { return description_.PixelsPerInch > 0 ? description_.PixelsPerInch : 96; }
 
     const FormDescription& description_;
     TForm* owner_;
     int zoom_ = 100;  // percent
+    bool placedBeside_ = false;  // ShowBeside placed it once
     native::Owned<native::Form> part_;
     std::vector<std::unique_ptr<TControl>> made_;  // in the order made; they go in reverse
     std::map<std::string, TControl*, std::less<>> controls_;

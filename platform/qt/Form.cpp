@@ -22,7 +22,6 @@
 
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
-#include "platform/Placement.h"
 
 namespace forms {
 
@@ -99,10 +98,6 @@ Form::Form(TForm& owner)
       screenDpi(DpiOf(*this)),
       designDpi(owner.Description().PixelsPerInch > 0 ? owner.Description().PixelsPerInch : 96) {
     const FormDescription& description = form.Description();
-    outerSize = description.ScalesOuterSize
-                    ? QSize(Scaled(description.Bounds.Width, screenDpi, designDpi),
-                            Scaled(description.Bounds.Height, screenDpi, designDpi))
-                    : QSize(description.Bounds.Width, description.Bounds.Height);
     setObjectName(Q(description.Name));
     setWindowTitle(Q(description.Caption));
 
@@ -131,6 +126,22 @@ Form::Form(TForm& owner)
 }
 
 QRect Form::Available() const { return AvailableTo(*this); }
+
+Bounds OuterBounds(const Form& form) { return Of(form.frameGeometry()); }
+Bounds WorkArea(const Form& form) { return Of(form.Available()); }
+int ScreenDpi(const Form& form) { return form.screenDpi; }
+bool StretchesDenserScreens() { return false; }  // Qt lays windows out in its own pixels
+void LayControls(Form& form) { form.PlaceControls(); }
+
+// Qt sizes the client area: the frame, once known, is taken off; until then
+// the whole size is the client's, and the frame is taken off once it is known
+// (FitFrame).
+void SetOuterBounds(Form& form, const Bounds& bounds) {
+    const QSize frame = form.frameGeometry().size() - form.geometry().size();
+    form.outerSize = QSize(bounds.Width, bounds.Height);
+    form.move(bounds.Left, bounds.Top);
+    form.resize(form.outerSize - frame);
+}
 
 void Form::PlaceControls() {
     QFont font = this->font();
@@ -204,14 +215,6 @@ void TForm::Finish() {
     if (!chain.empty()) chain.front()->setFocus();
 
     window.PlaceControls();
-    // Where it was designed to open, unless that would put part of it off the
-    // screen: then within the screen, scrolling what does not fit.
-    const Bounds placed = FitIn({description_.Bounds.Left, description_.Bounds.Top, window.outerSize.width(),
-                                 window.outerSize.height()},
-                                Of(window.Available()));
-    window.outerSize = QSize(placed.Width, placed.Height);
-    window.move(placed.Left, placed.Top);
-    window.resize(window.outerSize);
 
     // The focused control is scrolled into view, however it got the focus.
     QObject::connect(qApp, &QApplication::focusChanged, &window, [&window](QWidget*, QWidget* now) {
@@ -268,45 +271,6 @@ void TForm::Show() {
     part_->activateWindow();
 }
 
-void TForm::ShowBeside(TForm& other) {
-    native::Form& window = *part_;
-    native::Form& beside = *other.part_;
-    if (!window.placedBeside) {
-        window.placedBeside = true;
-        const QRect outer = window.frameGeometry();
-        const SideBySide placed = PlaceBeside(Of(outer), Of(beside.frameGeometry()), Of(beside.Available()));
-        const Bounds& w = placed.Window;
-        window.outerSize = QSize(w.Width, w.Height);  // what the frame, once known, is taken from
-        if (window.outerSize != outer.size()) window.resize(window.outerSize - (outer.size() - window.geometry().size()));
-        window.move(w.Left, w.Top);
-        if (QPoint(placed.Other.Left, placed.Other.Top) != beside.frameGeometry().topLeft()) {
-            beside.move(placed.Other.Left, placed.Other.Top);
-        }
-    }
-    Show();
-}
-
 void TForm::Close() { part_->close(); }
-
-int TForm::Scale(int designed) const { return Scaled(designed, part_->screenDpi, part_->designDpi, zoom_); }
-
-void TForm::SetZoom(int percent) {
-    percent = std::clamp(percent, 25, 400);
-    if (percent == zoom_) return;
-    zoom_ = percent;
-    native::Form& window = *part_;
-    window.PlaceControls();
-    // The outer size grows or shrinks with the controls, from where the window is, within the screen.
-    const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    const QSize designed = description_.ScalesOuterSize
-                               ? QSize(Scale(description_.Bounds.Width), Scale(description_.Bounds.Height))
-                               : QSize(description_.Bounds.Width, description_.Bounds.Height);
-    const Bounds placed = FitIn({window.frameGeometry().x(), window.frameGeometry().y(), designed.width(),
-                                 designed.height()},
-                                Of(window.Available()));
-    window.outerSize = QSize(placed.Width, placed.Height);
-    window.move(placed.Left, placed.Top);
-    window.resize(window.outerSize - (window.isVisible() ? frame : QSize()));
-}
 
 }  // namespace forms

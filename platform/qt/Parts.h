@@ -153,9 +153,8 @@ public:
     TForm& form;
     int screenDpi;
     int designDpi;
-    QSize outerSize;
+    QSize outerSize;  // frame included, as the layer places it (SetOuterBounds)
     bool frameFitted = false;
-    bool placedBeside = false;  // ShowBeside placed it once
     QScrollArea* scroller = nullptr;
     QWidget* client = nullptr;
     std::unique_ptr<Area> clientArea;

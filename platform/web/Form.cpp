@@ -8,7 +8,6 @@
 
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
-#include "platform/Placement.h"
 #include "platform/web/Parts.h"
 
 namespace forms {
@@ -100,8 +99,7 @@ Form::Form(TForm& owner)
     : form(owner),
       root(Page().call<val>("element", std::string("div"), std::string("form"), val::global("document")["body"])),
       title(Page().call<val>("element", std::string("div"), std::string("title"), root)),
-      client(Page().call<val>("element", std::string("div"), std::string("client"), root)),
-      designDpi(owner.Description().PixelsPerInch > 0 ? owner.Description().PixelsPerInch : PageDpi) {
+      client(Page().call<val>("element", std::string("div"), std::string("client"), root)) {
     const FormDescription& description = form.Description();
     const std::string id = Page().call<std::string>("newId", std::string(description.Name));
     root.set("id", id);
@@ -216,20 +214,17 @@ void Form::PlaceControls() {
     }
 }
 
-// The panel at its designed size (scaled with the controls when its
-// description says so), from (left, top), fitted within the page.
-void Form::PlaceOuter(int left, int top) {
-    const FormDescription& description = form.Description();
-    const bool scales = description.ScalesOuterSize;
-    const int width = scales ? form.Scale(description.Bounds.Width) : description.Bounds.Width;
-    const int height = scales ? form.Scale(description.Bounds.Height) : description.Bounds.Height;
-    Place(FitIn({left, top, width, height}, Viewport()));
-}
-
 void Form::Place(const Bounds& bounds) {
     outer = bounds;
     Page().call<void>("place", root, outer.Left, outer.Top, outer.Width, outer.Height);
 }
+
+Bounds OuterBounds(const Form& form) { return form.outer; }
+Bounds WorkArea(const Form&) { return Viewport(); }
+void SetOuterBounds(Form& form, const Bounds& bounds) { form.Place(bounds); }
+void LayControls(Form& form) { form.PlaceControls(); }
+int ScreenDpi(const Form&) { return PageDpi; }
+bool StretchesDenserScreens() { return false; }
 
 std::vector<val> Form::Chain() const {
     std::vector<val> chain;
@@ -318,9 +313,6 @@ void TForm::Finish() {
         }
     }
     window.PlaceControls();
-    // Where it was designed to open, unless that would put part of it off the
-    // page: then within the page, scrolling what does not fit.
-    window.PlaceOuter(description_.Bounds.Left, description_.Bounds.Top);
 }
 
 void TForm::OnKey(Key key, std::function<void()> handler) { part_->keys.emplace_back(key, std::move(handler)); }
@@ -382,35 +374,12 @@ void TForm::Show() {
     window.Focus();
 }
 
-void TForm::ShowBeside(TForm& other) {
-    native::Form& window = *part_;
-    native::Form& beside = *other.part_;
-    if (!window.placedBeside) {
-        window.placedBeside = true;
-        const SideBySide placed = PlaceBeside(window.outer, beside.outer, native::Viewport());
-        window.Place(placed.Window);
-        beside.Place(placed.Other);
-    }
-    Show();
-}
-
 void TForm::Close() {
     native::Form& window = *part_;
     const bool hadFocus = window.root.call<bool>("contains", val::global("document")["activeElement"]);
     window.shown = false;
     window.root["style"].set("visibility", "hidden");
     if (hadFocus && owner_ && owner_->part_->shown) owner_->part_->Focus();
-}
-
-int TForm::Scale(int designed) const { return Scaled(designed, PageDpi, part_->designDpi, zoom_); }
-
-void TForm::SetZoom(int percent) {
-    percent = std::clamp(percent, 25, 400);
-    if (percent == zoom_) return;
-    zoom_ = percent;
-    native::Form& window = *part_;
-    window.PlaceControls();
-    window.PlaceOuter(window.outer.Left, window.outer.Top);  // it grows or shrinks from where it is
 }
 
 }  // namespace forms

@@ -163,7 +163,6 @@ public:
     explicit Form(TForm& owner);
     ~Form();
     void PlaceControls();            // at the current scale, the font too
-    void PlaceOuter(int left, int top);
     void Place(const Bounds& bounds);
     std::vector<val> Chain() const;  // the controls Tab visits now, in order
     void Key(val event);
@@ -176,10 +175,8 @@ public:
     TForm& form;
     val root, title, client;
     Area clientArea{client};
-    int designDpi;
     Bounds outer{};  // where the panel is on the page
     bool shown = false;
-    bool placedBeside = false;
     val lastFocused = val::undefined();
     std::vector<std::pair<forms::Key, std::function<void()>>> keys;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

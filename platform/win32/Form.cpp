@@ -12,7 +12,6 @@
 
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
-#include "platform/Placement.h"
 #include "platform/win32/FormParts.h"
 #include "platform/win32/Native.h"
 
@@ -26,8 +25,7 @@ void Disposer::operator()(Timer* part) const { delete part; }
 
 Form::Form(TForm& owner)
     : form_(owner),
-      description_(owner.Description()),
-      designDpi_(description_.PixelsPerInch > 0 ? description_.PixelsPerInch : 96) {
+      description_(owner.Description()) {
     const HWND ownerWindow = owner.Owner() ? owner.Owner()->Part().Handle() : nullptr;
     const DWORD style = owner.HasMinimizeButton() ? WS_OVERLAPPEDWINDOW : WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX;
     handle_ = CreateWindowExW(WS_EX_CONTROLPARENT, FormClass(), Wide(description_.Caption).c_str(),
@@ -37,10 +35,6 @@ Form::Form(TForm& owner)
     if (!handle_) throw std::runtime_error("the window " + std::string(description_.Name) + " could not be created");
     Attach(handle_, this);
     screenDpi_ = DpiOf(handle_);
-    if (ScalesOuterSize()) {
-        SetWindowPos(handle_, nullptr, 0, 0, Scale(description_.Bounds.Width), Scale(description_.Bounds.Height),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
     client = CreateWindowExW(WS_EX_CONTROLPARENT, ContainerClass(), L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
                              0, 0, 0, 0, handle_, nullptr, GetModuleHandleW(nullptr), nullptr);
     clientArea = std::make_unique<Area>(client);
@@ -121,29 +115,12 @@ void Form::WhenIdle(std::function<void()> handler) {
 }
 
 void Form::Show() {
-    FitInWorkArea();
     ShowWindow(handle_, SW_SHOW);
-    UpdateWindow(handle_);
-}
-
-void Form::ShowBeside(Form& other) {
-    if (!placedBeside_) {
-        placedBeside_ = true;
-        RECT beside{};
-        GetWindowRect(other.Handle(), &beside);
-        RECT self{};
-        GetWindowRect(handle_, &self);
-        const SideBySide placed = PlaceBeside(Of(self), Of(beside), WorkAreaOf(other.Handle()));
-        const Bounds& w = placed.Window;
-        SetWindowPos(handle_, nullptr, w.Left, w.Top, w.Width, w.Height, SWP_NOZORDER | SWP_NOACTIVATE);
-        if (placed.Other.Left != beside.left || placed.Other.Top != beside.top) {
-            SetWindowPos(other.Handle(), nullptr, placed.Other.Left, placed.Other.Top, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-    }
-    SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    // To the front with the focus, were it shown already.
+    SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(handle_);
     SetActiveWindow(handle_);
+    UpdateWindow(handle_);
 }
 
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -182,7 +159,7 @@ LRESULT Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             RECT now{};
             GetWindowRect(handle_, &now);
-            const bool scales = ScalesOuterSize();
+            const bool scales = form_.ScalesOuterSize();
             SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
                          scales ? suggested->right - suggested->left : now.right - now.left,
                          scales ? suggested->bottom - suggested->top : now.bottom - now.top,
@@ -252,16 +229,7 @@ void TForm::CopyText(const std::string& text) {
 
 void TForm::Later(std::function<void()> handler) { part_->Later(std::move(handler)); }
 void TForm::Show() { part_->Show(); }
-void TForm::ShowBeside(TForm& other) { part_->ShowBeside(*other.part_); }
 void TForm::Close() { SendMessageW(part_->Handle(), WM_CLOSE, 0, 0); }
-int TForm::Scale(int designed) const { return part_->Scale(designed); }
-
-void TForm::SetZoom(int percent) {
-    percent = std::clamp(percent, 25, 400);
-    if (percent == zoom_) return;
-    const int was = std::exchange(zoom_, percent);
-    part_->Zoomed(was);
-}
 
 TTimer::TTimer(TForm& form) : part_(new native::Timer(form.Part())) { part_->owner = this; }
 void TTimer::SetInterval(int milliseconds) {

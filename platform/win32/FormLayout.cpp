@@ -15,11 +15,6 @@ namespace native {
 
 using namespace formparts;
 
-// Above the density it was designed for, a form grows with its controls, as
-// the system would stretch a program that knows nothing of densities; at or
-// below it, it keeps its outer size as described, unless it asks to scale.
-bool Form::ScalesOuterSize() const { return description_.ScalesOuterSize || screenDpi_ > designDpi_; }
-
 void Form::FitInWorkArea() {
     RECT self{};
     GetWindowRect(handle_, &self);
@@ -27,19 +22,21 @@ void Form::FitInWorkArea() {
     SetWindowPos(handle_, nullptr, fitted.Left, fitted.Top, fitted.Width, fitted.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int Form::Scale(int designed) const { return Scaled(designed, screenDpi_, designDpi_, form_.Zoom()); }
+int Form::Scale(int designed) const { return form_.Scale(designed); }
 
-void Form::Zoomed(int was) {
+Bounds OuterBounds(const Form& form) {
     RECT self{};
-    GetWindowRect(handle_, &self);
-    // The outer size grows or shrinks with the controls, from where the window is, within its work area.
-    const int percent = form_.Zoom();
-    const int width = ScalesOuterSize() ? Scale(description_.Bounds.Width) : MulDiv(self.right - self.left, percent, was);
-    const int height = ScalesOuterSize() ? Scale(description_.Bounds.Height) : MulDiv(self.bottom - self.top, percent, was);
-    const Bounds fitted = FitIn({self.left, self.top, width, height}, WorkAreaOf(handle_));
-    SetWindowPos(handle_, nullptr, fitted.Left, fitted.Top, fitted.Width, fitted.Height, SWP_NOZORDER | SWP_NOACTIVATE);
-    Lay();
+    GetWindowRect(form.Handle(), &self);
+    return Of(self);
 }
+Bounds WorkArea(const Form& form) { return WorkAreaOf(form.Handle()); }
+void SetOuterBounds(Form& form, const Bounds& bounds) {
+    SetWindowPos(form.Handle(), nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+void LayControls(Form& form) { form.Lay(); }
+int ScreenDpi(const Form& form) { return form.ScreenDpi(); }
+bool StretchesDenserScreens() { return true; }  // Windows stretches a program that knows nothing of densities
 
 void Form::Lay() {
     LOGFONTW font{};

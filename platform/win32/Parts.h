@@ -181,9 +181,7 @@ public:
 
     void Finish();  // once its controls are made
     void Show();
-    void ShowBeside(Form& other);
     void Later(std::function<void()> handler);
-    void Zoomed(int was);  // the form's zoom has changed from `was`
     int Scale(int designed) const;
     void OnKey(Key key, std::function<void()> handler);
     void AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
@@ -193,6 +191,8 @@ public:
     std::unique_ptr<Area> clientArea;
     std::map<std::uintptr_t, class Timer*> timers;  // by their id
 
+    void Lay();  // places the controls and the font at the current DPI and zoom
+
 private:
     struct MenuEntry {
         std::vector<HWND> targets;
@@ -201,10 +201,8 @@ private:
     };
 
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
-    void Lay();  // places the controls and the font at the current DPI and zoom
     void UpdateScrolling();
     void ScrollIntoView(HWND control);
-    bool ScalesOuterSize() const;
     void FitInWorkArea();
     void CreateHints();
     void Scroll(int bar, unsigned request);
@@ -213,14 +211,12 @@ private:
     const FormDescription& description_;
     HWND handle_ = nullptr;
     int screenDpi_ = 96;
-    int designDpi_;
     HFONT font_ = nullptr;
     int extentWidth_ = 0;  // the controls' extent at the current DPI
     int extentHeight_ = 0;
     int scrollX_ = 0;
     int scrollY_ = 0;
     bool scrolling_ = false;
-    bool placedBeside_ = false;  // ShowBeside placed it once
     HWND focus_ = nullptr;  // the control that had the focus when the window was left
     std::vector<HWND> chain_;
     std::map<unsigned, std::function<void()>> keys_;  // by virtual key, Ctrl's marked
