@@ -92,6 +92,7 @@ public:
     // A designed length on this screen and at this zoom: Scaled(designed,
     // screen DPI, designed DPI, zoom).
     int Scale(int designed) const;
+    int DesignDpi() const { return description_.PixelsPerInch > 0 ? description_.PixelsPerInch : 96; }
     // Whether the window's outer size is scaled with its controls: when its
     // description says so, or the system stretches it on a screen denser than
     // it was designed for.
@@ -118,7 +119,6 @@ private:
     void Made(const ControlDescription& row, TControl& control);
     void Finish();
     native::Area& ClientArea() const;
-    int DesignDpi() const { return description_.PixelsPerInch > 0 ? description_.PixelsPerInch : 96; }
 
     const FormDescription& description_;
     TForm* owner_;

@@ -95,8 +95,7 @@ Qt::WindowFlags WindowFlagsOf(const TForm& form) {
 Form::Form(TForm& owner)
     : QWidget(owner.Owner() ? &owner.Owner()->Part() : nullptr, WindowFlagsOf(owner)),
       form(owner),
-      screenDpi(DpiOf(*this)),
-      designDpi(owner.Description().PixelsPerInch > 0 ? owner.Description().PixelsPerInch : 96) {
+      screenDpi(DpiOf(*this)) {
     const FormDescription& description = form.Description();
     setObjectName(Q(description.Name));
     setWindowTitle(Q(description.Caption));
@@ -109,7 +108,7 @@ Form::Form(TForm& owner)
     QFont font;
     font.setFamilies({Q(description.Font.Name), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, Scaled(std::abs(description.Font.Height), screenDpi, designDpi)));
+    font.setPixelSize(std::max(1, Scaled(std::abs(description.Font.Height), screenDpi, owner.DesignDpi())));
     setFont(font);
 
     scroller = new QScrollArea(this);

@@ -152,7 +152,6 @@ public:
 
     TForm& form;
     int screenDpi;
-    int designDpi;
     QSize outerSize;  // frame included, as the layer places it (SetOuterBounds)
     bool frameFitted = false;
     QScrollArea* scroller = nullptr;
