@@ -10,6 +10,8 @@
 
 namespace forms {
 
+class TForm;
+
 // The controls a form is made of, in the vocabulary the program is written
 // in; texts cross this boundary as UTF-8. A form makes them from its
 // description (see Form.h) and owns them; a program finds them by name
@@ -32,9 +34,13 @@ public:
 protected:
     // The part is made by the backend, for the control being made.
     explicit TControl(native::Control* part) : part_(part) {}
+    // Its text changed: a window that flows may lay itself out again.
+    void Recaptioned();
 
 private:
+    friend class TForm;
     native::Owned<native::Control> part_;
+    TForm* form_ = nullptr;  // the form it was made for
 };
 
 // A caption: as wide as its text, or, made with `wraps`, wrapping within its
@@ -152,6 +158,9 @@ public:
     // in bold, and every row one line high: a grid whose texts change from
     // step to step keeps its columns where they are.
     void FitColumns(const std::vector<std::string>& widest, int from = 0);
+    // How many columns as wide as column `from` the view shows whole beside
+    // the columns before it, at their widths now; 0 when it has no such column.
+    int ColumnsFitting(int from) const;
 
     std::function<void(int row)> OnSelectRow;
     // Runs when the user clicks a cell, with its row and column (from 0).

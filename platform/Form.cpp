@@ -4,8 +4,11 @@
 #include "platform/Form.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
+#include "platform/EventHandlers.h"
+#include "platform/Flow.h"
 #include "platform/Parts.h"
 #include "platform/Placement.h"
 
@@ -23,6 +26,8 @@ TForm::TForm(const FormDescription& description, TForm* owner) : description_(de
     const Bounds size = OuterSize();
     native::SetOuterBounds(*part_, FitIn({description.Bounds.Left, description.Bounds.Top, size.Width, size.Height},
                                          native::WorkArea(*part_)));
+    Lay();
+    native::ScrollHome(*part_);
     if (owner) owner->owned_.emplace_back(this);
 }
 
@@ -69,6 +74,7 @@ void TForm::MakeControls() {
             case ControlKind::Choice: control = std::make_unique<TChoice>(area); break;
         }
         if (!row.Hint.empty()) control->SetHint(std::string(row.Hint));
+        control->form_ = this;
         TControl& made = *made_.emplace_back(std::move(control));
         controls_.emplace(std::string(row.Name), &made);
         Made(row, made);
@@ -91,11 +97,68 @@ void TForm::SetZoom(int percent) {
     percent = std::clamp(percent, 25, 400);
     if (percent == zoom_) return;
     zoom_ = percent;
-    native::LayControls(*part_);
     // The outer size grows or shrinks with the controls, from where the window is, within its work area.
     const Bounds now = native::OuterBounds(*part_);
     const Bounds size = OuterSize();
     native::SetOuterBounds(*part_, FitIn({now.Left, now.Top, size.Width, size.Height}, native::WorkArea(*part_)));
+    Lay();
+}
+
+// A form's controls measured in its font now, at its scale.
+class TForm::Measures final : public FlowMeasures {
+public:
+    explicit Measures(const TForm& form) : form_(form) {}
+    int Scale(int designed) const override { return form_.Scale(designed); }
+    int TextWidth(const ControlDescription& row) const override { return native::TextWidth(Part(row)); }
+    int TextHeight(const ControlDescription& row, int width) const override {
+        return native::TextHeight(Part(row), width);
+    }
+
+private:
+    const native::Control& Part(const ControlDescription& row) const { return form_.Find(row.Name)->Part(); }
+    const TForm& form_;
+};
+
+void TForm::Lay() {
+    if (laying_ || made_.size() != description_.Controls.size()) return;  // not while it is being made
+    laying_ = true;
+    if (const int pixels = std::max(1, Scale(std::abs(description_.Font.Height))); pixels != fontPixels_) {
+        native::SetFontPixels(*part_, pixels);
+        fontPixels_ = pixels;
+    }
+    const Measures measures(*this);
+    const Bounds inside = native::Inside(*part_);
+    Laid laid = LayOut(description_, measures, inside.Width, inside.Height, native::ScrollBarWidth(*part_));
+    for (std::size_t k = 0; k < made_.size(); ++k) {
+        native::PlaceControl(made_[k]->Part(), description_.Controls[k].Kind, laid.Controls[k]);
+    }
+    const bool resized = !std::equal(laid_.begin(), laid_.end(), laid.Controls.begin(), laid.Controls.end(),
+                                     [](const Bounds& a, const Bounds& b) { return a.Width == b.Width && a.Height == b.Height; });
+    laid_ = std::move(laid.Controls);
+    native::SetExtent(*part_, laid.Width, laid.Height);
+    laying_ = false;
+    if (resized && OnLaid) CallEventHandler(OnLaid);
+}
+
+void TForm::Recaptioned(const TControl& control) {
+    if (!Flows() || laying_ || laid_.size() != made_.size()) return;
+    const auto at = std::find_if(made_.begin(), made_.end(), [&](const auto& c) { return c.get() == &control; });
+    if (at == made_.end()) return;
+    const auto k = static_cast<std::size_t>(at - made_.begin());
+    if (description_.Controls[k].Kind != ControlKind::Text) return;
+    if (native::TextHeight(control.Part(), laid_[k].Width) != laid_[k].Height) Lay();
+}
+
+void TControl::Recaptioned() {
+    if (form_) form_->Recaptioned(*this);
+}
+
+int TStringGrid::ColumnsFitting(int from) const {
+    const int width = native::GridColumnWidth(Part(), from);
+    if (width <= 0) return 0;
+    int left = native::GridViewWidth(Part());
+    for (int c = 0; c < from; ++c) left -= native::GridColumnWidth(Part(), c);
+    return std::max(0, left / width);
 }
 
 void TForm::ShowBeside(TForm& other) {
@@ -107,6 +170,7 @@ void TForm::ShowBeside(TForm& other) {
         if (placed.Other.Left != beside.Left || placed.Other.Top != beside.Top) {
             native::SetOuterBounds(*other.part_, placed.Other);
         }
+        Lay();
     }
     Show();
 }

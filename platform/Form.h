@@ -101,6 +101,15 @@ public:
     // as described, or scaled with its controls.
     Bounds OuterSize() const;
 
+    // Lays the controls out at the window's inside now (Flow.h), in the font
+    // at the zoom: a backend calls it when a flowing window's inside changes size.
+    void Lay();
+    bool Flows() const { return !description_.Flow.empty(); }
+    // Runs once Lay has given a control another size (after a zoom, or as the
+    // window's inside changed): what the window fits to its controls' sizes,
+    // such as a grid's columns, it fits anew here.
+    std::function<void()> OnLaid;
+
     const FormDescription& Description() const { return description_; }
     TForm* Owner() const { return owner_; }
     // An owned form is hidden and shown again with its owner, by the system:
@@ -119,11 +128,17 @@ private:
     void Made(const ControlDescription& row, TControl& control);
     void Finish();
     native::Area& ClientArea() const;
+    friend class TControl;
+    void Recaptioned(const TControl& control);
+    class Measures;
 
     const FormDescription& description_;
     TForm* owner_;
     int zoom_ = 100;  // percent
+    int fontPixels_ = 0;  // the font's size Lay last set
     bool placedBeside_ = false;  // ShowBeside placed it once
+    bool laying_ = false;        // within Lay, which moves what would call it again
+    std::vector<Bounds> laid_;   // where Lay put each control, in the description's order
     native::Owned<native::Form> part_;
     std::vector<std::unique_ptr<TControl>> made_;  // in the order made; they go in reverse
     std::map<std::string, TControl*, std::less<>> controls_;

@@ -48,6 +48,27 @@ struct ControlDescription {
     std::string_view Hint = {};
 };
 
+// Where a control of a flowing form goes, after the one before it in the flow
+// (see Flow.h, which lays them out).
+enum class Place : unsigned char {
+    Line,    // on a new line across the window, below all that came before
+    Next,    // on the same row, beside the one before; on a row of its own below when there is no room
+    Below,   // on a new row within its column (within the window, outside columns)
+    Column,  // starts a column beside the one before, or below it where there is no room; the controls
+             // up to the next Column or Line stack in it
+};
+
+// One control of a flowing form, by name, in the order the flow places them.
+// Stretch: as wide as what is left of its row. Least: a height (designed, as
+// the control's bounds) it may shrink to, from its designed height, when the
+// window is too short to hold it all; 0 keeps its designed height.
+struct FlowItem {
+    std::string_view Control;
+    Place Where = Place::Line;
+    bool Stretch = false;
+    int Least = 0;
+};
+
 struct FontDescription {
     std::string_view Name;     // preferred family; a sans-serif stands in where it is missing
     int Height;                // negative: character height in pixels, as designed
@@ -67,6 +88,11 @@ struct FormDescription {
     int TextHeight;
     std::span<const ControlDescription> Controls;  // in creation order
     bool ScalesOuterSize = false;  // true: the outer size is scaled with the controls
+    // When given, the form flows: its controls are laid out in this order to
+    // the window's width, again whenever that or a wrapping text changes
+    // (Flow.h), and their designed places give only their sizes. Each control
+    // that no group box holds comes once.
+    std::span<const FlowItem> Flow = {};
 };
 
 // What is wrong with a description, or an empty text when nothing is: every
@@ -96,6 +122,15 @@ constexpr std::string_view DescriptionFault(const FormDescription& form) {
             if (!target) return "a label names no control";
             if (target->TabOrder == NoTabStop) return "a label names a control that takes no focus";
         }
+        if (!form.Flow.empty() && row.Parent.empty()) {
+            int times = 0;
+            for (const FlowItem& item : form.Flow) times += item.Control == row.Name ? 1 : 0;
+            if (times != 1) return "a flowing form's control is not in its flow once";
+        }
+    }
+    for (const FlowItem& item : form.Flow) {
+        const ControlDescription* named = find(item.Control);
+        if (!named || !named->Parent.empty()) return "a flow names no control of the form's own";
     }
     return {};
 }

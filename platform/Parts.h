@@ -28,17 +28,39 @@ struct Disposer {
 template <class Part>
 using Owned = std::unique_ptr<Part, Disposer>;
 
-// What the layer's own window algorithms (zooming, placing a window beside
-// another, in Form.cpp) ask of a backend's form: each backend defines these
-// with its toolkit's calls alone. Bounds are the window's outer edges, frame
-// included, in the coordinates the backend places windows in.
+// What the layer's own window algorithms (zooming, laying out, placing a
+// window beside another, in Form.cpp) ask of a backend's form: each backend
+// defines these with its toolkit's calls alone. Bounds are the window's outer
+// edges, frame included, in the coordinates the backend places windows in.
 Bounds OuterBounds(const Form& form);
 Bounds WorkArea(const Form& form);  // of the screen it is on: where windows may go
 void SetOuterBounds(Form& form, const Bounds& bounds);
-void LayControls(Form& form);  // every control and the font at the form's Scale now
 int ScreenDpi(const Form& form);
 // Whether the system stretches a window on a screen denser than the one it
 // was designed for (then its outer size grows with its controls there).
 bool StretchesDenserScreens();
+
+// Laying the controls out (TForm::Lay): the form's font, at a size in pixels,
+// on the form and every control; a label's text width and a wrapping text's
+// height at a width (0 when it is empty), in its font now; a control's place
+// in its parent's area; the inside of the window, where its controls show,
+// with no scroll bar taken off (Left and Top 0); the width a vertical scroll
+// bar takes from it; and the extent of the controls, which the window scrolls
+// over where it is larger than the inside.
+void SetFontPixels(Form& form, int pixels);
+int TextWidth(const Control& label);
+int TextHeight(const Control& text, int width);
+void PlaceControl(Control& control, ControlKind kind, const Bounds& bounds);
+Bounds Inside(const Form& form);
+int ScrollBarWidth(const Form& form);
+void SetExtent(Form& form, int width, int height);
+// Scrolls the window's inside back to its top-left corner.
+void ScrollHome(Form& form);
+
+// What a grid's columns take (TStringGrid::ColumnsFitting): a column's width
+// now (0 past the last), and the width its cells may take, inside its frame
+// and beside room for a vertical scroll bar, shown or not.
+int GridColumnWidth(const Control& grid, int column);
+int GridViewWidth(const Control& grid);
 
 }  // namespace forms::native

@@ -355,11 +355,20 @@ std::string Deroulement::DescriptionCellule(const Etape& etape, Position p) cons
     return text;
 }
 
-Case CaseDe(search::Position p) { return {(p - 1) / ParLigne * 2, (p - 1) % ParLigne + 1}; }
+Case CaseDe(search::Position p, int parLigne) { return {(p - 1) / parLigne * 2, (p - 1) % parLigne + 1}; }
 
-int LignesGrille(std::size_t n) { return 2 * ((static_cast<int>(n) + ParLigne - 1) / ParLigne); }
+int LignesGrille(std::size_t n, int parLigne) { return 2 * ((static_cast<int>(n) + parLigne - 1) / parLigne); }
 
-int PositionDe(int ligne, int colonne) { return colonne < 1 ? 0 : ligne / 2 * ParLigne + colonne; }
+int PositionDe(int ligne, int colonne, int parLigne) {
+    return colonne < 1 || colonne > parLigne ? 0 : ligne / 2 * parLigne + colonne;
+}
+
+int ParLigneQuiTient(int colonnes) {
+    for (const int n : {ParLigne, 5, 2}) {
+        if (colonnes >= n) return n;
+    }
+    return 1;
+}
 
 forms::CellStyle StyleCellule(const Marque& m) {
     return {.Background = m.Milieu ? forms::Shade::Strong : m.DansLaZone ? forms::Shade::Highlighted : forms::Shade::Dimmed,

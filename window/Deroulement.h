@@ -95,18 +95,23 @@ std::array<std::string, 6> LigneEtape(const Deroulement& d, std::size_t k);
 std::string TexteACopier(const Deroulement& d);
 
 // The list's grid, as both windows that show it lay it out: each group of
-// ten positions is two rows (the positions with the step's marks, and below
-// them the values) after a row header. A position's cell in the row of
-// positions, its value's just below; the grid's rows for n entries; and the
-// position of a cell of either row (0 for the row header).
+// `parLigne` positions (ten where the grid is wide enough) is two rows (the
+// positions with the step's marks, and below them the values) after a row
+// header. A position's cell in the row of positions, its value's just below;
+// the grid's rows for n entries; and the position of a cell of either row (0
+// for the row header).
 inline constexpr int ParLigne = 10;
 struct Case {
     int Ligne;
     int Colonne;
 };
-Case CaseDe(search::Position p);
-int LignesGrille(std::size_t n);
-int PositionDe(int ligne, int colonne);
+Case CaseDe(search::Position p, int parLigne = ParLigne);
+int LignesGrille(std::size_t n, int parLigne = ParLigne);
+int PositionDe(int ligne, int colonne, int parLigne = ParLigne);
+// The positions to a group for a grid that shows `colonnes` of their columns
+// whole: ten, or where fewer fit five, two or one, so that groups start at
+// round positions (1, 6, 11 …).
+int ParLigneQuiTient(int colonnes);
 // How a step shades a position's cells: the middle strongly, the range lightly
 // within a thin border, the rest dimmed; the cell compared with X framed thick.
 forms::CellStyle StyleCellule(const Marque& m);

@@ -32,6 +32,35 @@ constexpr std::array<forms::ControlDescription, 21> kControls{{
     {ControlKind::Choice, "CVitesse", "", {746, 716, 90, 28}, "", 5},
 }};
 
+using forms::Place;
+
+// At any size, the sentence, the list and the algorithm come first, with the
+// table of steps beside the algorithm where there is room; the grids give up
+// height, down to a few rows, for them all to show in a short window.
+constexpr std::array<forms::FlowItem, 21> kFlow{{
+    {"LEtat", Place::Line, true},
+    {"LPhrase", Place::Line, true},
+    {"LListe", Place::Line},
+    {"GListe", Place::Line, true, 70},
+    {"LAlgo", Place::Column},
+    {"LLangage", Place::Next},
+    {"CLangage", Place::Next},
+    {"GAlgo", Place::Below, true, 56},
+    {"LEtapes", Place::Column},
+    {"BCopier", Place::Next},
+    {"GEtapes", Place::Below, true, 70},
+    {"LLegende", Place::Line, true},
+    {"LCompte", Place::Line, true},
+    {"LAvertissement", Place::Line, true},
+    {"BPremiere", Place::Line},
+    {"BPrecedente", Place::Next},
+    {"BSuivante", Place::Next},
+    {"BDerniere", Place::Next},
+    {"BLecture", Place::Next},
+    {"LVitesse", Place::Next},
+    {"CVitesse", Place::Next},
+}};
+
 constexpr forms::FormDescription kDeroulement{
     .Name = "FDeroulement",
     .Caption = "Déroulement — Recherche dichotomique",
@@ -42,6 +71,7 @@ constexpr forms::FormDescription kDeroulement{
     .TextHeight = 16,
     .Controls = kControls,
     .ScalesOuterSize = true,
+    .Flow = kFlow,
 };
 
 static_assert(forms::DescriptionFault(kDeroulement).empty(), "the step window's description is not sound");

@@ -83,6 +83,7 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
     OnKey(forms::Key::CtrlPlus, [this] { Agrandit(vesk::ZoomSuivant(Zoom())); });
     OnKey(forms::Key::CtrlMinus, [this] { Agrandit(vesk::ZoomPrecedent(Zoom())); });
     OnKey(forms::Key::Ctrl0, [this] { Agrandit(vesk::Zooms.front()); });
+    OnLaid = [this] { Ajuste(); };  // the grids' columns, and how many positions a row shows
     const int zoom = forms::ReadSetting(kReglageZoom, vesk::Zooms.front(), vesk::Zooms.front(), vesk::Zooms.back());
     if (zoom != vesk::Zooms.front()) {
         SetZoom(zoom);
@@ -113,13 +114,6 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
                                                      ? d.Avertissement + d.NoteOctets
                                                      : d.Avertissement + " " + d.NoteOctets));
 
-    const int lignes = vesk::LignesGrille(d.Cellules.size());
-    GListe->SetSize(lignes, d.Cellules.empty() ? 0 : vesk::ParLigne + 1);
-    for (int ligne = 0; ligne < lignes; ligne += 2) {
-        GListe->SetCell(ligne, 0, "position");
-        GListe->SetCell(ligne + 1, 0, "valeur");
-    }
-    GListe->SelectRow(-1);  // nothing to select there
     LLegende->SetCaption(vesk::Typographie(vesk::Legende(d)));
     GEtapes->SetSize(static_cast<int>(d.Etapes.size()), static_cast<int>(vesk::ColonnesEtapes().size()));
     for (std::size_t k = 0; k < d.Etapes.size(); ++k) {
@@ -162,8 +156,7 @@ void TFDeroulement::Agrandit(int percent) {
 
 void TFDeroulement::Ajuste() {
     if (deroulement_) {
-        GListe->FitColumns({"position", "valeur"});  // measured in the grid's font, bold
-        GListe->FitColumns(vesk::TextesLesPlusLarges(*deroulement_), 1);
+        parLigne_ = DisposeGrille(*GListe, deroulement_->Cellules.size(), vesk::TextesLesPlusLarges(*deroulement_));
         GEtapes->FitToContents();
         Affiche();  // the cells' fonts and marks at the size now, the step's cell in view
     }
@@ -218,7 +211,7 @@ void TFDeroulement::MarqueLigne() {
 void TFDeroulement::AfficheListe(const vesk::Etape& etape) {
     const vesk::Deroulement& d = *deroulement_;
     for (const vesk::Cellule& c : d.Cellules) {
-        const vesk::Case at = vesk::CaseDe(c.Position);
+        const vesk::Case at = vesk::CaseDe(c.Position, parLigne_);
         const vesk::Marque m = d.MarqueDe(etape, c.Position);
         GListe->SetCell(at.Ligne, at.Colonne, vesk::TexteMarque(c.Position, m));
         GListe->SetCell(at.Ligne + 1, at.Colonne, vesk::TexteValeur(c));
@@ -231,14 +224,34 @@ void TFDeroulement::AfficheListe(const vesk::Etape& etape) {
     }
     // The cell the step is about stays in view in a long list.
     const search::Position vue = etape.Lue != 0 ? etape.Lue : etape.Milieu;
-    if (vue != 0) MontreCase(*GListe, vue);
+    if (vue != 0) MontreCase(*GListe, vue, parLigne_);
+}
+
+// Laid out with ten to a group first, for its columns to be measured.
+int DisposeGrille(forms::TStringGrid& grille, std::size_t n, const std::vector<std::string>& plusLarges) {
+    const auto dispose = [&](int parLigne) {
+        const int lignes = vesk::LignesGrille(n, parLigne);
+        grille.SetSize(lignes, n == 0 ? 0 : parLigne + 1);
+        for (int ligne = 0; ligne < lignes; ligne += 2) {
+            grille.SetCell(ligne, 0, "position");
+            grille.SetCell(ligne + 1, 0, "valeur");
+        }
+        grille.SelectRow(-1);  // nothing to select there
+        grille.FitColumns({"position", "valeur"});  // measured in the grid's font, bold
+        grille.FitColumns(plusLarges, 1);
+    };
+    dispose(vesk::ParLigne);
+    if (n == 0) return vesk::ParLigne;
+    const int parLigne = vesk::ParLigneQuiTient(grille.ColumnsFitting(1));
+    if (parLigne != vesk::ParLigne) dispose(parLigne);
+    return parLigne;
 }
 
 // The value's row first, then its positions' row: scrolled down, the value's
 // row comes in at the bottom with its positions above it; scrolled up, the
 // positions' row goes to the top with the value under it.
-void MontreCase(forms::TStringGrid& grille, search::Position p) {
-    const vesk::Case at = vesk::CaseDe(p);
+void MontreCase(forms::TStringGrid& grille, search::Position p, int parLigne) {
+    const vesk::Case at = vesk::CaseDe(p, parLigne);
     grille.ShowCell(at.Ligne + 1, at.Colonne);
     grille.ShowCell(at.Ligne, at.Colonne);
 }

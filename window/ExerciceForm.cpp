@@ -34,6 +34,36 @@ constexpr std::array<forms::ControlDescription, 23> kControls{{
     {ControlKind::Button, "BCopier", "", {736, 622, 140, 28}, "Copier l'exercice", 12},
 }};
 
+using forms::Place;
+
+// At any size, the question and the list come first; the grids give up
+// height, down to a few rows, for the question and its answer to show.
+constexpr std::array<forms::FlowItem, 23> kFlow{{
+    {"LNumero", Place::Line},
+    {"ENumero", Place::Next},
+    {"BOuvrir", Place::Next},
+    {"LNiveau", Place::Next},
+    {"CNiveau", Place::Next},
+    {"BNouvel", Place::Next},
+    {"LEnonce", Place::Line, true},
+    {"LListe", Place::Line},
+    {"GListe", Place::Line, true, 70},
+    {"LPhrase", Place::Line, true},
+    {"LQuestion", Place::Line, true},
+    {"LReponse", Place::Line},
+    {"EReponse", Place::Next},
+    {"BValider", Place::Next},
+    {"BChoix1", Place::Next},
+    {"BChoix2", Place::Next},
+    {"BChoix3", Place::Next},
+    {"LRetour", Place::Line, true},
+    {"LReponses", Place::Line},
+    {"GReponses", Place::Line, true, 70},
+    {"LScore", Place::Line},
+    {"BRecommencer", Place::Next},
+    {"BCopier", Place::Next},
+}};
+
 constexpr forms::FormDescription kExercice{
     .Name = "FExercice",
     .Caption = "Exercice — Recherche dichotomique",
@@ -44,6 +74,7 @@ constexpr forms::FormDescription kExercice{
     .TextHeight = 16,
     .Controls = kControls,
     .ScalesOuterSize = true,
+    .Flow = kFlow,
 };
 
 static_assert(forms::DescriptionFault(kExercice).empty(), "the exercise window's description is not sound");

@@ -122,7 +122,7 @@ TFExercice::TFExercice(forms::TForm* owner)
     // A position may be answered by clicking its cell.
     GListe->OnClickCell = [this](int row, int column) {
         const vesk::Question* q = exercice_->Courante();
-        const int position = vesk::PositionDe(row, column);
+        const int position = vesk::PositionDe(row, column, parLigne_);
         if (q && q->Choix.empty() && position >= 1 &&
             position <= static_cast<int>(exercice_->Deroulement().Cellules.size())) {
             Repond(position);
@@ -139,6 +139,12 @@ TFExercice::TFExercice(forms::TForm* owner)
     OnKey(forms::Key::CtrlC, [this] { Copie(); });
     OnKey(forms::Key::Escape, [this] { Close(); });
 
+    // The list's grid shows as many positions to a row as fit it, and nothing typed is lost for it.
+    OnLaid = [this] {
+        if (!exercice_) return;
+        DisposeListe();
+        AfficheListe();
+    };
     Ouvre(NumeroAuHasard(0));
 }
 
@@ -151,18 +157,15 @@ void TFExercice::Ouvre(int numero) {
     exercice_.emplace(numero, Niveau());
     ENumero->SetText(N(exercice_->Enonce().Numero));
     LRetour->SetCaption("");
+    DisposeListe();
+    Affiche();
+}
+
+void TFExercice::DisposeListe() {
     const vesk::Deroulement& d = exercice_->Deroulement();
-    const int lignes = vesk::LignesGrille(d.Cellules.size());
-    GListe->SetSize(lignes, vesk::ParLigne + 1);
-    for (int ligne = 0; ligne < lignes; ligne += 2) {
-        GListe->SetCell(ligne, 0, "position");
-        GListe->SetCell(ligne + 1, 0, "valeur");
-    }
     std::vector<std::string> larges = vesk::TextesLesPlusLarges(d);
     for (const vesk::Cellule& c : d.Cellules) larges.push_back(c.Texte);
-    GListe->FitColumns({"position", "valeur"});
-    GListe->FitColumns(larges, 1);
-    Affiche();
+    parLigne_ = DisposeGrille(*GListe, d.Cellules.size(), larges);
 }
 
 void TFExercice::Valide() {
@@ -269,7 +272,7 @@ void TFExercice::AfficheListe() {
     const vesk::Deroulement& d = exercice_->Deroulement();
     const int k = exercice_->EtapeMontree();
     for (const vesk::Cellule& c : d.Cellules) {
-        const vesk::Case at = vesk::CaseDe(c.Position);
+        const vesk::Case at = vesk::CaseDe(c.Position, parLigne_);
         const vesk::Marque m = k < 0 ? vesk::Marque{} : d.MarqueDe(d.Etapes[static_cast<std::size_t>(k)], c.Position);
         GListe->SetCell(at.Ligne, at.Colonne, vesk::TexteMarque(c.Position, m));
         GListe->SetCell(at.Ligne + 1, at.Colonne, c.Texte);
@@ -285,7 +288,7 @@ void TFExercice::AfficheListe() {
     if (k >= 0) {
         const vesk::Etape& etape = d.Etapes[static_cast<std::size_t>(k)];
         const search::Position vue = etape.Lue != 0 ? etape.Lue : etape.Milieu;
-        if (vue != 0) MontreCase(*GListe, vue);
+        if (vue != 0) MontreCase(*GListe, vue, parLigne_);
     }
 }
 

@@ -52,10 +52,12 @@ private:
     void Choisit(vesk::Choix choix);
     void Affiche();
     void AfficheListe();
+    void DisposeListe();  // the list's grid sized, its columns fitted, as many positions to a row as fit
     vesk::Niveau Niveau() const;
 
     std::optional<vesk::Exercice> exercice_;
     std::vector<vesk::Choix> offerts_;  // what the choice buttons stand for now
+    int parLigne_ = vesk::ParLigne;     // positions to a group in the list's grid
 };
 
 // The exercise window as designed: its settings and one row per control.

@@ -75,8 +75,8 @@ Label::Label(Area& area, bool wraps) : QLabel(&area.widget) {
 // rise above the font's ascent, so that its top line is not cut. (Single-line
 // labels are placed as designed.)
 void Label::ClearAccents() {
-    QFont unhinted = font();
-    if (unhinted.hintingPreference() != QFont::PreferNoHinting) {
+    if (font().hintingPreference() != QFont::PreferNoHinting) {
+        QFont unhinted;  // the hinting alone: family and size still come from the window, at every zoom
         unhinted.setHintingPreference(QFont::PreferNoHinting);
         setFont(unhinted);
     }
@@ -322,6 +322,8 @@ void Grid::Colour(QTableWidgetItem* cell) const {
 // A new palette (the desktop's switched to high contrast) colours every cell anew.
 void Grid::changeEvent(QEvent* event) {
     QTableWidget::changeEvent(event);
+    // Qt leaves a header whose titles were set in the font it had then.
+    if (event->type() == QEvent::FontChange) horizontalHeader()->setFont(font());
     if (event->type() != QEvent::PaletteChange) return;
     for (int row = 0; row < rowCount(); ++row) {
         for (int column = 0; column < columnCount(); ++column) {
@@ -364,7 +366,10 @@ void TControl::SetFocus() {
 }
 
 TLabel::TLabel(native::Area& area, bool wraps) : TControl(new native::Label(area, wraps)) {}
-void TLabel::SetCaption(const std::string& caption) { PartOf<native::Label>(*this).setText(Q(caption)); }
+void TLabel::SetCaption(const std::string& caption) {
+    PartOf<native::Label>(*this).setText(Q(caption));
+    Recaptioned();
+}
 std::string TLabel::Caption() const { return Utf8(PartOf<native::Label>(*this).text()); }
 
 TButton::TButton(native::Area& area) : TControl(new native::Button(area, *this)) {}

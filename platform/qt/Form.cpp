@@ -8,7 +8,10 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QScreen>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QMoveEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -90,6 +93,16 @@ Qt::WindowFlags WindowFlagsOf(const TForm& form) {
            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
+// Tab moves the focus without scrolling here: the window scrolls to where the
+// user moved it (TForm::Finish), not to where a disabled control handed it on.
+class Scroller final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 }  // namespace
 
 Form::Form(TForm& owner)
@@ -111,7 +124,7 @@ Form::Form(TForm& owner)
     font.setPixelSize(std::max(1, Scaled(std::abs(description.Font.Height), screenDpi, owner.DesignDpi())));
     setFont(font);
 
-    scroller = new QScrollArea(this);
+    scroller = new Scroller(this);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
@@ -130,8 +143,6 @@ Bounds OuterBounds(const Form& form) { return Of(form.frameGeometry()); }
 Bounds WorkArea(const Form& form) { return Of(form.Available()); }
 int ScreenDpi(const Form& form) { return form.screenDpi; }
 bool StretchesDenserScreens() { return false; }  // Qt lays windows out in its own pixels
-void LayControls(Form& form) { form.PlaceControls(); }
-
 // Qt sizes the client area: the frame, once known, is taken off; until then
 // the whole size is the client's, and the frame is taken off once it is known
 // (FitFrame).
@@ -142,21 +153,53 @@ void SetOuterBounds(Form& form, const Bounds& bounds) {
     form.resize(form.outerSize - frame);
 }
 
-void Form::PlaceControls() {
-    QFont font = this->font();
-    font.setPixelSize(std::max(1, form.Scale(std::abs(form.Description().Font.Height))));
-    setFont(font);
-    QRect extent;
-    for (const ControlDescription& row : form.Description().Controls) {
-        QWidget& control = form.Control<TControl>(row.Name)->Part().Widget();
-        int width = form.Scale(row.Bounds.Width);
-        if (row.Kind == ControlKind::Label) {  // a label takes its text's width
-            width = control.fontMetrics().horizontalAdvance(static_cast<QLabel&>(control).text());
-        }
-        control.setGeometry(form.Scale(row.Bounds.Left), form.Scale(row.Bounds.Top), width, form.Scale(row.Bounds.Height));
-        if (row.Parent.empty()) extent = extent.united(control.geometry());
-    }
-    client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+void SetFontPixels(Form& form, int pixels) {
+    QFont font = form.font();
+    font.setPixelSize(pixels);
+    form.setFont(font);
+}
+
+int TextWidth(const Control& label) {
+    const auto& shown = static_cast<const QLabel&>(const_cast<Control&>(label).Widget());
+    return shown.fontMetrics().horizontalAdvance(shown.text());
+}
+
+int TextHeight(const Control& text, int width) {
+    const auto& shown = static_cast<const QLabel&>(const_cast<Control&>(text).Widget());
+    return shown.text().isEmpty() ? 0 : std::max(0, shown.heightForWidth(width));
+}
+
+void PlaceControl(Control& control, ControlKind, const Bounds& b) { control.Widget().setGeometry(b.Left, b.Top, b.Width, b.Height); }
+
+Bounds Inside(const Form& form) { return {0, 0, form.width(), form.height()}; }  // the scroller fills it
+
+int ScrollBarWidth(const Form& form) { return form.scroller->verticalScrollBar()->sizeHint().width(); }
+
+void SetExtent(Form& form, int width, int height) {
+    form.client->setMinimumSize(width, height);
+    // The scroll area fits its bars and the client to it now, not when the events waiting are handled.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(form.scroller, &request);
+}
+
+int GridColumnWidth(const Control& grid, int column) {
+    const auto& view = static_cast<const QTableWidget&>(const_cast<Control&>(grid).Widget());
+    return column < view.columnCount() ? view.columnWidth(column) : 0;
+}
+
+int GridViewWidth(const Control& grid) {
+    const auto& view = static_cast<const QTableWidget&>(const_cast<Control&>(grid).Widget());
+    return view.width() - 2 * view.frameWidth() - view.verticalScrollBar()->sizeHint().width();
+}
+
+void ScrollHome(Form& form) {
+    form.scroller->horizontalScrollBar()->setValue(0);
+    form.scroller->verticalScrollBar()->setValue(0);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (form.Flows()) form.Lay();
 }
 
 void Form::showEvent(QShowEvent* event) {
@@ -213,11 +256,14 @@ void TForm::Finish() {
     for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
     if (!chain.empty()) chain.front()->setFocus();
 
-    window.PlaceControls();
-
-    // The focused control is scrolled into view, however it got the focus.
-    QObject::connect(qApp, &QApplication::focusChanged, &window, [&window](QWidget*, QWidget* now) {
-        if (now && window.client->isAncestorOf(now)) window.scroller->ensureWidgetVisible(now, 0, 0);
+    // A control the user moves the focus to within the window is scrolled
+    // into view, however they moved it; a window made active keeps its view
+    // (one opened shows its top-left corner, wherever its first control is),
+    // and so does one whose focused control was disabled.
+    QObject::connect(qApp, &QApplication::focusChanged, &window, [&window](QWidget* was, QWidget* now) {
+        if (was && now && was->isEnabled() && window.client->isAncestorOf(was) && window.client->isAncestorOf(now)) {
+            window.scroller->ensureWidgetVisible(now, 0, 0);
+        }
     });
 }
 

@@ -147,7 +147,6 @@ protected:
 class Form final : public QWidget {
 public:
     explicit Form(TForm& owner);
-    void PlaceControls();  // at the current scale, the font too
     QRect Available() const;
 
     TForm& form;
@@ -161,6 +160,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;  // a flowing form lays itself out anew
 
 private:
     void FitFrame();

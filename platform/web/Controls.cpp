@@ -381,7 +381,10 @@ void TControl::SetFocus() {
 }
 
 TLabel::TLabel(native::Area& area, bool wraps) : TControl(new native::Label(area, wraps)) {}
-void TLabel::SetCaption(const std::string& caption) { Part().element.set("textContent", caption); }
+void TLabel::SetCaption(const std::string& caption) {
+    Part().element.set("textContent", caption);
+    Recaptioned();
+}
 std::string TLabel::Caption() const { return Part().element["textContent"].as<std::string>(); }
 
 TButton::TButton(native::Area& area) : TControl(new native::Button(area, *this)) {}

@@ -139,6 +139,17 @@ void Form::FocusOut(val event) {
         root["classList"].call<void>("remove", std::string("active"));
 }
 
+namespace {
+
+// The focus given where the user did not move it: the panel keeps its view.
+void FocusInPlace(const val& element) {
+    val options = val::object();
+    options.set("preventScroll", true);
+    element.call<void>("focus", options);
+}
+
+}  // namespace
+
 // A control disabled while it has the focus hands it on, as Tab does.
 void Form::FocusNext(val event) {
     const std::vector<val> all = Chain();
@@ -149,9 +160,9 @@ void Form::FocusNext(val event) {
     const auto at = std::find_if(every.begin(), every.end(), [&](const val& e) { return e.strictlyEquals(from); });
     for (auto k = at; k != every.end(); ++k) {
         const auto usable = std::find_if(all.begin(), all.end(), [&](const val& e) { return e.strictlyEquals(*k); });
-        if (usable != all.end()) return usable->call<void>("focus");
+        if (usable != all.end()) return FocusInPlace(*usable);
     }
-    if (!all.empty()) all.front().call<void>("focus");
+    if (!all.empty()) FocusInPlace(all.front());
 }
 
 void Form::Moved(val) {
@@ -182,30 +193,32 @@ Form::~Form() {
     root.call<void>("remove");
 }
 
-void Form::PlaceControls() {
-    client["style"].set("fontSize", Px(std::max(1, form.Scale(std::abs(form.Description().Font.Height)))));
+void Form::Place(const Bounds& bounds) {
+    outer = bounds;
+    Page().call<void>("place", root, outer.Left, outer.Top, outer.Width, outer.Height);
+    if (form.Flows()) form.Lay();
+}
+
+void SetFontPixels(Form& form, int pixels) { form.client["style"].set("fontSize", Px(pixels)); }
+
+int TextWidth(const Control& label) { return Page().call<int>("textExtent", label.element, -1); }
+int TextHeight(const Control& text, int width) { return Page().call<int>("textExtent", text.element, width); }
+
+void PlaceControl(Control& control, ControlKind kind, const Bounds& b) {
     const val page = Page();
-    for (const ControlDescription& row : form.Description().Controls) {
-        TControl& control = *form.Control<TControl>(row.Name);
-        const val element = control.Part().element;
-        const int width =
-            row.Kind == ControlKind::Label ? -1 : form.Scale(row.Bounds.Width);  // a label takes its text's width
-        page.call<void>("place", element, form.Scale(row.Bounds.Left), form.Scale(row.Bounds.Top), width,
-                        form.Scale(row.Bounds.Height));
-        if (row.Kind == ControlKind::Memo) {
-            page.call<void>("memoPlaced", element);
-            PartOf<Memo>(control).lines.Changed();
-        }
+    const val element = control.element;
+    // A label takes its text's width, in whatever font the page has.
+    page.call<void>("place", element, b.Left, b.Top, kind == ControlKind::Label ? -1 : b.Width, b.Height);
+    if (kind == ControlKind::Memo) {
+        page.call<void>("memoPlaced", element);
+        static_cast<Memo&>(control).lines.Changed();
     }
-    // A group box's controls count from its outer corner, wherever its caption
-    // puts the inside of its frame.
-    for (const ControlDescription& row : form.Description().Controls) {
-        if (row.Kind != ControlKind::GroupBox) continue;
-        GroupBox& box = PartOf<GroupBox>(*form.Control<TControl>(row.Name));
-        const val inside = box.inside.element;
+    if (kind == ControlKind::GroupBox) {
+        // Its controls count from its outer corner, wherever its caption puts the inside of its frame.
+        const val inside = static_cast<GroupBox&>(control).inside.element;
         inside["style"].set("left", "0px");
         inside["style"].set("top", "0px");
-        const val outerRect = box.element.call<val>("getBoundingClientRect");
+        const val outerRect = element.call<val>("getBoundingClientRect");
         const val insideRect = inside.call<val>("getBoundingClientRect");
         inside["style"].set("left",
                             Px(static_cast<int>(outerRect["left"].as<double>() - insideRect["left"].as<double>())));
@@ -214,15 +227,23 @@ void Form::PlaceControls() {
     }
 }
 
-void Form::Place(const Bounds& bounds) {
-    outer = bounds;
-    Page().call<void>("place", root, outer.Left, outer.Top, outer.Width, outer.Height);
+Bounds Inside(const Form& form) {
+    return {0, 0, form.client["offsetWidth"].as<int>(), form.client["offsetHeight"].as<int>()};
+}
+int ScrollBarWidth(const Form&) { return Page().call<int>("scrollBarWidth"); }
+int GridColumnWidth(const Control& grid, int column) {
+    return Page().call<int>("gridColumnWidth", static_cast<const Grid&>(grid).table, column);
+}
+int GridViewWidth(const Control& grid) { return Page().call<int>("gridViewWidth", grid.element); }
+void SetExtent(Form&, int, int) {}  // the page scrolls over what its controls cover
+void ScrollHome(Form& form) {
+    form.client.set("scrollLeft", 0);
+    form.client.set("scrollTop", 0);
 }
 
 Bounds OuterBounds(const Form& form) { return form.outer; }
 Bounds WorkArea(const Form&) { return Viewport(); }
 void SetOuterBounds(Form& form, const Bounds& bounds) { form.Place(bounds); }
-void LayControls(Form& form) { form.PlaceControls(); }
 int ScreenDpi(const Form&) { return PageDpi; }
 bool StretchesDenserScreens() { return false; }
 
@@ -240,10 +261,9 @@ std::vector<val> Form::Chain() const {
 void Form::Focus() {
     const std::vector<val> chain = Chain();
     for (const val& element : chain) {
-        if (lastFocused.strictlyEquals(element)) return element.call<void>("focus");
+        if (lastFocused.strictlyEquals(element)) return FocusInPlace(element);
     }
-    if (chain.empty()) return root.call<void>("focus");
-    chain.front().call<void>("focus");
+    FocusInPlace(chain.empty() ? root : chain.front());
 }
 
 // A form's keys: Tab goes round its controls and never leaves it, and a
@@ -293,7 +313,6 @@ void TForm::Made(const ControlDescription& row, TControl& control) {
 }
 
 void TForm::Finish() {
-    native::Form& window = *part_;
     // A label names the control it labels; a control no label names is named
     // by the group box around it.
     for (const ControlDescription& row : description_.Controls) {
@@ -312,7 +331,6 @@ void TForm::Finish() {
             }
         }
     }
-    window.PlaceControls();
 }
 
 void TForm::OnKey(Key key, std::function<void()> handler) { part_->keys.emplace_back(key, std::move(handler)); }

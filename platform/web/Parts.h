@@ -162,7 +162,6 @@ class Form {
 public:
     explicit Form(TForm& owner);
     ~Form();
-    void PlaceControls();            // at the current scale, the font too
     void Place(const Bounds& bounds);
     std::vector<val> Chain() const;  // the controls Tab visits now, in order
     void Key(val event);

@@ -36,6 +36,32 @@ Module['page'] = (function () {
     if (height >= 0) s.height = height + 'px';
   };
 
+  // A caption's extent in its font now: its width on one line (width < 0),
+  // or its height wrapped at that width; 0 high when it is empty.
+  page.textExtent = function (e, width) {
+    const s = e.style;
+    const was = [s.width, s.height];
+    s.width = width < 0 ? 'auto' : width + 'px';
+    s.height = 'auto';
+    const r = e.getBoundingClientRect();
+    [s.width, s.height] = was;
+    if (width < 0) return Math.ceil(r.width);
+    return e.textContent === '' ? 0 : Math.ceil(r.height);
+  };
+
+  // The width a vertical scroll bar takes from what it scrolls: none where
+  // bars float over the content.
+  let barWidth = -1;
+  page.scrollBarWidth = function () {
+    if (barWidth < 0) {
+      const probe = page.element('div', '', document.body);
+      probe.style.cssText = 'position:absolute;visibility:hidden;width:100px;height:100px;overflow:scroll';
+      barWidth = probe.offsetWidth - probe.clientWidth;
+      probe.remove();
+    }
+    return barWidth;
+  };
+
   page.viewport = function () {
     const d = document.documentElement;
     return [d.clientWidth, d.clientHeight];
@@ -405,6 +431,17 @@ Module['page'] = (function () {
 
   // Columns from `from` on made `width` pixels wide, and every cell `thick`
   // pixels clear above and below; width 0 lets every column fit what it holds.
+  // A column's width as laid out, 0 past the last; the width a grid's cells
+  // may take beside room for a vertical scroll bar, shown or not.
+  page.gridColumnWidth = function (table, c) {
+    const row = table.rows[0];
+    return row && c < row.cells.length ? Math.round(row.cells[c].getBoundingClientRect().width) : 0;
+  };
+  page.gridViewWidth = function (e) {
+    const bar = e.offsetWidth - e.clientWidth - 2 * e.clientLeft;
+    return e.clientWidth + bar - page.scrollBarWidth();
+  };
+
   page.gridColumns = function (table, from, width, thick) {
     let group = table.querySelector('colgroup');
     if (!group) group = table.insertBefore(document.createElement('colgroup'), table.firstChild);

@@ -200,7 +200,7 @@ void LeaveChain(HWND control, bool enabled, bool visible) {
     EnableWindow(control, enabled);
     if (visible != Shown(control)) ShowWindow(control, visible ? SW_SHOWNA : SW_HIDE);
     if (!focused || (enabled && visible)) return;
-    if (native::Form* form = native::FormOf(GetAncestor(control, GA_ROOT))) form->MoveFocus(1);
+    if (native::Form* form = native::FormOf(GetAncestor(control, GA_ROOT))) form->MoveFocus(1, false);
 }
 
 }  // namespace
@@ -217,7 +217,10 @@ void TControl::SetFocus() {
 }
 
 TLabel::TLabel(native::Area& area, bool wraps) : TControl(new native::Label(area, wraps)) {}
-void TLabel::SetCaption(const std::string& caption) { SetWindowTextW(HandleOf(*this), Wide(caption).c_str()); }
+void TLabel::SetCaption(const std::string& caption) {
+    SetWindowTextW(HandleOf(*this), Wide(caption).c_str());
+    Recaptioned();
+}
 std::string TLabel::Caption() const { return Utf8(native::WindowText(HandleOf(*this))); }
 
 TButton::TButton(native::Area& area) : TControl(new native::Button(area, *this)) {}

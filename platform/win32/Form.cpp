@@ -70,7 +70,6 @@ void Form::Finish() {
         }
     }
     for (const std::string_view name : TabChain(description_)) chain_.push_back(handle(name));
-    Lay();
     if (hints) WhenIdle([this] { CreateHints(); });
     if (const TForm* owner = form_.Owner()) {
         const HWND ownerWindow = owner->Part().Handle();
@@ -146,12 +145,15 @@ LRESULT Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
                 if (back) {
                     SetFocus(back);
                 } else if (!chain_.empty()) {
-                    MoveFocus(1);
+                    MoveFocus(1, false);  // a window opened shows its top-left corner
                 }
             }
             return 0;
         case WM_ERASEBKGND: return EraseInFormColour(handle_, reinterpret_cast<HDC>(wParam));
-        case WM_SIZE: UpdateScrolling(); return 0;
+        case WM_SIZE:
+            if (form_.Flows()) form_.Lay();  // which scrolls what it lays out
+            UpdateScrolling();
+            return 0;
         case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
         case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
         case WM_DPICHANGED: {
@@ -165,7 +167,7 @@ LRESULT Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
                          scales ? suggested->bottom - suggested->top : now.bottom - now.top,
                          SWP_NOZORDER | SWP_NOACTIVATE);
             FitInWorkArea();
-            Lay();
+            form_.Lay();
             return 0;
         }
         case WM_CONTEXTMENU:

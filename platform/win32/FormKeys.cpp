@@ -94,7 +94,7 @@ void Form::OnKey(Key key, std::function<void()> handler) {
     for (const unsigned code : VirtualKeys(key)) keys_[code] = handler;
 }
 
-void Form::MoveFocus(int step) {
+void Form::MoveFocus(int step, bool scroll) {
     if (chain_.empty()) return;
     const HWND focused = GetFocus();
     auto at = std::find(chain_.begin(), chain_.end(), focused);
@@ -107,7 +107,7 @@ void Form::MoveFocus(int step) {
         SendMessageW(handle_, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         SetFocus(next);
         if (dynamic_cast<Edit*>(ControlOf(next))) SendMessageW(next, EM_SETSEL, 0, -1);  // an edit reached by Tab is selected
-        ScrollIntoView(next);
+        if (scroll) ScrollIntoView(next);
         return;
     }
 }

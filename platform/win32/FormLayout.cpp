@@ -34,50 +34,86 @@ void SetOuterBounds(Form& form, const Bounds& bounds) {
     SetWindowPos(form.Handle(), nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
-void LayControls(Form& form) { form.Lay(); }
 int ScreenDpi(const Form& form) { return form.ScreenDpi(); }
 bool StretchesDenserScreens() { return true; }  // Windows stretches a program that knows nothing of densities
 
-void Form::Lay() {
+void SetFontPixels(Form& form, int pixels) { form.SetFontPixels(pixels); }
+
+void Form::SetFontPixels(int pixels) {
     LOGFONTW font{};
-    font.lfHeight = -std::max(1, Scale(std::abs(description_.Font.Height)));
+    font.lfHeight = -pixels;
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = CLEARTYPE_QUALITY;
     lstrcpynW(font.lfFaceName, Wide(description_.Font.Name).c_str(), LF_FACESIZE);
     HFONT made = CreateFontIndirectW(&font);
-    HDC dc = GetDC(handle_);
-    const HGDIOBJ was = SelectObject(dc, made);
-    extentWidth_ = extentHeight_ = 0;
     for (const ControlDescription& row : description_.Controls) {
         Control& control = form_.Control<TControl>(row.Name)->Part();
-        const HWND window = control.Handle();
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(made), FALSE);
-        const Bounds& b = row.Bounds;
-        int width = Scale(b.Width);
-        if (row.Kind == ControlKind::Label) {  // a label takes its text's width
-            const std::wstring text = WindowText(window);
-            SIZE size{};
-            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-            width = size.cx;
-        }
-        const int height = Scale(b.Height);
-        // A drop-down list's height is that of its field and its open list together.
-        MoveWindow(window, Scale(b.Left), Scale(b.Top), width, row.Kind == ControlKind::Choice ? height * 8 : height,
-                   TRUE);
+        SendMessageW(control.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(made), FALSE);
         if (auto* box = dynamic_cast<GroupBox*>(&control)) {
             SendMessageW(box->Frame(), WM_SETFONT, reinterpret_cast<WPARAM>(made), FALSE);
-            MoveWindow(box->Frame(), 0, 0, width, height, TRUE);
-        }
-        if (row.Parent.empty()) {
-            extentWidth_ = std::max(extentWidth_, Scale(b.Left) + width);
-            extentHeight_ = std::max(extentHeight_, Scale(b.Top) + height);
         }
     }
-    SelectObject(dc, was);
-    ReleaseDC(handle_, dc);
     if (font_) DeleteObject(font_);
     font_ = made;
+}
+
+namespace {
+
+// A text as the control draws it, measured in its font with DrawText's flags.
+SIZE Measured(const Control& control, int width, UINT flags) {
+    const HWND window = control.Handle();
+    const std::wstring text = WindowText(window);
+    HDC dc = GetDC(window);
+    const HGDIOBJ was = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    RECT r{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags | DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, was);
+    ReleaseDC(window, dc);
+    return {r.right - r.left, text.empty() ? 0 : r.bottom - r.top};
+}
+
+}  // namespace
+
+int TextWidth(const Control& label) { return static_cast<int>(Measured(label, 0, DT_SINGLELINE).cx); }
+int TextHeight(const Control& text, int width) { return static_cast<int>(Measured(text, width, DT_WORDBREAK).cy); }
+
+void PlaceControl(Control& control, ControlKind kind, const Bounds& b) {
+    // A drop-down list's height is that of its field and its open list together.
+    MoveWindow(control.Handle(), b.Left, b.Top, b.Width, kind == ControlKind::Choice ? b.Height * 8 : b.Height, TRUE);
+    if (auto* box = dynamic_cast<GroupBox*>(&control)) MoveWindow(box->Frame(), 0, 0, b.Width, b.Height, TRUE);
+}
+
+Bounds Inside(const Form& form) { return form.Inside(); }
+
+// The window's inside with no scroll bar taken off: what the client rectangle
+// would be with neither bar.
+Bounds Form::Inside() const {
+    RECT inside{};
+    GetClientRect(handle_, &inside);
+    const LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
+    const UINT dpi = static_cast<UINT>(screenDpi_);
+    if (style & WS_VSCROLL) inside.right += GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
+    if (style & WS_HSCROLL) inside.bottom += GetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
+    return {0, 0, inside.right, inside.bottom};
+}
+
+int ScrollBarWidth(const Form& form) {
+    return GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(form.ScreenDpi()));
+}
+
+void SetExtent(Form& form, int width, int height) { form.SetExtent(width, height); }
+
+void Form::SetExtent(int width, int height) {
+    extentWidth_ = width;
+    extentHeight_ = height;
+    UpdateScrolling();
+}
+
+void ScrollHome(Form& form) { form.ScrollHome(); }
+
+void Form::ScrollHome() {
+    scrollX_ = scrollY_ = 0;
     UpdateScrolling();
 }
 

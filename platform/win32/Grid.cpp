@@ -284,6 +284,20 @@ std::intptr_t Grid::Notify(std::intptr_t lParam) {
     }
 }
 
+int GridColumnWidth(const Control& grid, int column) {
+    const auto& view = static_cast<const Grid&>(grid);
+    return column < view.columns ? ListView_GetColumnWidth(view.Handle(), column) : 0;
+}
+
+// The client rectangle leaves out a scroll bar only while it shows.
+int GridViewWidth(const Control& grid) {
+    const HWND view = grid.Handle();
+    RECT client{};
+    GetClientRect(view, &client);
+    const int bar = GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(DpiOf(view)));
+    return static_cast<int>(client.right) + ((GetWindowLongPtrW(view, GWL_STYLE) & WS_VSCROLL) ? bar : 0) - bar;
+}
+
 }  // namespace native
 
 using native::PartOf;

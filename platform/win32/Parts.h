@@ -168,8 +168,9 @@ public:
     // waiting: for what the first frame can do without (hints, icons).
     void WhenIdle(std::function<void()> handler);
     // Gives the focus to the next control of the chain that can take it
-    // (step -1: the previous), as Tab and Shift+Tab do.
-    void MoveFocus(int step);
+    // (step -1: the previous), as Tab and Shift+Tab do, and scrolls it into
+    // view when the user moved it (`scroll`), not when a control left the chain.
+    void MoveFocus(int step, bool scroll = true);
     // The application's message loop hands every key press here first, with
     // the window it is meant for; true when the form used it.
     bool KeyDown(unsigned virtualKey, HWND target);
@@ -191,7 +192,11 @@ public:
     std::unique_ptr<Area> clientArea;
     std::map<std::uintptr_t, class Timer*> timers;  // by their id
 
-    void Lay();  // places the controls and the font at the current DPI and zoom
+    // What laying out asks of the window (Parts.h).
+    void SetFontPixels(int pixels);
+    Bounds Inside() const;
+    void SetExtent(int width, int height);
+    void ScrollHome();
 
 private:
     struct MenuEntry {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QClipboard>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -17,13 +18,26 @@ namespace {
 
 QString Text(const QLabel* label) { return label->text(); }
 
-// The list's grid: each group of ten positions is a row of positions (with
-// the step's marks) above a row of values, after a row header.
+// A list's grid: each group of positions is a row of positions (with the
+// step's marks) above a row of values, after a row header, as many to a group
+// as the grid's width shows. Where position p is: the cell of a positions' row
+// that starts with its number, or (-1, -1).
+QPoint PositionAt(const QTableWidget* grid, int p) {
+    for (int r = 0; r < grid->rowCount(); r += 2) {
+        for (int c = 1; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* cell = grid->item(r, c);
+            if (cell && cell->text().section(' ', 0, 0) == QString::number(p)) return {c, r};
+        }
+    }
+    return {-1, -1};
+}
 QTableWidgetItem* PositionCell(const TFDeroulement* step, int p) {
-    return Widget(step->GListe)->item((p - 1) / 10 * 2, (p - 1) % 10 + 1);
+    const QPoint at = PositionAt(Widget(step->GListe), p);
+    return Widget(step->GListe)->item(at.y(), at.x());
 }
 QTableWidgetItem* ValueCell(const TFDeroulement* step, int p) {
-    return Widget(step->GListe)->item((p - 1) / 10 * 2 + 1, (p - 1) % 10 + 1);
+    const QPoint at = PositionAt(Widget(step->GListe), p);
+    return at.y() < 0 ? nullptr : Widget(step->GListe)->item(at.y() + 1, at.x());
 }
 // "4 M\n5": what the grid shows of position p.
 QString Cell(const TFDeroulement* step, int p) {
@@ -53,8 +67,8 @@ bool FitsItsScreen(const QWidget* window) {
 }
 
 // Every text of the step window shown whole, in French typography: each caption within its control
-// (wrapped where it is a Text), each cell within its column and row, and no
-// grid scrolling sideways.
+// (wrapped where it is a Text), each cell within its column and row, and the
+// window never scrolling sideways.
 bool TextsAreWhole(QWidget* window) {
     static const QRegularExpression breakable(" [;:!?»](?!=)");  // French puts a no-break space there
     for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -73,11 +87,14 @@ bool TextsAreWhole(QWidget* window) {
             return false;
         }
     }
-    for (QTableWidget* grid : window->findChildren<QTableWidget*>()) {
-        if (grid->horizontalScrollBar()->isVisible()) {
-            qWarning("%s scrolls sideways", qPrintable(grid->objectName()));
+    // A window flows to its width: a grid may scroll within itself, the window never sideways.
+    for (QScrollArea* area : window->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
+        if (area->horizontalScrollBar()->isVisible()) {
+            qWarning("the window scrolls sideways: %d wide for %d", area->widget()->width(), area->viewport()->width());
             return false;
         }
+    }
+    for (QTableWidget* grid : window->findChildren<QTableWidget*>()) {
         for (int r = 0; r < grid->rowCount(); ++r) {
             for (int c = 0; c < grid->columnCount(); ++c) {
                 const QTableWidgetItem* cell = grid->item(r, c);
@@ -488,8 +505,10 @@ private slots:
             const vesk::Etape& e = exercice->Courant().Deroulement().Etapes[static_cast<std::size_t>(k)];
             const int p = e.Lue != 0 ? e.Lue : e.Milieu;
             if (p == 0) continue;
-            for (const int row : {(p - 1) / 10 * 2, (p - 1) / 10 * 2 + 1}) {
-                const QRect cell = grid->visualItemRect(grid->item(row, (p - 1) % 10 + 1));
+            const QPoint at = PositionAt(grid, p);
+            QVERIFY2(at.y() >= 0, qPrintable(QString("position %1 is not in the grid").arg(p)));
+            for (const int row : {at.y(), at.y() + 1}) {
+                const QRect cell = grid->visualItemRect(grid->item(row, at.x()));
                 QVERIFY2(grid->viewport()->rect().contains(cell),
                          qPrintable(QString("step %1: row %2 of position %3 is out of view").arg(k + 1).arg(row).arg(p)));
             }
@@ -538,9 +557,12 @@ private slots:
                          qPrintable(QString("step %1: position %2 is out of view").arg(k + 1).arg(about)));
             }
         }
+        // The algorithm's line the step is at is in view (the window may be too narrow to show the
+        // algorithm and the steps side by side, and too short to show them one under the other).
         QTest::keyClick(Widget(step), Qt::Key_End);
-        const QRect lastLine = Widget(step->GAlgo)->visualItemRect(Widget(step->GAlgo)->item(Widget(step->GAlgo)->rowCount() - 1, 0));
-        QVERIFY2(Widget(step->GAlgo)->viewport()->rect().contains(lastLine), "the algorithm is not shown whole");
+        const int last = step->Montree()->Etapes.back().Ligne;
+        const QRect lastLine = Widget(step->GAlgo)->visualItemRect(Widget(step->GAlgo)->item(last, 0));
+        QVERIFY2(Widget(step->GAlgo)->viewport()->rect().contains(lastLine), "the algorithm's line is out of view");
         const qreal ratio = qEnvironmentVariableIsSet("DICHOTOMIE_TEST_DPR") ? qgetenv("DICHOTOMIE_TEST_DPR").toDouble()
                                                                              : 1.0;
         QCOMPARE(Widget(step)->devicePixelRatioF(), ratio);

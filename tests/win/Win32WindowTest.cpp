@@ -469,13 +469,30 @@ std::wstring CellText(const forms::TStringGrid* grid, int row, int column) {
     return text;
 }
 
-// The list's grid: each group of ten positions is a row of positions (with
-// the step's marks) above a row of values, after a row header.
+// The list's grid: each group of positions is a row of positions (with the
+// step's marks) above a row of values, after a row header, as many to a group
+// as the grid's width shows. Where position p is: the cell of a positions'
+// row that starts with its number, or {-1, -1}.
+struct CellAt {
+    int row, column;
+};
+CellAt PositionAt(const forms::TStringGrid* grid, int p) {
+    const int columns = Header_GetItemCount(ListView_GetHeader(Handle(grid)));
+    for (int r = 0; r < grid->RowCount(); r += 2) {
+        for (int c = 1; c < columns; ++c) {
+            const std::wstring text = CellText(grid, r, c);
+            if (text.substr(0, text.find(L' ')) == std::to_wstring(p)) return {r, c};
+        }
+    }
+    return {-1, -1};
+}
 std::wstring PositionText(const TFDeroulement* steps, int p) {
-    return CellText(steps->GListe, (p - 1) / 10 * 2, (p - 1) % 10 + 1);
+    const CellAt at = PositionAt(steps->GListe, p);
+    return at.row < 0 ? L"" : CellText(steps->GListe, at.row, at.column);
 }
 std::wstring ValueText(const TFDeroulement* steps, int p) {
-    return CellText(steps->GListe, (p - 1) / 10 * 2 + 1, (p - 1) % 10 + 1);
+    const CellAt at = PositionAt(steps->GListe, p);
+    return at.row < 0 ? L"" : CellText(steps->GListe, at.row + 1, at.column);
 }
 
 // After a search on a shorter list, the list's cells past its end show nothing.
@@ -624,19 +641,28 @@ TEST_F(Win32Window, StepListIsReadableInEveryColourScheme) {
         RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
         Pump();
         HDC dc = GetDC(view);
-        for (int row = 0; row < 2; ++row) {
-            for (int column = 1; column <= 10; ++column) {
+        for (int p = 1; p <= 10; ++p) {
+            const CellAt at = PositionAt(steps->GListe, p);
+            ASSERT_GE(at.row, 0) << "position " << p << " is not in the grid";
+            for (const int row : {at.row, at.row + 1}) {
+                steps->GListe->ShowCell(row, at.column);  // a short window's grid scrolls
+                UpdateWindow(view);
                 RECT cell{};
-                ListView_GetSubItemRect(view, row, column, LVIR_BOUNDS, &cell);
+                ListView_GetSubItemRect(view, row, at.column, LVIR_BOUNDS, &cell);
                 const auto [back, ink] = DrawnCell(dc, cell, edge);
                 EXPECT_GE(ContrastOf(ink, back), forms::ReadableContrast)
-                    << name << ": row " << row << ", column " << column << ": " << std::hex << ink << " on " << back;
+                    << name << ": position " << p << ", row " << row << ": " << std::hex << ink << " on " << back;
             }
         }
         RECT inside{};
         RECT outside{};
-        ListView_GetSubItemRect(view, 1, 6, LVIR_BOUNDS, &inside);
-        ListView_GetSubItemRect(view, 1, 4, LVIR_BOUNDS, &outside);
+        const CellAt six = PositionAt(steps->GListe, 6);
+        const CellAt four = PositionAt(steps->GListe, 4);
+        steps->GListe->ShowCell(four.row + 1, four.column);
+        steps->GListe->ShowCell(six.row + 1, six.column);
+        UpdateWindow(view);
+        ListView_GetSubItemRect(view, six.row + 1, six.column, LVIR_BOUNDS, &inside);
+        ListView_GetSubItemRect(view, four.row + 1, four.column, LVIR_BOUNDS, &outside);
         const COLORREF border = GetPixel(dc, inside.left + 1, (inside.top + inside.bottom) / 2);
         EXPECT_GE(ContrastOf(border, DrawnCell(dc, outside, edge).first), 3.0) << name << ": the range's border";
         ReleaseDC(view, dc);
@@ -744,9 +770,10 @@ TEST_F(Win32Window, FramesStayClearOfTheirText) {
             for (search::Position p = 1; p <= d.Cellules.size(); ++p) {
                 const forms::CellStyle style = vesk::StyleCellule(d.MarqueDe(e, p));
                 if (style.Frame == forms::Border::None) continue;
-                const vesk::Case c = vesk::CaseDe(p);
-                for (const int row : {c.Ligne, c.Ligne + 1}) {
-                    ExpectFrameClearOfText(steps->GListe, row, c.Colonne, style,
+                const CellAt c = PositionAt(steps->GListe, p);
+                ASSERT_GE(c.row, 0) << step << ": position " << p << " is not in the grid";
+                for (const int row : {c.row, c.row + 1}) {
+                    ExpectFrameClearOfText(steps->GListe, row, c.column, style,
                                            step + ", position " + std::to_string(p) + ", row " + std::to_string(row));
                 }
             }

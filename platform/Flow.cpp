@@ -1,0 +1,213 @@
+#include "platform/Flow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <utility>
+
+namespace forms {
+
+namespace {
+
+class Flower {
+public:
+    Flower(const FormDescription& form, const FlowMeasures& measures, std::vector<Bounds>& placed)
+        : form_(form), measures_(measures), placed_(placed) {}
+
+    // The height of the whole at this width, the controls with a Least at
+    // `grown` of the way from it to their designed height; Fold() is then
+    // where the last of them ends.
+    int Lay(int width, double grown) {
+        grown_ = grown;
+        fold_ = 0;
+        margin_ = measures_.Scale(FlowMargin);
+        gap_ = measures_.Scale(FlowGap);
+        const int inside = std::max(1, width - 2 * margin_);
+        const std::span<const FlowItem> flow = form_.Flow;
+        int y = margin_;
+        std::size_t k = 0;
+        while (k < flow.size()) {
+            std::size_t end = k + 1;  // a line runs to the next Line; its columns each to the next Column
+            while (end < flow.size() && flow[end].Where != Place::Line) ++end;
+            y = flow[k].Where == Place::Column || std::any_of(flow.begin() + static_cast<std::ptrdiff_t>(k),
+                                                               flow.begin() + static_cast<std::ptrdiff_t>(end),
+                                                               [](const FlowItem& i) { return i.Where == Place::Column; })
+                    ? Columns(flow.subspan(k, end - k), margin_, inside, y)
+                    : Rows(flow.subspan(k, end - k), margin_, inside, y);
+            k = end;
+        }
+        return y - gap_ + margin_;
+    }
+
+    int Fold() const { return fold_ + margin_; }
+
+    int Right() const {
+        int right = 0;
+        for (const FlowItem& item : form_.Flow) {
+            const Bounds& b = placed_[Index(item)];
+            right = std::max(right, b.Left + b.Width);
+        }
+        return right + margin_;
+    }
+
+private:
+    std::size_t Index(const FlowItem& item) const {
+        const auto& rows = form_.Controls;
+        return static_cast<std::size_t>(
+            std::find_if(rows.begin(), rows.end(), [&](const ControlDescription& r) { return r.Name == item.Control; }) -
+            rows.begin());
+    }
+
+    int Width(const ControlDescription& row) const {
+        return row.Kind == ControlKind::Label ? measures_.TextWidth(row) : measures_.Scale(row.Bounds.Width);
+    }
+
+    int Height(const ControlDescription& row, const FlowItem& item, int width) {
+        if (row.Kind == ControlKind::Text) {
+            const std::size_t k = Index(item);
+            for (const Known& h : heights_) {
+                if (h.Row == k && h.Width == width) return h.Height;
+            }
+            return heights_.emplace_back(Known{k, width, measures_.TextHeight(row, width)}).Height;
+        }
+        const int designed = measures_.Scale(row.Bounds.Height);
+        if (item.Least <= 0) return designed;
+        const int least = std::min(designed, measures_.Scale(item.Least));
+        return least + static_cast<int>(std::lround((designed - least) * grown_));
+    }
+
+    // Rows of controls from `top`, within [left, left + width); returns where
+    // what follows starts.
+    int Rows(std::span<const FlowItem> items, int left, int width, int top) {
+        std::vector<std::pair<std::size_t, const FlowItem*>> row;  // the row being filled
+        int x = left;
+        const auto finish = [&] {
+            int height = 0;
+            for (const auto& [k, item] : row) height = std::max(height, placed_[k].Height);
+            for (const auto& [k, item] : row) {
+                placed_[k].Top = top + (height - placed_[k].Height) / 2;
+                if (item->Least > 0) fold_ = std::max(fold_, placed_[k].Top + placed_[k].Height);
+            }
+            if (height > 0) top += height + gap_;
+            row.clear();
+            x = left;
+        };
+        for (const FlowItem& item : items) {
+            const std::size_t k = Index(item);
+            const ControlDescription& control = form_.Controls[k];
+            const int designed = std::min(Width(control), width);
+            if (!row.empty() && (item.Where != Place::Next || x + gap_ + (item.Stretch ? designed / 2 : designed) > left + width)) {
+                finish();
+            }
+            if (!row.empty()) x += gap_;
+            const int w = item.Stretch ? left + width - x : designed;
+            placed_[k] = {x, 0, w, Height(control, item, w)};
+            row.emplace_back(k, &item);
+            x += w;
+        }
+        if (!row.empty()) finish();
+        return top;
+    }
+
+    // Columns side by side, as many to a line as fit their designed widths,
+    // sharing its width; the rest on lines below.
+    int Columns(std::span<const FlowItem> items, int left, int width, int top) {
+        std::vector<std::span<const FlowItem>> columns;
+        for (std::size_t k = 0; k < items.size();) {
+            std::size_t end = k + 1;
+            while (end < items.size() && items[end].Where != Place::Column) ++end;
+            columns.push_back(items.subspan(k, end - k));
+            k = end;
+        }
+        const auto designedWidth = [&](std::span<const FlowItem> column) {
+            int from = 0, to = 0;
+            bool first = true;
+            for (const FlowItem& item : column) {
+                const Bounds& b = form_.Controls[Index(item)].Bounds;
+                from = first ? b.Left : std::min(from, b.Left);
+                to = first ? b.Left + b.Width : std::max(to, b.Left + b.Width);
+                first = false;
+            }
+            return measures_.Scale(to - from);
+        };
+        for (std::size_t k = 0; k < columns.size();) {
+            std::size_t end = k;
+            int wanted = 0;
+            while (end < columns.size() && (end == k || wanted + gap_ + designedWidth(columns[end]) <= width)) {
+                wanted += (end == k ? 0 : gap_) + designedWidth(columns[end]);
+                ++end;
+            }
+            const int shared = width - gap_ * static_cast<int>(end - k - 1);
+            int x = left;
+            int bottom = top;
+            for (std::size_t c = k; c < end; ++c) {
+                const int w = c + 1 == end ? left + width - x
+                                           : static_cast<int>(static_cast<long long>(shared) * designedWidth(columns[c]) /
+                                                              std::max(1, wanted - gap_ * static_cast<int>(end - k - 1)));
+                bottom = std::max(bottom, Rows(columns[c], x, w, top));
+                x += w + gap_;
+            }
+            top = bottom;
+            k = end;
+        }
+        return top;
+    }
+
+    const FormDescription& form_;
+    const FlowMeasures& measures_;
+    std::vector<Bounds>& placed_;
+    struct Known {
+        std::size_t Row;
+        int Width, Height;
+    };
+    std::vector<Known> heights_;  // the wrapping texts' heights, by width
+    double grown_ = 1;
+    int fold_ = 0;
+    int margin_ = 0;
+    int gap_ = 0;
+};
+
+Laid Designed(const FormDescription& form, const FlowMeasures& measures) {
+    Laid laid;
+    for (const ControlDescription& row : form.Controls) {
+        const Bounds& b = row.Bounds;
+        const int width = row.Kind == ControlKind::Label ? measures.TextWidth(row) : measures.Scale(b.Width);
+        const Bounds& placed =
+            laid.Controls.emplace_back(Bounds{measures.Scale(b.Left), measures.Scale(b.Top), width, measures.Scale(b.Height)});
+        if (row.Parent.empty()) {
+            laid.Width = std::max(laid.Width, placed.Left + placed.Width);
+            laid.Height = std::max(laid.Height, placed.Top + placed.Height);
+        }
+    }
+    return laid;
+}
+
+// Lays the flow out `inside` wide, what may shrink as tall as it can be while
+// it and all above it show within `height`; returns the height of the whole.
+int Fit(Flower& flower, int inside, int height) {
+    double low = 0, high = 1, grown = 1;  // the most growth that fits, to within a pixel or so
+    for (int k = 0;; ++k) {
+        const int whole = flower.Lay(inside, grown);
+        const bool fits = flower.Fold() <= height;
+        if (k == 0 ? fits : k == 1 && !fits) return whole;  // all of it fits, or giving all it may is not enough
+        if (k > 1) (fits ? low : high) = grown;
+        if (k >= 13 && grown == low) return whole;
+        grown = k >= 13 ? low : k == 0 ? 0 : (low + high) / 2;
+    }
+}
+
+}  // namespace
+
+Laid LayOut(const FormDescription& form, const FlowMeasures& measures, int width, int height, int scrollBar) {
+    Laid laid = Designed(form, measures);  // a group box's controls stay so, and a form with no flow
+    if (form.Flow.empty()) return laid;
+    Flower flower(form, measures, laid.Controls);
+    // What comes after what may shrink goes below when there is no room, and
+    // the window then scrolls.
+    laid.Height = Fit(flower, width, height);
+    if (laid.Height > height && scrollBar > 0) laid.Height = Fit(flower, width - scrollBar, height);
+    laid.Width = flower.Right();
+    return laid;
+}
+
+}  // namespace forms

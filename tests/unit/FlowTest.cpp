@@ -1,0 +1,149 @@
+#include "platform/Flow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using forms::Bounds;
+using forms::ControlDescription;
+using forms::ControlKind;
+using forms::FlowItem;
+using forms::Place;
+
+// Characters 7 pixels wide, lines 16 high, a margin of 12 and gaps of 6 at
+// scale 1 (FlowMargin, FlowGap).
+class Measures final : public forms::FlowMeasures {
+public:
+    explicit Measures(int scale = 1) : scale_(scale) {}
+    int Scale(int designed) const override { return designed * scale_; }
+    int TextWidth(const ControlDescription& row) const override { return static_cast<int>(row.Caption.size()) * 7; }
+    int TextHeight(const ControlDescription& row, int width) const override {
+        const int perLine = std::max(1, width / 7);
+        const int chars = static_cast<int>(row.Caption.size());
+        return (chars + perLine - 1) / perLine * 16;
+    }
+
+private:
+    int scale_;
+};
+
+struct Window {
+    std::vector<ControlDescription> controls;
+    std::vector<FlowItem> flow;
+    forms::FormDescription Form() const {
+        return {.Name = "F", .Caption = "", .Bounds = {}, .Color = forms::SystemColor::BtnFace, .Font = {"", -13},
+                .PixelsPerInch = 96, .TextHeight = 16, .Controls = controls, .Flow = flow};
+    }
+    Bounds At(const forms::Laid& laid, std::string_view name) const {
+        for (std::size_t k = 0; k < controls.size(); ++k) {
+            if (controls[k].Name == name) return laid.Controls[k];
+        }
+        ADD_FAILURE() << "no control " << name;
+        return {};
+    }
+};
+
+void ExpectBounds(const Bounds& b, int left, int top, int width, int height) {
+    EXPECT_EQ(b.Left, left);
+    EXPECT_EQ(b.Top, top);
+    EXPECT_EQ(b.Width, width);
+    EXPECT_EQ(b.Height, height);
+}
+
+TEST(Flow, AFormWithNoFlowKeepsItsDesignedPlacesScaled) {
+    const Window w{{{ControlKind::Label, "L", "", {10, 20, 99, 99}, "abc"}, {ControlKind::Button, "B", "", {5, 40, 50, 20}, "b", 0}}, {}};
+    const forms::Laid laid = forms::LayOut(w.Form(), Measures(2), 100, 100, 17);
+    ExpectBounds(w.At(laid, "L"), 20, 40, 21, 198);  // a label as wide as its text
+    ExpectBounds(w.At(laid, "B"), 10, 80, 100, 40);
+    EXPECT_EQ(laid.Width, 110);
+    EXPECT_EQ(laid.Height, 238);
+}
+
+// Buttons beside each other while they fit, then on a row below; a label
+// centred on its row; a stretched text as wide as the rest and as tall as its
+// lines there; an empty text takes no row.
+TEST(Flow, RowsWrapAndStretchedTextsTakeTheirLines) {
+    const Window w{{{ControlKind::Button, "B1", "", {0, 0, 100, 30}, "1", 0},
+                    {ControlKind::Label, "L", "", {0, 0, 0, 10}, "four"},
+                    {ControlKind::Button, "B2", "", {0, 0, 100, 30}, "2", 1},
+                    {ControlKind::Text, "T", "", {0, 0, 500, 40}, std::string_view("0123456789012345678901234567890123456789")},
+                    {ControlKind::Text, "E", "", {0, 0, 500, 40}, ""},
+                    {ControlKind::Button, "B3", "", {0, 0, 100, 30}, "3", 2}},
+                   {{"B1"}, {"L", Place::Next}, {"B2", Place::Next}, {"T", Place::Line, true}, {"E", Place::Line, true},
+                    {"B3", Place::Line}}};
+    const forms::Laid laid = forms::LayOut(w.Form(), Measures(), 200, 1000, 17);
+    ExpectBounds(w.At(laid, "B1"), 12, 12, 100, 30);
+    ExpectBounds(w.At(laid, "L"), 118, 22, 28, 10);
+    ExpectBounds(w.At(laid, "B2"), 12, 48, 100, 30);  // 152 + 100 > 188: a row of its own
+    ExpectBounds(w.At(laid, "T"), 12, 84, 176, 32);   // 25 characters to a line: two lines
+    ExpectBounds(w.At(laid, "B3"), 12, 122, 100, 30);
+    EXPECT_EQ(w.At(laid, "E").Height, 0);
+    EXPECT_EQ(laid.Width, 200);
+    EXPECT_EQ(laid.Height, 164);
+}
+
+// Columns beside each other share the width in proportion to their designed
+// widths; where they do not fit, the second goes below, as wide as the window.
+TEST(Flow, ColumnsGoBesideWhileTheyFitAndBelowWhenNot) {
+    const Window w{{{ControlKind::Label, "LA", "", {0, 0, 0, 10}, "a"},
+                    {ControlKind::Grid, "GA", "", {0, 0, 100, 50}, "", 0},
+                    {ControlKind::Label, "LB", "", {200, 0, 0, 10}, "b"},
+                    {ControlKind::Grid, "GB", "", {200, 0, 200, 50}, "", 1}},
+                   {{"LA", Place::Column}, {"GA", Place::Below, true}, {"LB", Place::Column}, {"GB", Place::Below, true}}};
+    struct Row {
+        int width;
+        Bounds a, b;
+    };
+    const Row rows[] = {
+        {330, {12, 28, 100, 50}, {118, 28, 200, 50}},   // 100 + 6 + 200 = 306 fits in 306
+        {630, {12, 28, 200, 50}, {218, 28, 400, 50}},   // shared 1 : 2
+        {300, {12, 28, 276, 50}, {12, 100, 276, 50}},   // one under the other
+    };
+    for (const Row& r : rows) {
+        const forms::Laid laid = forms::LayOut(w.Form(), Measures(), r.width, 1000, 17);
+        SCOPED_TRACE(r.width);
+        ExpectBounds(w.At(laid, "GA"), r.a.Left, r.a.Top, r.a.Width, r.a.Height);
+        ExpectBounds(w.At(laid, "GB"), r.b.Left, r.b.Top, r.b.Width, r.b.Height);
+        EXPECT_LE(laid.Width, r.width);
+    }
+}
+
+// Too short a window: what may shrink does, all alike, until it shows with
+// what is above it, and no further than its least; what comes after it goes
+// below, and room is left for a scroll bar.
+TEST(Flow, ShortWindowsShrinkWhatMayAndNoFurther) {
+    const Window w{{{ControlKind::Grid, "G1", "", {0, 0, 100, 100}, "", 0},
+                    {ControlKind::Grid, "G2", "", {0, 0, 100, 300}, "", 1},
+                    {ControlKind::Text, "T", "", {0, 0, 100, 20}, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}},
+                   {{"G1", Place::Line, true, 20}, {"G2", Place::Line, true, 100}, {"T", Place::Line, true}}};
+    struct Row {
+        int height;
+        int g1, g2, scrolls;  // heights, and whether room is left for the bar
+        int textHeight;
+    };
+    const Row rows[] = {
+        {1000, 100, 300, 0, 32},  // 12 + 100 + 6 + 300 + 6 + 32 + 12 = 468: as designed
+        {468, 100, 300, 0, 32},
+        {430, 100, 300, 1, 48},   // the grids show; the text goes below, narrower by the bar, a line longer
+        {330, 71, 229, 1, 48},    // 100 pixels short of the 280 they may give: each gives 5/14 of its own
+        {150, 20, 100, 1, 48},    // all they may
+        {100, 20, 100, 1, 48},    // and no more
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.height);
+        const forms::Laid laid = forms::LayOut(w.Form(), Measures(), 200, r.height, 17);
+        EXPECT_NEAR(w.At(laid, "G1").Height, r.g1, 1);
+        EXPECT_NEAR(w.At(laid, "G2").Height, r.g2, 1);
+        EXPECT_EQ(w.At(laid, "T").Height, r.textHeight);
+        EXPECT_EQ(laid.Width, r.scrolls ? 183 : 200);
+        EXPECT_EQ(laid.Height, w.At(laid, "T").Top + r.textHeight + 12);
+        if (r.height >= 150) {
+            EXPECT_LE(w.At(laid, "G2").Top + w.At(laid, "G2").Height + 12, r.height);
+        }
+    }
+}
+
+}  // namespace
