@@ -20,8 +20,8 @@ public:
     int Lay(int width, double grown) {
         grown_ = grown;
         fold_ = 0;
-        margin_ = measures_.Scale(FlowMargin);
-        gap_ = measures_.Scale(FlowGap);
+        margin_ = measures_.Space(FlowMargin);
+        gap_ = measures_.Space(FlowGap);
         const int inside = std::max(1, width - 2 * margin_);
         const std::span<const FlowItem> flow = form_.Flow;
         int y = margin_;

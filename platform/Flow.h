@@ -7,11 +7,14 @@
 namespace forms {
 
 // What laying out asks of the window being laid out: a designed length at its
-// DPI and zoom, a label's width (its text's) and a wrapping text's height at a
-// width (none when it is empty), each in the window's font now.
+// DPI and zoom, a designed space at its DPI alone (margins and gaps do not grow
+// with the text: a window zoomed on a projector keeps its room for the
+// text), a label's width (its text's) and a wrapping text's height at a width
+// (none when it is empty), each in the window's font now.
 class FlowMeasures {
 public:
     virtual int Scale(int designed) const = 0;
+    virtual int Space(int designed) const = 0;
     virtual int TextWidth(const ControlDescription& row) const = 0;
     virtual int TextHeight(const ControlDescription& row, int width) const = 0;
 

@@ -109,6 +109,9 @@ class TForm::Measures final : public FlowMeasures {
 public:
     explicit Measures(const TForm& form) : form_(form) {}
     int Scale(int designed) const override { return form_.Scale(designed); }
+    int Space(int designed) const override {
+        return Scaled(designed, native::ScreenDpi(*form_.part_), form_.DesignDpi());
+    }
     int TextWidth(const ControlDescription& row) const override { return native::TextWidth(Part(row)); }
     int TextHeight(const ControlDescription& row, int width) const override {
         return native::TextHeight(Part(row), width);

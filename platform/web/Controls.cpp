@@ -340,7 +340,7 @@ val Grid::CellAt(int row, int column) const {
 
 void Grid::Select(int row, bool tell) {
     if (row == selected) {
-        if (row >= 0) Row(row).call<void>("scrollIntoView", val::object());
+        if (row >= 0) Page().call<void>("showInGrid", element, Row(row), false);
         return;
     }
     if (const val old = Row(selected); !old.isUndefined()) {
@@ -356,10 +356,7 @@ void Grid::Select(int row, bool tell) {
     now["classList"].call<void>("add", std::string("selected"));
     now.call<void>("setAttribute", std::string("aria-selected"), std::string("true"));
     element.call<void>("setAttribute", std::string("aria-activedescendant"), now["id"]);
-    val where = val::object();
-    where.set("block", "nearest");
-    where.set("inline", "nearest");
-    now.call<void>("scrollIntoView", where);
+    Page().call<void>("showInGrid", element, now, false);
     if (tell && owner.OnSelectRow) owner.OnSelectRow(selected);
 }
 
@@ -503,12 +500,9 @@ void TStringGrid::SelectRow(int row) { PartOf<native::Grid>(*this).Select(row, f
 int TStringGrid::SelectedRow() const { return PartOf<native::Grid>(*this).selected; }
 
 void TStringGrid::ShowCell(int row, int column) {
-    val cell = PartOf<native::Grid>(*this).CellAt(row, column);
-    if (cell.isUndefined()) return;
-    val where = val::object();
-    where.set("block", "nearest");
-    where.set("inline", "nearest");
-    cell.call<void>("scrollIntoView", where);
+    const native::Grid& grid = PartOf<native::Grid>(*this);
+    const val cell = grid.CellAt(row, column);
+    if (!cell.isUndefined()) native::Page().call<void>("showInGrid", grid.element, cell, true);
 }
 
 void TStringGrid::FitToContents() {

@@ -431,6 +431,25 @@ Module['page'] = (function () {
 
   // Columns from `from` on made `width` pixels wide, and every cell `thick`
   // pixels clear above and below; width 0 lets every column fit what it holds.
+  // Scrolls a grid, and nothing around it, just enough to show a row or a
+  // cell below the grid's title row (a row is not scrolled sideways).
+  page.showInGrid = function (grid, e, sideways) {
+    const g = grid.getBoundingClientRect();
+    const r = e.getBoundingClientRect();
+    const head = grid.querySelector('thead');
+    const top = g.top + grid.clientTop + (head ? head.getBoundingClientRect().height : 0);
+    const bottom = g.top + grid.clientTop + grid.clientHeight;
+    let dy = r.bottom > bottom ? r.bottom - bottom : 0;
+    if (r.top - dy < top) dy = r.top - top;
+    grid.scrollTop += dy;
+    if (!sideways) return;
+    const left = g.left + grid.clientLeft;
+    const right = left + grid.clientWidth;
+    let dx = r.right > right ? r.right - right : 0;
+    if (r.left - dx < left) dx = r.left - left;
+    grid.scrollLeft += dx;
+  };
+
   // A column's width as laid out, 0 past the last; the width a grid's cells
   // may take beside room for a vertical scroll bar, shown or not.
   page.gridColumnWidth = function (table, c) {

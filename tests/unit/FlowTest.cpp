@@ -19,6 +19,7 @@ class Measures final : public forms::FlowMeasures {
 public:
     explicit Measures(int scale = 1) : scale_(scale) {}
     int Scale(int designed) const override { return designed * scale_; }
+    int Space(int designed) const override { return designed; }  // as at a zoom of 100 %
     int TextWidth(const ControlDescription& row) const override { return static_cast<int>(row.Caption.size()) * 7; }
     int TextHeight(const ControlDescription& row, int width) const override {
         const int perLine = std::max(1, width / 7);
@@ -144,6 +145,17 @@ TEST(Flow, ShortWindowsShrinkWhatMayAndNoFurther) {
             EXPECT_LE(w.At(laid, "G2").Top + w.At(laid, "G2").Height + 12, r.height);
         }
     }
+}
+
+// Zoomed, the controls grow and the margins and gaps between them do not.
+TEST(Flow, ZoomGrowsTheControlsAndNotTheRoomBetweenThem) {
+    const Window w{{{ControlKind::Button, "B1", "", {0, 0, 100, 30}, "1", 0},
+                    {ControlKind::Button, "B2", "", {0, 0, 100, 30}, "2", 1}},
+                   {{"B1"}, {"B2", Place::Line}}};
+    const forms::Laid laid = forms::LayOut(w.Form(), Measures(2), 400, 1000, 17);
+    ExpectBounds(w.At(laid, "B1"), 12, 12, 200, 60);
+    ExpectBounds(w.At(laid, "B2"), 12, 78, 200, 60);
+    EXPECT_EQ(laid.Height, 150);
 }
 
 }  // namespace
