@@ -56,6 +56,7 @@ void Form::SetFontPixels(int pixels) {
     }
     if (font_) DeleteObject(font_);
     font_ = made;
+    redrawWhole_ = true;
 }
 
 namespace {
@@ -108,6 +109,10 @@ void Form::SetExtent(int width, int height) {
     extentWidth_ = width;
     extentHeight_ = height;
     UpdateScrolling();
+    // Controls drawn in another font leave pieces of their old drawing where
+    // nothing covers them now: once laid out in a new font, all is drawn anew.
+    if (redrawWhole_) RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    redrawWhole_ = false;
 }
 
 void ScrollHome(Form& form) { form.ScrollHome(); }

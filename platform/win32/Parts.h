@@ -217,6 +217,7 @@ private:
     HWND handle_ = nullptr;
     int screenDpi_ = 96;
     HFONT font_ = nullptr;
+    bool redrawWhole_ = false;  // the font changed: the next layout draws every control anew
     int extentWidth_ = 0;  // the controls' extent at the current DPI
     int extentHeight_ = 0;
     int scrollX_ = 0;

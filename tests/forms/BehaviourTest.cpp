@@ -440,4 +440,80 @@ TEST_F(Behaviour, APositionIsAnsweredByClickingItsCell) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Where position p shows in a list's grid: the cell of a positions' row that
+// starts with its number, its value just below; or {-1, -1}.
+struct GridCell {
+    int row = -1, column = -1;
+};
+GridCell PositionIn(const forms::TStringGrid& grid, int p) {
+    for (int r = 0; r < grid.RowCount(); r += 2) {
+        for (int c = 1; c <= 10; ++c) {
+            const std::string text = grid.Cell(r, c);
+            if (text.substr(0, text.find(' ')) == std::to_string(p)) return {r, c};
+        }
+    }
+    return {};
+}
+
+// A class reads every step whole where the window opens, beside the main
+// window on the screen the test runs on, at the zooms a teacher uses there:
+// the step's sentence, both rows of the position it is about, the line of the
+// algorithm it is at and its row of the table show at once, the window never
+// scrolls sideways, and its first step shows the window's top.
+TEST_F(Behaviour, EveryStepReadsWholeAtEveryZoom) {
+    std::string hundred;
+    for (int k = 0; k < 100; ++k) hundred += std::to_string(2 * k) + "\n";
+    const struct {
+        const char* name;
+        std::string list, x;
+    } searches[] = {
+        {"10 values", "3\n7\n10\n15\n19\n23\n23\n40\n52\n60", "23"},
+        {"100 values", hundred, "100"},
+    };
+    const forms::Bounds screen = forms::native::WorkArea(form->Part());
+    // 250 % is for a projector's 1024 by 768 at the usual 96 DPI; a screen
+    // holding fewer lines of text than that is not shown so large.
+    const int heightAt96Dpi = screen.Height * 96 / driver::ScreenDpi(*form);
+    for (const auto& search : searches) {
+        Type(search.list, search.x);
+        Press();
+        driver::Press(driver::Key::F2);
+        TFDeroulement* steps = form->FDeroulement();
+        ASSERT_NE(steps, nullptr);
+        ASSERT_NE(steps->Montree(), nullptr);
+        const vesk::Deroulement& d = *steps->Montree();
+        for (const int zoom : {100, 150, 250}) {
+            if (zoom > 150 && heightAt96Dpi < 700) continue;
+            steps->Agrandit(zoom);
+            driver::Pump();
+            for (int k = 0; k < static_cast<int>(d.Etapes.size()); ++k) {
+                steps->Va(k);
+                driver::Pump();
+                const vesk::Etape& e = d.Etapes[static_cast<std::size_t>(k)];
+                const std::string at = std::string(search.name) + " at " + std::to_string(zoom) + " %, step " +
+                                       std::to_string(k + 1) + " on a screen of " + std::to_string(screen.Width) +
+                                       " by " + std::to_string(screen.Height);
+                if (k == 0) {
+                    EXPECT_TRUE(driver::ShownWhole(*steps->LEtat)) << at;
+                }
+                EXPECT_TRUE(driver::ShownWhole(*steps->LPhrase)) << at;
+                if (const int p = e.Lue != 0 ? e.Lue : e.Milieu; p != 0) {
+                    const GridCell cell = PositionIn(*steps->GListe, p);
+                    EXPECT_TRUE(driver::CellShown(*steps->GListe, cell.row, cell.column)) << at << ": position " << p;
+                    EXPECT_TRUE(driver::CellShown(*steps->GListe, cell.row + 1, cell.column)) << at << ": value " << p;
+                }
+                EXPECT_TRUE(driver::CellShown(*steps->GAlgo, e.Ligne, 0)) << at << ": algorithm line " << e.Ligne + 1;
+                EXPECT_TRUE(driver::CellShown(*steps->GEtapes, k, 0)) << at << ": its row of the table";
+                EXPECT_FALSE(driver::ScrollsSideways(*steps)) << at;
+                if (HasFailure()) break;
+            }
+            if (HasFailure()) break;
+        }
+        steps->Agrandit(100);  // as the other tests expect it
+        steps->Close();
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace

@@ -41,5 +41,14 @@ int CaptionWidth(const forms::TLabel& label);
 int FontPixels(const forms::TControl& control);
 // The screen's DPI, as the backend reads it for the form.
 int ScreenDpi(const forms::TForm& form);
+// Whether a control shows whole in the part of its window's inside that the
+// window's scrolling shows now.
+bool ShownWhole(const forms::TControl& control);
+// Whether a grid's cell shows, its full height and its left edge (a text
+// wider than the grid scrolls within it), below the grid's title row, within
+// the grid and within the part of the window's inside shown now.
+bool CellShown(const forms::TStringGrid& grid, int row, int column);
+// Whether the window's inside scrolls sideways (wider than it shows).
+bool ScrollsSideways(const forms::TForm& form);
 
 }  // namespace driver

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QClipboard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <gtest/gtest.h>
@@ -130,6 +133,39 @@ int FontPixels(const forms::TControl& control) { return Widget(&control)->font()
 
 int ScreenDpi(const forms::TForm& form) {
     return static_cast<int>(std::lround(Widget(&form)->screen()->logicalDotsPerInch()));
+}
+
+namespace {
+
+// The window's scroller: its viewport is the part of the inside shown now.
+QScrollArea* ScrollerOf(const QWidget* widget) {
+    return widget->window()->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Whether `r`, in `widget`'s coordinates, lies within what the window shows.
+bool InWindow(const QWidget* widget, const QRect& r) {
+    const QWidget* view = ScrollerOf(widget)->viewport();
+    return view->rect().contains(QRect(widget->mapTo(view, r.topLeft()), r.size()));
+}
+
+}  // namespace
+
+bool ShownWhole(const forms::TControl& control) {
+    const QWidget* widget = Widget(&control);
+    return widget->isVisible() && InWindow(widget, widget->rect());
+}
+
+bool CellShown(const forms::TStringGrid& grid, int row, int column) {
+    const QTableWidget* table = Widget(&grid);
+    const QTableWidgetItem* cell = table->item(row, column);
+    if (!cell) return false;
+    const QRect r = table->visualItemRect(cell);
+    const QRect start(r.left(), r.top(), 1, r.height());  // its height whole, and its left edge
+    return table->viewport()->rect().contains(start) && InWindow(table->viewport(), start);
+}
+
+bool ScrollsSideways(const forms::TForm& form) {
+    return ScrollerOf(Widget(&form))->horizontalScrollBar()->isVisible();
 }
 
 }  // namespace driver

@@ -133,6 +133,62 @@ int FontPixels(const forms::TControl& control) {
 // CSS pixels are 96 to the inch.
 int ScreenDpi(const forms::TForm&) { return 96; }
 
+namespace {
+
+// What a form's panel shows of its inside now, in the page's coordinates:
+// its client element's padding box, less its scroll bars, within the viewport.
+struct Shown {
+    double left, top, right, bottom;
+    bool Holds(double l, double t, double r, double b) const {
+        const double slack = 0.5;  // the page's rounding of fractional pixels
+        return l >= left - slack && t >= top - slack && r <= right + slack && b <= bottom + slack;
+    }
+};
+
+Shown Within(const val& box) {
+    const val r = box.call<val>("getBoundingClientRect");
+    const double left = r["left"].as<double>() + box["clientLeft"].as<double>();
+    const double top = r["top"].as<double>() + box["clientTop"].as<double>();
+    return {left, top, left + box["clientWidth"].as<double>(), top + box["clientHeight"].as<double>()};
+}
+
+Shown InWindow(const forms::TControl& control) {
+    Shown shown = Within(control.Part().element.call<val>("closest", std::string(".client")));
+    const val page = val::global("document")["documentElement"];
+    shown.right = std::min(shown.right, page["clientWidth"].as<double>());
+    shown.bottom = std::min(shown.bottom, page["clientHeight"].as<double>());
+    shown.left = std::max(shown.left, 0.0);
+    shown.top = std::max(shown.top, 0.0);
+    return shown;
+}
+
+}  // namespace
+
+bool ShownWhole(const forms::TControl& control) {
+    const val r = Element(&control).call<val>("getBoundingClientRect");
+    return control.Part().visible && InWindow(control).Holds(r["left"].as<double>(), r["top"].as<double>(),
+                                                             r["right"].as<double>(), r["bottom"].as<double>());
+}
+
+bool CellShown(const forms::TStringGrid& grid, int row, int column) {
+    const val box = Element(&grid);
+    const val rows = box.call<val>("querySelector", std::string("tbody"))["rows"];
+    if (row < 0 || row >= rows["length"].as<int>()) return false;
+    const val cells = rows[row]["cells"];
+    if (column < 0 || column >= cells["length"].as<int>()) return false;
+    const val r = cells[column].call<val>("getBoundingClientRect");
+    Shown inside = Within(box);
+    const val head = box.call<val>("querySelector", std::string("thead"));
+    if (!head.isNull()) inside.top += head.call<val>("getBoundingClientRect")["height"].as<double>();
+    const double left = r["left"].as<double>(), top = r["top"].as<double>(), bottom = r["bottom"].as<double>();
+    return inside.Holds(left, top, left + 1, bottom) && InWindow(grid).Holds(left, top, left + 1, bottom);
+}
+
+bool ScrollsSideways(const forms::TForm& form) {
+    const val client = form.Part().client;
+    return client["scrollWidth"].as<int>() > client["clientWidth"].as<int>();
+}
+
 }  // namespace driver
 
 int main(int argc, char** argv) {

@@ -143,6 +143,51 @@ int FontPixels(const forms::TControl& control) {
 
 int ScreenDpi(const forms::TForm& form) { return forms::native::ScreenDpi(&form); }
 
+namespace {
+
+// Whether `r`, in `window`'s client coordinates, lies within what its form
+// shows: the form's client rectangle leaves out its scroll bars.
+bool InWindow(HWND window, RECT r) {
+    const HWND form = GetAncestor(window, GA_ROOT);
+    RECT inside{};
+    GetClientRect(form, &inside);
+    MapWindowPoints(window, form, reinterpret_cast<POINT*>(&r), 2);
+    return r.left >= inside.left && r.top >= inside.top && r.right <= inside.right && r.bottom <= inside.bottom;
+}
+
+}  // namespace
+
+bool ShownWhole(const forms::TControl& control) {
+    const HWND window = Handle(&control);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&outer), 2);  // the frame too
+    return IsWindowVisible(window) && InWindow(window, outer);
+}
+
+bool CellShown(const forms::TStringGrid& grid, int row, int column) {
+    const HWND view = Handle(&grid);
+    if (row < 0 || row >= grid.RowCount()) return false;
+    RECT cell{};
+    // The first column's bounds are the whole row's; its label is the cell.
+    if (!ListView_GetSubItemRect(view, row, column, column == 0 ? LVIR_LABEL : LVIR_BOUNDS, &cell)) return false;
+    RECT inside{};
+    GetClientRect(view, &inside);
+    const HWND header = ListView_GetHeader(view);
+    if (header && IsWindowVisible(header)) {
+        RECT titles{};
+        GetWindowRect(header, &titles);
+        inside.top += titles.bottom - titles.top;
+    }
+    const RECT start{cell.left, cell.top, cell.left + 1, cell.bottom};  // its height whole, and its left edge
+    return start.left >= inside.left && start.right <= inside.right && start.top >= inside.top &&
+           start.bottom <= inside.bottom && InWindow(view, start);
+}
+
+bool ScrollsSideways(const forms::TForm& form) {
+    return (GetWindowLongPtrW(Handle(&form), GWL_STYLE) & WS_HSCROLL) != 0;
+}
+
 }  // namespace driver
 
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@ from its file. The test asks for each key and click of the user's; they are
 made here, with the browser's own input, while the test waits. Prints what
 the page printed and exits with its result.
 
-usage: run-page.py --served|--file page.html
+usage: run-page.py --served|--file page.html [--screen WIDTHxHEIGHT]
 """
 import argparse
 import json
@@ -22,9 +22,11 @@ def main():
     how.add_argument("--file", dest="how", action="store_const", const="file")
     parser.add_argument("page")
     parser.add_argument("--timeout", type=float, default=240)
+    parser.add_argument("--screen", default="1366x768", help="the browser's viewport")
     args = parser.parse_args()
+    width, height = (int(n) for n in args.screen.split("x"))
 
-    with pagetools.browser() as driver, pagetools.address(args.page, args.how) as url:
+    with pagetools.browser(width, height) as driver, pagetools.address(args.page, args.how) as url:
         driver.get(url)
         deadline = time.monotonic() + args.timeout
         printed = 0
