@@ -92,13 +92,19 @@ private:
             row.clear();
             x = left;
         };
-        for (const FlowItem& item : items) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const FlowItem& item = items[i];
             const std::size_t k = Index(item);
             const ControlDescription& control = form_.Controls[k];
             const int designed = std::min(Width(control), width);
-            if (!row.empty() && (item.Where != Place::Next || x + gap_ + (item.Stretch ? designed / 2 : designed) > left + width)) {
-                finish();
+            // A label goes to a new row with the control it labels, when that is next to it.
+            int needed = item.Stretch ? designed / 2 : designed;
+            if (i + 1 < items.size() && items[i + 1].Where == Place::Next && !control.FocusControl.empty() &&
+                control.FocusControl == items[i + 1].Control) {
+                const ControlDescription& labelled = form_.Controls[Index(items[i + 1])];
+                needed += gap_ + std::min(Width(labelled), width) / (items[i + 1].Stretch ? 2 : 1);
             }
+            if (!row.empty() && (item.Where != Place::Next || x + gap_ + needed > left + width)) finish();
             if (!row.empty()) x += gap_;
             const int w = item.Stretch ? left + width - x : designed;
             placed_[k] = {x, 0, w, Height(control, item, w)};

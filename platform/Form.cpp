@@ -167,12 +167,23 @@ int TStringGrid::ColumnsFitting(int from) const {
 void TForm::ShowBeside(TForm& other) {
     if (!placedBeside_) {
         placedBeside_ = true;
-        const Bounds beside = native::OuterBounds(*other.part_);
-        const SideBySide placed = PlaceBeside(native::OuterBounds(*part_), beside, native::WorkArea(*other.part_));
-        native::SetOuterBounds(*part_, placed.Window);
-        if (placed.Other.Left != beside.Left || placed.Other.Top != beside.Top) {
-            native::SetOuterBounds(*other.part_, placed.Other);
+        // Beside the other and the windows of its own already shown, covering none of them where the screen has room.
+        std::vector<TForm*> family;
+        std::vector<Bounds> shown;
+        for (const auto& form : other.owned_) {
+            if (form.get() == this || !native::Showing(*form->part_)) continue;
+            family.push_back(form.get());
+            shown.push_back(native::OuterBounds(*form->part_));
         }
+        const Bounds beside = native::OuterBounds(*other.part_);
+        const BesideFamily placed =
+            PlaceBesideFamily(native::OuterBounds(*part_), beside, shown, native::WorkArea(*other.part_));
+        native::SetOuterBounds(*part_, placed.Window);
+        const auto move = [](TForm& form, const Bounds& was, const Bounds& now) {
+            if (now.Left != was.Left || now.Top != was.Top) native::SetOuterBounds(*form.part_, now);
+        };
+        move(other, beside, placed.Other);
+        for (std::size_t k = 0; k < family.size(); ++k) move(*family[k], shown[k], placed.Shown[k]);
         Lay();
     }
     Show();

@@ -33,6 +33,7 @@ using Owned = std::unique_ptr<Part, Disposer>;
 // defines these with its toolkit's calls alone. Bounds are the window's outer
 // edges, frame included, in the coordinates the backend places windows in.
 Bounds OuterBounds(const Form& form);
+bool Showing(const Form& form);  // whether it is shown now (not closed)
 Bounds WorkArea(const Form& form);  // of the screen it is on: where windows may go
 void SetOuterBounds(Form& form, const Bounds& bounds);
 int ScreenDpi(const Form& form);

@@ -39,4 +39,39 @@ SideBySide PlaceBeside(const Bounds& window, const Bounds& other, const Bounds& 
     return placed;
 }
 
+namespace {
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+           b.Top < a.Top + a.Height;
+}
+
+}  // namespace
+
+BesideFamily PlaceBesideFamily(const Bounds& window, const Bounds& other, std::span<const Bounds> shown,
+                               const Bounds& area) {
+    if (!shown.empty()) {
+        Bounds block = other;
+        for (const Bounds& s : shown) {
+            const int right = std::max(block.Left + block.Width, s.Left + s.Width);
+            const int bottom = std::max(block.Top + block.Height, s.Top + s.Height);
+            block.Left = std::min(block.Left, s.Left);
+            block.Top = std::min(block.Top, s.Top);
+            block.Width = right - block.Left;
+            block.Height = bottom - block.Top;
+        }
+        const SideBySide together = PlaceBeside(window, block, area);
+        if (!Overlap(together.Window, together.Other)) {
+            const int dx = together.Other.Left - block.Left;
+            const int dy = together.Other.Top - block.Top;
+            const auto moved = [&](const Bounds& b) { return Bounds{b.Left + dx, b.Top + dy, b.Width, b.Height}; };
+            BesideFamily placed{together.Window, moved(other), {}};
+            for (const Bounds& s : shown) placed.Shown.push_back(moved(s));
+            return placed;
+        }
+    }
+    const SideBySide alone = PlaceBeside(window, other, area);
+    return {alone.Window, alone.Other, {shown.begin(), shown.end()}};
+}
+
 }  // namespace forms

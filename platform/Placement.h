@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/FormDescription.h"
 
 namespace forms {
@@ -22,5 +25,18 @@ struct SideBySide {
     Bounds Other;
 };
 SideBySide PlaceBeside(const Bounds& window, const Bounds& other, const Bounds& area);
+
+// Where a window goes beside another that already has windows of its own
+// shown (`shown`): beside them all, as one block that moves as one
+// (PlaceBeside), when that covers none of them; else beside the other alone,
+// over those shown, which stay. The other's bounds and those shown come back
+// where they go.
+struct BesideFamily {
+    Bounds Window;
+    Bounds Other;
+    std::vector<Bounds> Shown;
+};
+BesideFamily PlaceBesideFamily(const Bounds& window, const Bounds& other, std::span<const Bounds> shown,
+                               const Bounds& area);
 
 }  // namespace forms

@@ -141,6 +141,7 @@ QRect Form::Available() const { return AvailableTo(*this); }
 
 Bounds OuterBounds(const Form& form) { return Of(form.frameGeometry()); }
 Bounds WorkArea(const Form& form) { return Of(form.Available()); }
+bool Showing(const Form& form) { return form.isVisible(); }
 int ScreenDpi(const Form& form) { return form.screenDpi; }
 bool StretchesDenserScreens() { return false; }  // Qt lays windows out in its own pixels
 // Qt sizes the client area: the frame, once known, is taken off; until then

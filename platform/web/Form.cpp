@@ -243,6 +243,7 @@ void ScrollHome(Form& form) {
 
 Bounds OuterBounds(const Form& form) { return form.outer; }
 Bounds WorkArea(const Form&) { return Viewport(); }
+bool Showing(const Form& form) { return form.shown; }
 void SetOuterBounds(Form& form, const Bounds& bounds) { form.Place(bounds); }
 int ScreenDpi(const Form&) { return PageDpi; }
 bool StretchesDenserScreens() { return false; }

@@ -30,6 +30,7 @@ Bounds OuterBounds(const Form& form) {
     return Of(self);
 }
 Bounds WorkArea(const Form& form) { return WorkAreaOf(form.Handle()); }
+bool Showing(const Form& form) { return IsWindowVisible(form.Handle()) != FALSE; }
 void SetOuterBounds(Form& form, const Bounds& bounds) {
     SetWindowPos(form.Handle(), nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
                  SWP_NOZORDER | SWP_NOACTIVATE);

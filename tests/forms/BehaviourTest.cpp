@@ -440,6 +440,33 @@ TEST_F(Behaviour, APositionIsAnsweredByClickingItsCell) {
     EXPECT_TRUE(errors.empty());
 }
 
+bool Overlap(const forms::Bounds& a, const forms::Bounds& b) {
+    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+           b.Top < a.Top + a.Height;
+}
+
+// The step window and the exercise open beside the main window, never over
+// it, and beside each other where the screen is wide enough for the three.
+TEST_F(Behaviour, TheStepsAndTheExerciseOpenWithoutCoveringTheMainWindow) {
+    driver::Press(driver::Key::F2);
+    driver::Activate(*form);
+    driver::Press(driver::Key::F3);
+    TFDeroulement* steps = form->FDeroulement();
+    TFExercice* exercise = form->FExercice();
+    ASSERT_TRUE(steps && exercise);
+    ASSERT_TRUE(driver::Visible(*steps) && driver::Visible(*exercise));
+    const forms::Bounds main = forms::native::OuterBounds(form->Part());
+    const forms::Bounds one = forms::native::OuterBounds(steps->Part());
+    const forms::Bounds other = forms::native::OuterBounds(exercise->Part());
+    const forms::Bounds screen = forms::native::WorkArea(form->Part());
+    EXPECT_FALSE(Overlap(one, main));
+    EXPECT_FALSE(Overlap(other, main));
+    if (main.Width + one.Width + other.Width <= screen.Width) {
+        EXPECT_FALSE(Overlap(one, other));
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 // Where position p shows in a list's grid: the cell of a positions' row that
 // starts with its number, its value just below; or {-1, -1}.
 struct GridCell {

@@ -147,6 +147,18 @@ TEST(Flow, ShortWindowsShrinkWhatMayAndNoFurther) {
     }
 }
 
+// A label does not stay at the end of a row when what it labels goes below.
+TEST(Flow, ALabelGoesBelowWithWhatItLabels) {
+    const Window w{{{ControlKind::Button, "B", "", {0, 0, 100, 30}, "b", 0},
+                    {ControlKind::Label, "L", "", {0, 0, 0, 10}, "four", forms::NoTabStop, "E"},
+                    {ControlKind::Edit, "E", "", {0, 0, 100, 30}, "", 1}},
+                   {{"B"}, {"L", Place::Next}, {"E", Place::Next}}};
+    const forms::Laid laid = forms::LayOut(w.Form(), Measures(), 200, 1000, 17);
+    ExpectBounds(w.At(laid, "B"), 12, 12, 100, 30);
+    ExpectBounds(w.At(laid, "L"), 12, 58, 28, 10);  // 118 + 28 + 6 + 100 > 188
+    ExpectBounds(w.At(laid, "E"), 46, 48, 100, 30);
+}
+
 // Zoomed, the controls grow and the margins and gaps between them do not.
 TEST(Flow, ZoomGrowsTheControlsAndNotTheRoomBetweenThem) {
     const Window w{{{ControlKind::Button, "B1", "", {0, 0, 100, 30}, "1", 0},

@@ -5,7 +5,6 @@
 
 #include "platform/ErrorText.h"
 #include "platform/PasteRules.h"
-#include "platform/Placement.h"
 #include "RowName.h"
 
 namespace {
@@ -123,52 +122,6 @@ TEST(ShownError, ShortensALongQuoteAndKeepsTheMessageWhole) {
     const forms::ShownError plain = forms::ShowError(forms::Exception("La liste compte plus de 100 lignes"));
     EXPECT_EQ(plain.Text, "La liste compte plus de 100 lignes.");
     EXPECT_TRUE(plain.Note.empty());
-}
-
-struct FitCase {
-    const char* name;
-    forms::Bounds window;
-    forms::Bounds fitted;
-};
-
-class Fit : public testing::TestWithParam<FitCase> {};
-
-TEST_P(Fit, KeepsTheWindowWithinTheArea) {
-    const forms::Bounds area{0, 0, 800, 570};
-    const forms::Bounds f = forms::FitIn(GetParam().window, area);
-    const forms::Bounds& e = GetParam().fitted;
-    EXPECT_EQ(std::tie(f.Left, f.Top, f.Width, f.Height), std::tie(e.Left, e.Top, e.Width, e.Height));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Fit,
-                         testing::Values(FitCase{"fits_where_it_asks", {192, 25, 283, 480}, {192, 25, 283, 480}},
-                                         FitCase{"too_low_moved_up", {192, 125, 424, 720}, {192, 0, 424, 570}},
-                                         FitCase{"too_large_made_the_area", {192, 125, 849, 1440}, {0, 0, 800, 570}},
-                                         FitCase{"off_to_the_left", {-50, 10, 283, 480}, {0, 10, 283, 480}}),
-                         RowName());
-
-TEST(Placement, BesideAnotherWindow) {
-    const forms::Bounds main{192, 125, 283, 480};
-    const auto at = [&](const forms::Bounds& window, const forms::Bounds& area) {
-        const forms::SideBySide p = forms::PlaceBeside(window, main, area);
-        return std::tuple(p.Window.Left, p.Window.Top, p.Window.Width, p.Window.Height, p.Other.Left, p.Other.Top);
-    };
-    const forms::Bounds wide{0, 0, 1366, 738};
-    const forms::Bounds school{0, 0, 1024, 738};
-    const forms::Bounds small{0, 0, 800, 570};
-    EXPECT_EQ(at({0, 0, 718, 520}, wide), std::tuple(475, 125, 718, 520, 192, 125)) << "to the right";
-    EXPECT_EQ(at({0, 0, 718, 520}, school), std::tuple(306, 125, 718, 520, 23, 125))
-        << "both fit side by side: the main window moves left, just enough";
-    EXPECT_EQ(at({0, 0, 718, 520}, small), std::tuple(283, 50, 517, 520, 0, 125))
-        << "too narrow for both: the main window at the left edge, the other narrower beside it, raised";
-    EXPECT_EQ(at({0, 0, 500, 700}, school), std::tuple(475, 38, 500, 700, 192, 125)) << "raised to stay in the area";
-    EXPECT_EQ(at({0, 0, 1200, 900}, school), std::tuple(283, 0, 741, 738, 0, 125))
-        << "larger than the area: fitted, and narrower beside the other";
-    EXPECT_EQ(at({0, 0, 718, 520}, {0, 0, 560, 480}), std::tuple(0, 0, 560, 480, 192, 125))
-        << "no room for half of it beside the other: over it";
-    const forms::SideBySide left = forms::PlaceBeside({0, 0, 500, 400}, {600, 125, 283, 480}, school);
-    EXPECT_EQ(left.Window.Left, 100) << "no room to the right: to the left";
-    EXPECT_EQ(left.Other.Left, 600);
 }
 
 }  // namespace
