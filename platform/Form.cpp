@@ -97,10 +97,12 @@ void TForm::SetZoom(int percent) {
     percent = std::clamp(percent, 25, 400);
     if (percent == zoom_) return;
     zoom_ = percent;
-    // The outer size grows or shrinks with the controls, from where the window is, within its work area.
+    // The outer size grows or shrinks with the controls, from where the window
+    // is, within its work area, and never over its owner when it was beside it.
     const Bounds now = native::OuterBounds(*part_);
     const Bounds size = OuterSize();
-    native::SetOuterBounds(*part_, FitIn({now.Left, now.Top, size.Width, size.Height}, native::WorkArea(*part_)));
+    const Bounds owner = owner_ ? native::OuterBounds(*owner_->part_) : Bounds{};
+    native::SetOuterBounds(*part_, Resized(now, size.Width, size.Height, owner, native::WorkArea(*part_)));
     Lay();
 }
 

@@ -39,14 +39,24 @@ SideBySide PlaceBeside(const Bounds& window, const Bounds& other, const Bounds& 
     return placed;
 }
 
-namespace {
-
 bool Overlap(const Bounds& a, const Bounds& b) {
     return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
            b.Top < a.Top + a.Height;
 }
 
-}  // namespace
+Bounds Resized(const Bounds& now, int width, int height, const Bounds& other, const Bounds& area) {
+    Bounds fitted = FitIn({now.Left, now.Top, width, height}, area);
+    if (area.Width <= 0 || Overlap(now, other) || !Overlap(fitted, other)) return fitted;
+    if (now.Left >= other.Left + other.Width) {  // on its right
+        fitted.Left = now.Left;
+        fitted.Width = std::min(width, area.Left + area.Width - now.Left);
+    } else if (now.Left + now.Width <= other.Left) {  // on its left
+        fitted.Width = std::min(width, other.Left - area.Left);
+        fitted.Left = std::max(area.Left, now.Left + now.Width - fitted.Width);
+        fitted.Left = std::min(fitted.Left, other.Left - fitted.Width);
+    }
+    return fitted;
+}
 
 BesideFamily PlaceBesideFamily(const Bounds& window, const Bounds& other, std::span<const Bounds> shown,
                                const Bounds& area) {

@@ -26,6 +26,13 @@ struct SideBySide {
 };
 SideBySide PlaceBeside(const Bounds& window, const Bounds& other, const Bounds& area);
 
+// Where a window beside `other` goes when it takes a new size (a zoom): from
+// where it is, within the area (FitIn); but one that covered no part of the
+// other does not come to: it keeps its side and is made no wider than the
+// room left there (it then lays itself out narrower).
+Bounds Resized(const Bounds& now, int width, int height, const Bounds& other, const Bounds& area);
+bool Overlap(const Bounds& a, const Bounds& b);
+
 // Where a window goes beside another that already has windows of its own
 // shown (`shown`): beside them all, as one block that moves as one
 // (PlaceBeside), when that covers none of them; else beside the other alone,

@@ -499,8 +499,9 @@ TEST_F(Behaviour, EveryStepReadsWholeAtEveryZoom) {
     };
     const forms::Bounds screen = forms::native::WorkArea(form->Part());
     // 250 % is for a projector's 1024 by 768 at the usual 96 DPI; a screen
-    // holding fewer lines of text than that is not shown so large.
-    const int heightAt96Dpi = screen.Height * 96 / driver::ScreenDpi(*form);
+    // holding less text than that is not shown so large.
+    const int dpi = driver::ScreenDpi(*form);
+    const bool projector = screen.Width * 96 / dpi >= 1000 && screen.Height * 96 / dpi >= 700;
     for (const auto& search : searches) {
         Type(search.list, search.x);
         Press();
@@ -510,7 +511,7 @@ TEST_F(Behaviour, EveryStepReadsWholeAtEveryZoom) {
         ASSERT_NE(steps->Montree(), nullptr);
         const vesk::Deroulement& d = *steps->Montree();
         for (const int zoom : {100, 150, 250}) {
-            if (zoom > 150 && heightAt96Dpi < 700) continue;
+            if (zoom > 150 && !projector) continue;
             steps->Agrandit(zoom);
             driver::Pump();
             for (int k = 0; k < static_cast<int>(d.Etapes.size()); ++k) {

@@ -76,4 +76,22 @@ TEST(Placement, BesideAFamilyWithoutCoveringIt) {
         << "alone: beside the main window";
 }
 
+// Zoomed beside the main window, a window grows from where it is, and
+// narrows rather than come over the main window.
+TEST(Placement, AResizedWindowKeepsOffTheOneItWasBeside) {
+    const forms::Bounds main{0, 125, 283, 480};
+    const forms::Bounds school{0, 0, 1024, 738};
+    const auto at = [&](const forms::Bounds& now, int width, int height) {
+        const forms::Bounds b = forms::Resized(now, width, height, main, school);
+        return std::tuple(b.Left, b.Top, b.Width, b.Height);
+    };
+    EXPECT_EQ(at({283, 100, 600, 500}, 700, 550), std::tuple(283, 100, 700, 550)) << "room to grow";
+    EXPECT_EQ(at({283, 100, 600, 500}, 900, 900), std::tuple(283, 0, 741, 738)) << "narrowed on its side";
+    EXPECT_EQ(at({100, 100, 600, 500}, 900, 500), std::tuple(100, 100, 900, 500)) << "over it already: fitted";
+    EXPECT_EQ(forms::Resized({600, 100, 300, 300}, 200, 200, {100, 100, 300, 300}, school).Left, 600)
+        << "smaller: where it is";
+    const forms::Bounds left = forms::Resized({0, 100, 300, 300}, 500, 300, {400, 100, 300, 300}, school);
+    EXPECT_EQ(std::tuple(left.Left, left.Width), std::tuple(0, 400)) << "on its left: no wider than the room there";
+}
+
 }  // namespace
