@@ -30,6 +30,10 @@ weston=$!
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+# Widgets draw in shared memory: the GPU buffers' integration is left out. Its
+# driver, loaded and unloaded by EGL, leaves allocations that the leak checker
+# can no longer name once it is gone (nor suppress as a system library's).
+export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 unset DISPLAY
 
 WAYLAND_DEBUG=client "$program" >"$out/program-wayland.log" 2>&1 &
