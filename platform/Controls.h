@@ -79,6 +79,9 @@ public:
     void SetText(const std::string& text);
     void SetEnabled(bool enabled);
     void SelectAll();  // what is typed next replaces the whole text
+    // The edit takes a whole number: a touch screen's keyboard shows digits
+    // first. Any text can still be typed (and is the program's to refuse).
+    void SetNumeric();
     // Runs when Enter is pressed in the edit; without it Enter does nothing
     // there (a form has no default button).
     std::function<void()> OnEnter;

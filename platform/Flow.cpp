@@ -86,7 +86,7 @@ private:
             for (const auto& [k, item] : row) height = std::max(height, placed_[k].Height);
             for (const auto& [k, item] : row) {
                 placed_[k].Top = top + (height - placed_[k].Height) / 2;
-                if (item->Least > 0) fold_ = std::max(fold_, placed_[k].Top + placed_[k].Height);
+                if (item->Least > 0 || item->InView) fold_ = std::max(fold_, placed_[k].Top + placed_[k].Height);
             }
             if (height > 0) top += height + gap_;
             row.clear();

@@ -38,12 +38,12 @@ inline constexpr int FlowGap = 6;
 // wide as designed unless it stretches, and never wider than the window; each
 // row's controls centred on the row; a wrapping text as tall as its text at
 // its width, and no row at all when empty; columns on one line share its width
-// in proportion to their designed widths. Where the controls with a Least,
-// and all above them, are taller than `height`, those controls shrink towards
-// it, all in the same proportion, so that they show; what comes after them
-// goes below. When the whole is taller than `height`, it is laid out again
-// `scrollBar` narrower, leaving room for the window's vertical scroll bar. Controls inside
-// a group box keep their designed place within it.
+// in proportion to their designed widths. Where the controls with a Least or
+// InView, and all above them, are taller than `height`, those with a Least
+// shrink towards it, all in the same proportion, so that they show; what comes
+// after them goes below. When the whole is taller than `height`, it is laid
+// out again `scrollBar` narrower, leaving room for the window's vertical
+// scroll bar. Controls inside a group box keep their designed place within it.
 Laid LayOut(const FormDescription& form, const FlowMeasures& measures, int width, int height, int scrollBar);
 
 }  // namespace forms

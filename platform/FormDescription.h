@@ -61,12 +61,14 @@ enum class Place : unsigned char {
 // One control of a flowing form, by name, in the order the flow places them.
 // Stretch: as wide as what is left of its row. Least: a height (designed, as
 // the control's bounds) it may shrink to, from its designed height, when the
-// window is too short to hold it all; 0 keeps its designed height.
+// window is too short to hold it all; 0 keeps its designed height. InView:
+// what may shrink does so for it to show too, as for what is above it.
 struct FlowItem {
     std::string_view Control;
     Place Where = Place::Line;
     bool Stretch = false;
     int Least = 0;
+    bool InView = false;
 };
 
 struct FontDescription {

@@ -23,6 +23,17 @@ SideBySide PlaceBeside(const Bounds& window, const Bounds& other, const Bounds& 
     if (area.Width <= 0 || area.Height <= 0) return placed;
     const int right = area.Left + area.Width;
     const int bottom = area.Top + area.Height;
+    if (area.Height > area.Width) {
+        Bounds below = o;
+        below.Top = std::clamp(o.Top, area.Top, std::max(area.Top, bottom - o.Height - w.Height));
+        if (bottom - (below.Top + below.Height) >= (w.Height + 1) / 2) {
+            o = below;
+            w.Left = std::clamp(o.Left, area.Left, right - w.Width);
+            w.Top = o.Top + o.Height;
+            w.Height = std::min(w.Height, bottom - w.Top);
+            return placed;
+        }
+    }
     if (w.Left + w.Width > right && other.Left - w.Width >= area.Left) {
         w.Left = other.Left - w.Width;  // to the left
     } else if (w.Left + w.Width > right) {

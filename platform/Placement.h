@@ -19,7 +19,11 @@ Bounds FitIn(const Bounds& window, const Bounds& area);
 // the area is too narrow for both. Only when even half the window's width is
 // not left beside the other does it go against the area's right edge, over the
 // other. It is level with the other's top, raised no higher than the area
-// allows. An empty area places it to the right, level, and moves nothing.
+// allows. On an area taller than wide (a tablet held upright) it goes below
+// the other instead, left-aligned with it as far as the area allows, the other
+// raised as far as it must, made shorter where it must (it reflows or
+// scrolls), when at least half its height is left there. An empty area places
+// it to the right, level, and moves nothing.
 struct SideBySide {
     Bounds Window;
     Bounds Other;

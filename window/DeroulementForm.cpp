@@ -35,8 +35,9 @@ constexpr std::array<forms::ControlDescription, 21> kControls{{
 using forms::Place;
 
 // At any size, the sentence, the list and the algorithm come first, with the
-// table of steps beside the algorithm where there is room; the grids give up
-// height, down to a few rows, for them all to show in a short window.
+// table of steps beside the algorithm where there is room, then the buttons
+// that step (a finger needs them in view); the grids give up height, down to
+// a few rows, for them all to show in a short window.
 constexpr std::array<forms::FlowItem, 21> kFlow{{
     {"LEtat", Place::Line, true},
     {"LPhrase", Place::Line, true},
@@ -49,16 +50,16 @@ constexpr std::array<forms::FlowItem, 21> kFlow{{
     {"LEtapes", Place::Column},
     {"BCopier", Place::Next},
     {"GEtapes", Place::Below, true, 70},
+    {"BPremiere", Place::Line, false, 0, true},
+    {"BPrecedente", Place::Next, false, 0, true},
+    {"BSuivante", Place::Next, false, 0, true},
+    {"BDerniere", Place::Next, false, 0, true},
+    {"BLecture", Place::Next, false, 0, true},
+    {"LVitesse", Place::Next},
+    {"CVitesse", Place::Next},
     {"LLegende", Place::Line, true},
     {"LCompte", Place::Line, true},
     {"LAvertissement", Place::Line, true},
-    {"BPremiere", Place::Line},
-    {"BPrecedente", Place::Next},
-    {"BSuivante", Place::Next},
-    {"BDerniere", Place::Next},
-    {"BLecture", Place::Next},
-    {"LVitesse", Place::Next},
-    {"CVitesse", Place::Next},
 }};
 
 constexpr forms::FormDescription kDeroulement{

@@ -145,6 +145,8 @@ TFExercice::TFExercice(forms::TForm* owner)
         DisposeListe();
         AfficheListe();
     };
+    ENumero->SetNumeric();
+    EReponse->SetNumeric();
     Ouvre(NumeroAuHasard(0));
 }
 

@@ -384,6 +384,7 @@ void TEdit::SetEnabled(bool enabled) { PartOf<native::Edit>(*this).setEnabled(en
 std::string TEdit::Text() const { return Utf8(PartOf<native::Edit>(*this).text()); }
 void TEdit::SetText(const std::string& text) { PartOf<native::Edit>(*this).SetText(Q(text)); }
 void TEdit::SelectAll() { PartOf<native::Edit>(*this).selectAll(); }
+void TEdit::SetNumeric() { PartOf<native::Edit>(*this).setInputMethodHints(Qt::ImhPreferNumbers); }
 
 TGroupBox::TGroupBox(native::Area& area) : TControl(new native::GroupBox(area)) {}
 void TGroupBox::SetCaption(const std::string& caption) { PartOf<native::GroupBox>(*this).setTitle(Q(caption)); }

@@ -395,6 +395,7 @@ TEdit::TEdit(native::Area& area) : TControl(new native::Edit(area, *this)) {}
 void TEdit::SetEnabled(bool enabled) { Disable(Part().element, enabled); }
 std::string TEdit::Text() const { return Part().element["value"].as<std::string>(); }
 void TEdit::SelectAll() { Part().element.call<void>("select"); }
+void TEdit::SetNumeric() { Part().element.call<void>("setAttribute", std::string("inputmode"), std::string("numeric")); }
 void TEdit::SetText(const std::string& text) {
     PartOf<native::Edit>(*this).kept = text;
     Part().element.set("value", text);

@@ -106,9 +106,15 @@ Form::Form(TForm& owner)
     root.call<void>("setAttribute", std::string("data-form"), std::string(description.Name));
     root.set("tabIndex", -1);
     root.call<void>("setAttribute", std::string("role"), std::string(owner.Owner() ? "dialog" : "region"));
-    title.set("id", id + "-title");
-    title.set("textContent", std::string(description.Caption));
+    val caption = Page().call<val>("element", std::string("span"), std::string("caption"), title);
+    caption.set("id", id + "-title");
+    caption.set("textContent", std::string(description.Caption));
     root.call<void>("setAttribute", std::string("aria-labelledby"), id + "-title");
+    if (owner.Owner()) {
+        // A finger closes the panel here, as Escape does from the keyboard.
+        const val close = Page().call<val>("titleButton", title, std::string("\u00D7"), std::string("Fermer"));
+        events.Listen<&Form::CloseClicked>(close, "click", this);
+    }
     root["style"].set("visibility", "hidden");
     if (description.Color == SystemColor::Window) root["style"].set("background", "#fff");
     const std::string family = "\"" + std::string(description.Font.Name) +
@@ -125,6 +131,10 @@ Form::Form(TForm& owner)
     events.Listen<&Form::FocusNext>(root, "focusnext", this);
     events.Listen<&Form::Moved>(root, "panelmoved", this);
     Page().call<void>("movable", title, root);
+}
+
+void Form::CloseClicked(val) {
+    CallEventHandler([this] { form.Close(); });
 }
 
 void Form::FocusIn(val event) {
@@ -344,6 +354,8 @@ void TForm::AddContextMenu(std::span<const std::string_view> controls, std::stri
         auto found = std::find_if(window.menus.begin(), window.menus.end(),
                                   [&](const auto& menu) { return menu->target.strictlyEquals(target); });
         if (found == window.menus.end()) {
+            // The background's menu opens from the title bar too, for a finger.
+            if (name.empty()) native::Page().call<void>("menuButton", window.title, target);
             auto& menu = *window.menus.emplace_back(new native::Form::Menu{target, {}, {}, {}});
             window.events.Listen<&native::Form::Menu::Opened>(target, "contextmenu", &menu);
             window.events.Listen<&native::Form::Menu::Chosen>(target, "menuchoice", &menu);

@@ -168,6 +168,7 @@ public:
     void FocusIn(val event);
     void FocusOut(val event);
     void FocusNext(val event);
+    void CloseClicked(val event);
     void Moved(val event);
     void Focus();  // the control that had the focus last, else the first of the chain
 

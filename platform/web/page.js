@@ -254,11 +254,34 @@ Module['page'] = (function () {
     return done;
   };
 
+  // A button of a panel's title bar, for a finger or a mouse: named for a
+  // screen reader, and out of the Tab chain (the keys have their own way).
+  page.titleButton = function (bar, text, name) {
+    const button = page.element('button', '', bar);
+    button.type = 'button';
+    button.tabIndex = -1;
+    button.textContent = text;
+    button.title = name;
+    button.setAttribute('aria-label', name);
+    return button;
+  };
+
+  // The background's context menu, opened from a button of the title bar.
+  page.menuButton = function (bar, target) {
+    const button = page.titleButton(bar, '\u2630', 'Menu');
+    button.setAttribute('aria-haspopup', 'menu');
+    button.addEventListener('click', function () {
+      const r = button.getBoundingClientRect();
+      target.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true,
+                                                          clientX: r.left, clientY: r.bottom }));
+    });
+  };
+
   // A panel moves with its title bar dragged, kept within the viewport.
   page.movable = function (bar, panel) {
     let from = null;
     bar.addEventListener('pointerdown', function (e) {
-      if (e.button !== 0) return;
+      if (e.button !== 0 || e.target.closest('button')) return;
       from = { x: e.clientX - panel.offsetLeft, y: e.clientY - panel.offsetTop };
       bar.setPointerCapture(e.pointerId);
     });

@@ -244,6 +244,9 @@ void TEdit::SetEnabled(bool enabled) {
 std::string TEdit::Text() const { return Utf8(native::WindowText(HandleOf(*this))); }
 void TEdit::SetText(const std::string& text) { SetWindowTextW(HandleOf(*this), Wide(text).c_str()); }
 void TEdit::SelectAll() { SendMessageW(HandleOf(*this), EM_SETSEL, 0, -1); }
+// Windows' touch keyboard reads an input scope, set through the text services
+// (msctf), which this backend does not load: the edit stays as it is.
+void TEdit::SetNumeric() {}
 
 TGroupBox::TGroupBox(native::Area& area) : TControl(new native::GroupBox(area)) {}
 void TGroupBox::SetCaption(const std::string& caption) {

@@ -147,6 +147,16 @@ TEST(Flow, ShortWindowsShrinkWhatMayAndNoFurther) {
     }
 }
 
+// What must stay in view below what may shrink brings it down for itself too.
+TEST(Flow, WhatMustShowBelowAGridShrinksItToo) {
+    const Window w{{{ControlKind::Grid, "G", "", {0, 0, 100, 100}, "", 0},
+                    {ControlKind::Button, "B", "", {0, 0, 100, 30}, "b", 1}},
+                   {{"G", Place::Line, true, 20}, {"B", Place::Line, false, 0, true}}};
+    const forms::Laid laid = forms::LayOut(w.Form(), Measures(), 200, 100, 17);
+    EXPECT_NEAR(w.At(laid, "G").Height, 40, 1);  // 12 + 40 + 6 + 30 + 12 = 100
+    EXPECT_LE(w.At(laid, "B").Top + 30 + 12, 100);
+}
+
 // A label does not stay at the end of a row when what it labels goes below.
 TEST(Flow, ALabelGoesBelowWithWhatItLabels) {
     const Window w{{{ControlKind::Button, "B", "", {0, 0, 100, 30}, "b", 0},

@@ -50,6 +50,13 @@ TEST(Placement, BesideAnotherWindow) {
         << "larger than the area: fitted, and narrower beside the other";
     EXPECT_EQ(at({0, 0, 718, 520}, {0, 0, 560, 480}), std::tuple(0, 0, 560, 480, 192, 125))
         << "no room for half of it beside the other: over it";
+    const forms::Bounds upright{0, 0, 768, 1000};
+    EXPECT_EQ(at({0, 0, 718, 520}, upright), std::tuple(50, 480, 718, 520, 192, 0))
+        << "upright: below, the main window raised to make room, the window as far left as fits";
+    EXPECT_EQ(at({0, 0, 718, 900}, upright), std::tuple(50, 480, 718, 520, 192, 0))
+        << "upright: below, shorter, since more than half of it fits";
+    EXPECT_EQ(at({0, 0, 500, 400}, upright), std::tuple(192, 600, 500, 400, 192, 120))
+        << "upright: below, the main window raised just enough";
     const forms::SideBySide left = forms::PlaceBeside({0, 0, 500, 400}, {600, 125, 283, 480}, school);
     EXPECT_EQ(left.Window.Left, 100) << "no room to the right: to the left";
     EXPECT_EQ(left.Other.Left, 600);

@@ -263,6 +263,39 @@ class SmallScreen(Panels):
     width, height = 1024, 768
 
 
+class Tablet(Page):
+    """Held upright, with a finger and no keyboard: every panel is opened,
+    stepped and closed by its buttons, and goes below the main window."""
+    width, height = 768, 1024
+
+    def tap(self, selector):
+        self.driver.find_element("css selector", selector).click()
+
+    def test_the_steps_and_the_exercise_by_touch_alone(self):
+        self.search("1\n3\n5\n5\n5\n8\n9", "5")
+        for entry, form in (("Déroulement pas à pas…", "FDeroulement"), ("Exercice…", "FExercice")):
+            with self.subTest(form=form):
+                self.tap('[data-form="FVesk"] > .title button[aria-label="Menu"]')
+                items = [i for i in self.driver.find_elements("css selector", ".menu .item")
+                         if i.text.split("\n")[0] == entry]
+                self.assertEqual(len(items), 1)
+                items[0].click()
+                self.assertTrue(self.visible(form))
+                main, panel = self.rect("FVesk"), self.rect(form)
+                self.assertGreaterEqual(panel[1], main[3] - 1, (main, panel))  # below the main window
+                self.assertTrue(0 <= panel[0] and panel[2] <= self.width and panel[3] <= self.height, panel)
+                if form == "FDeroulement":
+                    sentence = f'[data-form="{form}"] [data-name="LPhrase"]'
+                    self.tap(f'[data-form="{form}"] [data-name="BSuivante"]')
+                    self.assertTrue(self.js(f"document.querySelector('{sentence}').textContent")
+                                    .startswith("Étape 2 sur "))
+                else:
+                    self.assertEqual(self.js(f"document.querySelector('[data-form=\"{form}\"] "
+                                             "[data-name=\"EReponse\"]').getAttribute('inputmode')"), "numeric")
+                self.tap(f'[data-form="{form}"] > .title button[aria-label="Fermer"]')
+                self.assertFalse(self.visible(form))
+
+
 class Accessibility(Page):
     def tree(self):
         nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
