@@ -332,7 +332,7 @@ class Size(unittest.TestCase):
     def test_one_small_file(self):
         page = pathlib.Path(PAGE).read_bytes()
         self.assertLessEqual(len(page), 250 * 1024)
-        # 80 KiB before the windows that reflow to their width; their layout came to 4 KiB more.
+        # 80 KiB before the windows that reflow to their width; their layout and touch controls came to 6 KiB more.
         self.assertLessEqual(len(gzip.compress(page, 9)), 88 * 1024)
         self.assertNotIn(b"src=\"", page)  # nothing fetched from elsewhere
 

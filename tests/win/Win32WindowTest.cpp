@@ -513,8 +513,10 @@ TEST_F(Win32Window, NoStepCellOutlivesItsList) {
 }
 
 // Every text of the step window shown whole: each caption within its control,
-// each cell within its column, and no grid scrolling sideways.
+// each cell within its column, the list's grid not scrolling sideways, and the
+// window never.
 void ExpectTextsWhole(TFDeroulement* steps, int k, std::size_t list) {
+    EXPECT_FALSE(GetWindowLongPtrW(Handle(steps), GWL_STYLE) & WS_HSCROLL) << "the window scrolls sideways";
     for (HWND control : Descendants(Handle(steps))) {
         {
             if (ClassOf(control) == L"Static" && IsWindowVisible(control)) {
@@ -540,9 +542,13 @@ void ExpectTextsWhole(TFDeroulement* steps, int k, std::size_t list) {
         GetClientRect(view, &client);
         int total = 0;
         for (int c = 0; c < columns; ++c) total += ListView_GetColumnWidth(view, c);
-        EXPECT_FALSE(GetWindowLongPtrW(view, GWL_STYLE) & WS_HSCROLL)
-            << forms::native::Utf8(CellText(grid, 0, 0)) << "...: its columns take " << total << " of "
-            << client.right << " pixels, at step " << k + 1 << " of a list of " << list << " characters";
+        // The list shows as many positions to a row as fit; the algorithm and
+        // the table may scroll within themselves in a narrow window.
+        if (grid == steps->GListe) {
+            EXPECT_FALSE(GetWindowLongPtrW(view, GWL_STYLE) & WS_HSCROLL)
+                << "the list's columns take " << total << " of " << client.right << " pixels, at step " << k + 1
+                << " of a list of " << list << " characters";
+        }
         HDC dc = GetDC(view);
         for (int c = 0; c < columns; ++c) {
             const int width = ListView_GetColumnWidth(view, c);
@@ -560,8 +566,7 @@ void ExpectTextsWhole(TFDeroulement* steps, int k, std::size_t list) {
 }
 
 // Every text of the step window shown whole, in every step, at 12 and at 100
-// values and after a long value fails: each caption within its control, each
-// cell within its column, and no grid scrolling sideways.
+// values and after a long value fails (ExpectTextsWhole).
 TEST_F(Win32Window, StepWindowShowsEveryTextWhole) {
     std::string hundred;
     for (int k = 1; k <= 100; ++k) hundred += std::to_string(k + 150) + "\n";
