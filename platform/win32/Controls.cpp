@@ -78,6 +78,15 @@ LRESULT CALLBACK TextControlProc(HWND window, UINT message, WPARAM wParam, LPARA
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
+// A drop-down list draws only its field, which may be shorter than the room
+// it is laid out in: the rest is erased here, or what was drawn there before
+// it moved would stay.
+LRESULT CALLBACK ChoiceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_ERASEBKGND) return native::EraseInFormColour(window, reinterpret_cast<HDC>(wParam));
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, ChoiceProc, 0);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
 }  // namespace
 
 namespace native {
@@ -172,7 +181,10 @@ int Memo::CharactersPerLine() const {
 }
 
 Choice::Choice(Area& area, TChoice& owner_)
-    : Control(area.window, WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP), owner(owner_) {}
+    : Control(area.window, WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP), owner(owner_) {
+    SetWindowSubclass(Handle(), ChoiceProc, 0, 0);
+    SendMessageW(Handle(), CB_SETMINVISIBLE, 8, 0);  // its open list's height, whatever its window's
+}
 
 void Choice::Command(unsigned code) {
     if (code == CBN_SELCHANGE && owner.OnChange) CallEventHandler(owner.OnChange);

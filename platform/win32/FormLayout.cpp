@@ -81,8 +81,10 @@ int TextWidth(const Control& label) { return static_cast<int>(Measured(label, 0,
 int TextHeight(const Control& text, int width) { return static_cast<int>(Measured(text, width, DT_WORDBREAK).cy); }
 
 void PlaceControl(Control& control, ControlKind kind, const Bounds& b) {
-    // A drop-down list's height is that of its field and its open list together.
-    MoveWindow(control.Handle(), b.Left, b.Top, b.Width, kind == ControlKind::Choice ? b.Height * 8 : b.Height, TRUE);
+    // A drop-down list's window is only its room in the layout (it covers
+    // nothing below): its open list's height is its own (Choice).
+    static_cast<void>(kind);
+    MoveWindow(control.Handle(), b.Left, b.Top, b.Width, b.Height, TRUE);
     if (auto* box = dynamic_cast<GroupBox*>(&control)) MoveWindow(box->Frame(), 0, 0, b.Width, b.Height, TRUE);
 }
 
