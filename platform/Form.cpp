@@ -127,8 +127,10 @@ private:
 void TForm::Lay() {
     if (laying_ || made_.size() != description_.Controls.size()) return;  // not while it is being made
     laying_ = true;
+    bool resized = false;  // a control laid out in another size or font
     if (const int pixels = std::max(1, Scale(std::abs(description_.Font.Height))); pixels != fontPixels_) {
         native::SetFontPixels(*part_, pixels);
+        resized = fontPixels_ != 0;
         fontPixels_ = pixels;
     }
     const Measures measures(*this);
@@ -137,7 +139,7 @@ void TForm::Lay() {
     for (std::size_t k = 0; k < made_.size(); ++k) {
         native::PlaceControl(made_[k]->Part(), description_.Controls[k].Kind, laid.Controls[k]);
     }
-    const bool resized = !std::equal(laid_.begin(), laid_.end(), laid.Controls.begin(), laid.Controls.end(),
+    resized = resized || !std::equal(laid_.begin(), laid_.end(), laid.Controls.begin(), laid.Controls.end(),
                                      [](const Bounds& a, const Bounds& b) { return a.Width == b.Width && a.Height == b.Height; });
     laid_ = std::move(laid.Controls);
     native::SetExtent(*part_, laid.Width, laid.Height);

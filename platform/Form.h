@@ -105,9 +105,9 @@ public:
     // at the zoom: a backend calls it when a flowing window's inside changes size.
     void Lay();
     bool Flows() const { return !description_.Flow.empty(); }
-    // Runs once Lay has given a control another size (after a zoom, or as the
-    // window's inside changed): what the window fits to its controls' sizes,
-    // such as a grid's columns, it fits anew here.
+    // Runs once Lay has given a control another size or font (after a zoom,
+    // or as the window's inside changed): what the window fits to its
+    // controls' sizes, such as a grid's columns, it fits anew here.
     std::function<void()> OnLaid;
 
     const FormDescription& Description() const { return description_; }

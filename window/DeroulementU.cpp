@@ -85,10 +85,7 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
     OnKey(forms::Key::Ctrl0, [this] { Agrandit(vesk::Zooms.front()); });
     OnLaid = [this] { Ajuste(); };  // the grids' columns, and how many positions a row shows
     const int zoom = forms::ReadSetting(kReglageZoom, vesk::Zooms.front(), vesk::Zooms.front(), vesk::Zooms.back());
-    if (zoom != vesk::Zooms.front()) {
-        SetZoom(zoom);
-        Ajuste();
-    }
+    if (zoom != vesk::Zooms.front()) SetZoom(zoom);  // which fits the grids anew (OnLaid)
     Minuteur.OnTimer = [this] {
         if (!deroulement_ || etape_ + 1 >= static_cast<int>(deroulement_->Etapes.size())) return Pause();
         Va(etape_ + 1);
@@ -149,9 +146,8 @@ void TFDeroulement::Pas(int k) {
 void TFDeroulement::Agrandit(int percent) {
     percent = std::clamp(percent, vesk::Zooms.front(), vesk::Zooms.back());
     if (percent == Zoom()) return;
-    SetZoom(percent);
+    SetZoom(percent);  // which fits the grids anew (OnLaid)
     forms::WriteSetting(kReglageZoom, percent);
-    Ajuste();
 }
 
 void TFDeroulement::Ajuste() {
