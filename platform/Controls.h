@@ -28,6 +28,8 @@ public:
     void SetVisible(bool visible);
     // Gives the control the focus (an edit's text is then selected whole).
     void SetFocus();
+    // Whether the control, or a part of it, has the focus.
+    bool Focused() const;
 
     native::Control& Part() const { return *part_; }
 

@@ -106,6 +106,17 @@ void TForm::SetZoom(int percent) {
     Lay();
 }
 
+namespace {
+
+// A wrapping text's height at a width: an empty one takes no room, whatever a
+// toolkit says of a line with nothing on it.
+int HeightOfText(const TControl& text, int width) {
+    const auto* label = dynamic_cast<const TLabel*>(&text);
+    return label && label->Caption().empty() ? 0 : native::TextHeight(text.Part(), width);
+}
+
+}  // namespace
+
 // A form's controls measured in its font now, at its scale.
 class TForm::Measures final : public FlowMeasures {
 public:
@@ -116,7 +127,7 @@ public:
     }
     int TextWidth(const ControlDescription& row) const override { return native::TextWidth(Part(row)); }
     int TextHeight(const ControlDescription& row, int width) const override {
-        return native::TextHeight(Part(row), width);
+        return HeightOfText(*form_.Find(row.Name), width);
     }
 
 private:
@@ -153,7 +164,7 @@ void TForm::Recaptioned(const TControl& control) {
     if (at == made_.end()) return;
     const auto k = static_cast<std::size_t>(at - made_.begin());
     if (description_.Controls[k].Kind != ControlKind::Text) return;
-    if (native::TextHeight(control.Part(), laid_[k].Width) != laid_[k].Height) Lay();
+    if (HeightOfText(control, laid_[k].Width) != laid_[k].Height) Lay();
 }
 
 void TControl::Recaptioned() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "platform/Conversions.h"
 #include "search/Recherche.h"
@@ -18,44 +19,49 @@ std::string N(unsigned value) { return forms::DecimalText(value); }
 std::string T(Position p) { return "T[" + N(p) + "]"; }
 std::string TEgal(Position p, Byte v) { return T(p) + " = " + N(v); }
 
-constexpr std::array<std::string_view, 14> kPseudocode{{
-    "// T[1] à T[N] : positions de 1 à N",
-    "Debut := 1 ; Fin := N ; Milieu := (Debut + Fin) div 2",
-    "tant que Fin > Debut et T[Milieu] ≠ X :",
-    "    si X < T[Milieu] alors Fin := Milieu − 1",
-    "    sinon Debut := Milieu + 1",
+constexpr std::array<std::string_view, 16> kPseudocode{{
+    "fonction Recherche(T, N, X)  // lit T[1] à T[N]",
+    "    Debut := 1 ; Fin := N",
     "    Milieu := (Debut + Fin) div 2",
-    "si Milieu = 0 ou T[Milieu] ≠ X :",
-    "    De := 0 ; A := 0 ; fin",
-    "i := Milieu  // parcours séquentiel vers la gauche",
-    "tant que T[i] = X et i ≠ Debut : i := i − 1",
-    "De := i si T[i] = X, sinon i + 1",
-    "j := Milieu  // parcours séquentiel vers la droite",
-    "tant que T[j] = X et j ≠ Fin : j := j + 1",
-    "A := j si T[j] = X, sinon j − 1",
+    "    tant que Fin > Debut et T[Milieu] ≠ X :",
+    "        si X < T[Milieu] alors Fin := Milieu − 1",
+    "        sinon Debut := Milieu + 1",
+    "        Milieu := (Debut + Fin) div 2",
+    "    si Milieu = 0 ou T[Milieu] ≠ X :",
+    "        renvoyer 0, 0  // X est absent",
+    "    i := Milieu  // parcours vers la gauche",
+    "    tant que T[i] = X et i ≠ Debut : i := i − 1",
+    "    De := i si T[i] = X, sinon i + 1",
+    "    j := Milieu  // parcours vers la droite",
+    "    tant que T[j] = X et j ≠ Fin : j := j + 1",
+    "    A := j si T[j] = X, sinon j − 1",
+    "    renvoyer De, A",
 }};
 
-// The same algorithm, line for line, in Python.
-constexpr std::array<std::string_view, 14> kPython{{
-    "# T[1] à T[N] : positions de 1 à N, T[0] inutilisé",
-    "Debut, Fin = 1, N ; Milieu = (Debut + Fin) // 2",
-    "while Fin > Debut and T[Milieu] != X:",
-    "    if X < T[Milieu]: Fin = Milieu - 1",
-    "    else: Debut = Milieu + 1",
+// The same algorithm, line for line, in Python: a function a student can copy
+// and run, on a list whose T[0] is not read.
+constexpr std::array<std::string_view, 16> kPython{{
+    "def recherche(T, N, X):  # lit T[1] à T[N]",
+    "    Debut, Fin = 1, N",
     "    Milieu = (Debut + Fin) // 2",
-    "if Milieu == 0 or T[Milieu] != X:",
-    "    De, A = 0, 0 ; return De, A",
-    "i = Milieu  # parcours séquentiel vers la gauche",
-    "while T[i] == X and i != Debut: i = i - 1",
-    "De = i if T[i] == X else i + 1",
-    "j = Milieu  # parcours séquentiel vers la droite",
-    "while T[j] == X and j != Fin: j = j + 1",
-    "A = j if T[j] == X else j - 1",
+    "    while Fin > Debut and T[Milieu] != X:",
+    "        if X < T[Milieu]: Fin = Milieu - 1",
+    "        else: Debut = Milieu + 1",
+    "        Milieu = (Debut + Fin) // 2",
+    "    if Milieu == 0 or T[Milieu] != X:",
+    "        return 0, 0  # X est absent",
+    "    i = Milieu  # parcours vers la gauche",
+    "    while T[i] == X and i != Debut: i = i - 1",
+    "    De = i if T[i] == X else i + 1",
+    "    j = Milieu  # parcours vers la droite",
+    "    while T[j] == X and j != Fin: j = j + 1",
+    "    A = j if T[j] == X else j - 1",
+    "    return De, A",
 }};
 
 // The lines of the algorithm, by what they do.
 enum LigneAlgo : int {
-    kInit = 1, kTantQue, kSi, kSinon, kMilieu, kTest, kAbsent, kI, kTantQueI, kDe, kJ, kTantQueJ, kA
+    kInit = 1, kInitMilieu, kTantQue, kSi, kSinon, kMilieu, kTest, kAbsent, kI, kTantQueI, kDe, kJ, kTantQueJ, kA, kRenvoi
 };
 
 // Watches the search and writes down each step it takes.
@@ -65,9 +71,9 @@ public:
 
     void Start(Position debut, Position fin, Position milieu) {
         Etape& e = Nouvelle(Phase::Debut, debut, fin, milieu, 0);
-        Lignes(e, kInit, {kInit});
-        e.Decision = "zone " + N(debut) + " à " + N(fin);
-        e.Phrase = n_ == 0 ? "La liste est vide : Debut := 1, Fin := 0, Milieu := 0."
+        Lignes(e, kInit, {kInit, kInitMilieu});
+        e.Decision = "Debut := 1, Fin := " + N(fin);
+        e.Phrase = n_ == 0 ? "la liste est vide ; Debut := 1, Fin := 0 et Milieu := 0."
                            : "Debut := 1, Fin := " + N(fin) + ", Milieu := (1 + " + N(fin) + ") div 2 = " +
                                  N(milieu) + ".";
     }
@@ -78,11 +84,11 @@ public:
         if (d_.X < valeur) {
             Lignes(e, kSi, {kTantQue, kSi, kMilieu});
             e.Decision = "Fin := " + N(fin);
-            e.Phrase = x + " est plus petit que " + TEgal(milieu, valeur) + " : Fin := " + N(fin) + Zone(e);
+            e.Phrase = x + " est plus petit que " + TEgal(milieu, valeur) + ", donc Fin := " + N(fin) + Zone(e);
         } else {
             Lignes(e, kSinon, {kTantQue, kSinon, kMilieu});
             e.Decision = "Debut := " + N(debut);
-            e.Phrase = x + " est plus grand que " + TEgal(milieu, valeur) + " : Debut := " + N(debut) + Zone(e);
+            e.Phrase = x + " est plus grand que " + TEgal(milieu, valeur) + ", donc Debut := " + N(debut) + Zone(e);
         }
     }
 
@@ -93,24 +99,25 @@ public:
         const Position fin = avant.Fin;
         if (milieu == search::NotFound) {
             Etape& e = Nouvelle(Phase::Test, debut, fin, milieu, 0);
-            Lignes(e, kTest, {kTest});
+            Lignes(e, kTest, {kTantQue, kTest});  // the loop's test ended it
             e.Decision = "absent";
-            e.Phrase = "Fin < Debut : la zone est vide, X n'est pas dans la liste.";
+            e.Phrase = "la zone est vide (Fin < Debut), donc X n'est pas dans la liste.";
             return;
         }
         const Byte valeur = d_.Cellules[milieu - 1u].Valeur;
         Etape& e = Nouvelle(Phase::Test, debut, fin, milieu, milieu, valeur);
-        Lignes(e, kTest, {kTest});
+        Lignes(e, kTest, {kTantQue, kTest});
         if (trouve) {
             e.Decision = "trouvé";
-            e.Phrase = TEgal(milieu, valeur) + " est égal à X = " + N(d_.X) + " : trouvé, on cherche les bornes du groupe.";
+            e.Phrase = TEgal(milieu, valeur) + " est égal à X = " + N(d_.X) +
+                       ", X est trouvé ; on cherche maintenant sa première et sa dernière position.";
         } else if (fin < debut) {
             e.Decision = "absent";
-            e.Phrase = "Fin < Debut : la zone est vide, et " + TEgal(milieu, valeur) + " ≠ X : X n'est pas dans la liste.";
+            e.Phrase = "la zone est vide (Fin < Debut) et " + TEgal(milieu, valeur) + " n'est pas X, donc X n'est pas dans la liste.";
         } else {
             e.Decision = "absent";
-            e.Phrase = "Il ne reste que " + TEgal(milieu, valeur) + ", qui n'est pas X = " + N(d_.X) +
-                       " : X n'est pas dans la liste.";
+            e.Phrase = "il ne reste que " + TEgal(milieu, valeur) + ", qui n'est pas X = " + N(d_.X) +
+                       ", donc X n'est pas dans la liste.";
         }
     }
 
@@ -123,16 +130,16 @@ public:
         e.De = de;
         e.A = a;
         if (de == search::NotFound) {
-            // The test's action; an empty list had no test step, so the test too.
-            n_ == 0 ? Lignes(e, kAbsent, {kTest, kAbsent}) : Lignes(e, kAbsent, {kAbsent});
+            // The test's action; an empty list had no test step, so the loop's
+            // test and the found test too.
+            n_ == 0 ? Lignes(e, kAbsent, {kTantQue, kTest, kAbsent}) : Lignes(e, kAbsent, {kAbsent});
             e.Decision = "0 et 0";
-            e.Phrase = "Résultat : 0 et 0, X n'est pas dans la liste.";
+            e.Phrase = "X n'est pas dans la liste : De = 0 et A = 0.";
         } else {
-            Lignes(e, kA, {kDe, kA});
-            e.Decision = "de " + N(de) + " à " + N(a);
-            e.Phrase = de == a ? "Résultat : X est à la position " + N(de) + " (De = " + N(de) + ", A = " + N(a) + ")."
-                               : "Résultat : X est aux positions " + N(de) + " à " + N(a) + " (De = " + N(de) +
-                                     ", A = " + N(a) + ").";
+            Lignes(e, kRenvoi, {kRenvoi});
+            e.Decision = de == a ? "à la position " + N(de) : "de " + N(de) + " à " + N(a);
+            e.Phrase = (de == a ? "X est à la position " + N(de) : "X est aux positions " + N(de) + " à " + N(a)) +
+                       " : De = " + N(de) + " et A = " + N(a) + ".";
         }
     }
 
@@ -140,7 +147,7 @@ private:
     // What a halving pass leaves: the range still searched and its middle.
     static std::string Zone(const Etape& e) {
         const std::string zone = e.Fin < e.Debut ? "la zone est vide (Fin < Debut)"
-                                                 : "la zone est " + N(e.Debut) + " à " + N(e.Fin);
+                                                 : "la zone va de " + N(e.Debut) + " à " + N(e.Fin);
         return " ; " + zone + ", nouveau Milieu = " + N(e.Milieu) + ".";
     }
 
@@ -180,8 +187,8 @@ private:
         const Position limite = premiere ? debut : fin;
         const std::string limiteNom = premiere ? "Debut" : "Fin";
         // The walk's first read says which walk starts, and from where.
-        const std::string lu = (debutParcours ? std::string("Parcours séquentiel vers la ") +
-                                                    (premiere ? "gauche" : "droite") + " depuis Milieu : "
+        const std::string lu = (debutParcours ? std::string("parcours séquentiel vers la ") +
+                                                    (premiere ? "gauche" : "droite") + " depuis Milieu, "
                                               : std::string()) +
                                nom + " = " + N(p);
         // The walk's loop test, after its start on its first read, and before
@@ -201,16 +208,16 @@ private:
             const Position borne = static_cast<Position>(premiere ? p + 1 : p - 1);
             lignes(true);
             e.Decision = resultat + " := " + N(borne);
-            e.Phrase = lu + " : " + TEgal(p, valeur) + " ≠ X, donc " + resultat + " := " + N(borne) + ".";
+            e.Phrase = lu + " ; " + TEgal(p, valeur) + " n'est pas X, donc " + resultat + " := " + N(borne) + ".";
         } else if (p == limite) {
             lignes(true);
             e.Decision = resultat + " := " + N(p);
-            e.Phrase = lu + " = " + limiteNom + " : " + TEgal(p, valeur) + " = X, donc " + resultat + " := " + N(p) + ".";
+            e.Phrase = lu + " = " + limiteNom + " ; " + TEgal(p, valeur) + " est X, donc " + resultat + " := " + N(p) + ".";
         } else {
             const Position suivante = static_cast<Position>(premiere ? p - 1 : p + 1);
             lignes(false);
             e.Decision = nom + " := " + N(suivante);
-            e.Phrase = lu + " : " + TEgal(p, valeur) + " = X, on " + (premiere ? "recule" : "avance") + " : " + nom +
+            e.Phrase = lu + " ; " + TEgal(p, valeur) + " est X, on " + (premiere ? "recule" : "avance") + ", " + nom +
                        " := " + N(suivante) + ".";
         }
     }
@@ -242,7 +249,7 @@ std::string LuComme(std::int32_t nombre, Byte octet) {
     std::string calcul = nombre < 0 ? "−" : "";
     calcul += N(size);
     calcul += ecart > 0 ? " − " + N(static_cast<unsigned>(ecart)) : " + " + N(static_cast<unsigned>(-ecart));
-    return Entier(nombre) + " est lu " + N(octet) + " (" + calcul + ")";
+    return Entier(nombre) + " est lu comme " + N(octet) + " (" + calcul + ")";
 }
 
 std::string NoteOctets(const Deroulement& d) {
@@ -262,17 +269,40 @@ std::string NoteOctets(const Deroulement& d) {
     return text + " : chaque nombre est gardé sur un octet, de 0 à 255.";
 }
 
+// This search's reads against a scan's, in one unit, and which reads fewer
+// and why; no verdict on a list out of order, where the search may be wrong.
 std::string Couts(const Deroulement& d) {
     if (d.Cellules.empty()) return "La liste est vide : la recherche ne lit aucune case.";
-    const int n = static_cast<int>(d.Cellules.size());
-    std::string text = "Recherche par moitiés : " + Pluriel(d.LecturesMoitie, "lecture") + " de T[Milieu] (au plus " +
-                       "⌊log2 N⌋ + 1 = " + N(static_cast<unsigned>(d.BorneMoitie)) + " pour N = " +
-                       N(static_cast<unsigned>(n)) + "). Parcours séquentiels vers la gauche et la droite : " +
-                       Pluriel(d.LecturesParcours, "lecture") + ". ";
-    const bool trouve = d.Etapes.back().De != search::NotFound;
-    text += "Un parcours séquentiel depuis le début lirait " + Pluriel(d.ComparaisonsBalayage, "case") +
-            (trouve ? " pour trouver la première et la dernière position." : " pour conclure que X n'y est pas.");
-    return text;
+    const auto n = static_cast<unsigned>(d.Cellules.size());
+    const int total = d.LecturesMoitie + d.LecturesParcours;
+    const std::string borne = " (au plus ⌊log₂ N⌋ + 1 = " + N(static_cast<unsigned>(d.BorneMoitie)) + " pour N = " + N(n) + ")";
+    std::string text = "Cette recherche fait " + Pluriel(total, "lecture") + " dans la liste";
+    text += d.LecturesParcours == 0
+                ? ", toutes en coupant la zone en deux" + borne
+                : " : " + N(static_cast<unsigned>(d.LecturesMoitie)) + " en coupant la zone en deux" + borne + " et " +
+                      N(static_cast<unsigned>(d.LecturesParcours)) + " dans les parcours vers la gauche et la droite";
+    const std::string balayage = Pluriel(d.ComparaisonsBalayage, "lecture");
+    if (d.Desordre) {
+        return text + ". Un parcours séquentiel de toute la liste en ferait " + balayage +
+               " : la liste n'étant pas en ordre, il doit tout lire.";
+    }
+    text += ". Un parcours séquentiel depuis le début en ferait " + balayage +
+            " : il s'arrête à la première case plus grande que X, ou à la fin de la liste. ";
+    if (total < d.ComparaisonsBalayage) {
+        return text + "La recherche par moitiés lit moins : chaque lecture de T[Milieu] écarte la moitié de la zone.";
+    }
+    text += total == d.ComparaisonsBalayage ? "Ici, les deux lisent autant" : "Ici, le parcours séquentiel lit moins";
+    const Etape& fin = d.Etapes.back();
+    const auto groupe = fin.De == search::NotFound ? 0u : static_cast<unsigned>(fin.A - fin.De + 1);
+    if (groupe > 1 && d.LecturesParcours > d.LecturesMoitie) {
+        return text + " : X occupe " + N(groupe) + " positions, que les parcours vers la gauche et la droite lisent une à une.";
+    }
+    if (2u * static_cast<unsigned>(d.ComparaisonsBalayage) <= n) {
+        return text + " : il s'arrête dès la position " + N(static_cast<unsigned>(d.ComparaisonsBalayage)) +
+               ", au début de la liste.";
+    }
+    return text + " : sur une liste si courte, couper en deux fait peu gagner, et les parcours vers la gauche et la "
+                  "droite ajoutent leurs lectures.";
 }
 
 }  // namespace
@@ -283,6 +313,7 @@ Deroulement Derouler(const Saisie& saisie) {
     Deroulement d;
     d.X = saisie.X;
     d.NombreX = saisie.NombreX;
+    d.TexteX = saisie.TexteX;
     for (Position p = 1; p <= saisie.N; ++p) {
         Cellule& c = d.Cellules.emplace_back();
         c.Position = p;
@@ -298,19 +329,22 @@ Deroulement Derouler(const Saisie& saisie) {
     search::RechercheObserved(saisie.X, saisie.N, saisie.T, De, A, observateur);
 
     for (unsigned n = saisie.N; n > 0; n /= 2) ++d.BorneMoitie;
-    for (Position p = 1; p <= saisie.N; ++p) {
-        ++d.ComparaisonsBalayage;
-        if (saisie.T[p] > saisie.X) break;  // past the group: a scan from the start stops here
-    }
     for (Position p = 1; p < saisie.N; ++p) {
         if (saisie.T[p] > saisie.T[p + 1u]) {
             d.Desordre = p;
             break;
         }
     }
+    // A scan from the start stops past the group, where the list is in order;
+    // where it is not, it reads it all.
+    for (Position p = 1; p <= saisie.N; ++p) {
+        ++d.ComparaisonsBalayage;
+        if (!d.Desordre && saisie.T[p] > saisie.X) break;
+    }
 
-    d.Titre = "Recherche de X = " + (d.NombreX == d.X ? N(d.X) : Entier(d.NombreX) + " (lu " + N(d.X) + ")") +
-              " dans une liste de " + Pluriel(static_cast<int>(d.Cellules.size()), "nombre") + ".";
+    d.Titre = "Recherche de X = " + (d.NombreX == d.X ? N(d.X) : Entier(d.NombreX) + " (lu comme " + N(d.X) + ")") +
+              (d.Cellules.empty() ? std::string(" dans une liste vide.")
+                                  : " dans une liste de " + Pluriel(static_cast<int>(d.Cellules.size()), "nombre") + ".");
     d.Couts = Couts(d);
     d.NoteOctets = NoteOctets(d);
     if (d.Desordre) {
@@ -320,8 +354,8 @@ Deroulement Derouler(const Saisie& saisie) {
         const auto valeur = [](const Cellule& c) { return c.Nombre == c.Valeur ? N(c.Valeur) : N(c.Valeur) + ", tapé " + c.Texte; };
         const bool enOrdreTape = std::is_sorted(d.Cellules.begin(), d.Cellules.end(),
                                                 [](const Cellule& l, const Cellule& r) { return l.Nombre < r.Nombre; });
-        d.Avertissement = (enOrdreTape ? "Telle que tapée, la liste est en ordre croissant, mais pas une fois lue en octets : position "
-                                       : "La liste n'est pas en ordre croissant : position ") +
+        d.Avertissement = (enOrdreTape ? "Attention, la liste tapée est en ordre croissant, mais pas une fois lue en octets : position "
+                                       : "Attention, la liste n'est pas en ordre croissant : position ") +
                           N(p) + " (" + valeur(a) + ") > position " + N(p + 1u) + " (" + valeur(b) +
                           "). La recherche peut manquer X ; ";
         const auto premier = std::find_if(d.Cellules.begin(), d.Cellules.end(), [&d](const Cellule& c) { return c.Valeur == d.X; });
@@ -404,13 +438,21 @@ std::array<std::string, 6> LigneEtape(const Deroulement& d, std::size_t k) {
 }
 
 std::string TexteACopier(const Deroulement& d) {
+    // A typed text in a cell of its own, whatever it holds.
+    const auto cellule = [](std::string texte) {
+        std::replace(texte.begin(), texte.end(), '\t', ' ');
+        return texte;
+    };
     std::string text = "Liste";
-    for (const Cellule& c : d.Cellules) {
-        text += '\t';
-        text += N(c.Valeur);
+    for (const Cellule& c : d.Cellules) text += '\t' + N(c.Valeur);
+    if (std::any_of(d.Cellules.begin(), d.Cellules.end(), [](const Cellule& c) { return c.TexteDiffere; })) {
+        text += "\nListe tapée";
+        for (const Cellule& c : d.Cellules) text += '\t' + cellule(c.Texte);
     }
+    text += "\nX\t" + N(d.X);
+    if (d.TexteX != N(d.X)) text += "\nX tapé\t" + cellule(d.TexteX);
     const Etape& fin = d.Etapes.back();
-    text += "\nX\t" + N(d.X) + "\nDe\t" + N(fin.De) + "\nA\t" + N(fin.A) + "\n\n";
+    text += "\nDe\t" + N(fin.De) + "\nA\t" + N(fin.A) + "\n\n";
     const auto ligne = [&text](const auto& cells) {
         for (std::size_t c = 0; c < cells.size(); ++c) {
             if (c > 0) text += '\t';
@@ -432,11 +474,11 @@ std::vector<std::string> TextesLesPlusLarges(const Deroulement& d) {
 
 std::string Legende(const Deroulement& d) {
     std::string text =
-        "M : Milieu, sur fond foncé. Cadre épais : la case comparée à X à cette étape (i et j : les parcours). "
-        "Cadre fin : la zone de Debut à Fin ; hors de la zone, fond gris.";
+        "M : Milieu, sur fond foncé. Cadre épais : la case comparée à X à cette étape. i et j : la case que lit le "
+        "parcours vers la gauche ou vers la droite. Cadre fin : la zone, de Debut à Fin ; hors de la zone, fond gris.";
     for (const Cellule& c : d.Cellules) {
         if (c.TexteDiffere) {
-            text += " * : nombre tapé autrement (voir plus bas).";
+            text += " * : valeur tapée sous une autre forme ; la case montre l'octet gardé.";
             break;
         }
     }
@@ -491,7 +533,29 @@ std::string Typographie(std::string_view text) {
     return out;
 }
 
-const std::array<std::string_view, 14>& Pseudocode() { return kPseudocode; }
-const std::array<std::string_view, 14>& Python() { return kPython; }
+std::string EnNotation(std::string_view text, bool python) {
+    std::string out(text);
+    if (!python) return out;
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kPython{{
+        {":=", "="}, {" div ", " // "}, {"≠", "!="}}};
+    for (const auto& [pseudocode, enPython] : kPython) {
+        for (std::size_t at = out.find(pseudocode); at != std::string::npos; at = out.find(pseudocode, at + enPython.size())) {
+            out.replace(at, pseudocode.size(), enPython);
+        }
+    }
+    return out;
+}
+
+std::string CodeACopier(bool python) {
+    std::string text;
+    for (const std::string_view line : python ? kPython : kPseudocode) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+const std::array<std::string_view, 16>& Pseudocode() { return kPseudocode; }
+const std::array<std::string_view, 16>& Python() { return kPython; }
 
 }  // namespace vesk

@@ -57,13 +57,14 @@ struct Marque {
 struct Deroulement {
     search::Byte X = 0;
     std::int32_t NombreX = 0;                  // the whole number X's text reads as
+    std::string TexteX;                        // X as typed
     std::vector<Cellule> Cellules;             // positions 1 to N
     std::vector<Etape> Etapes;                 // the start first, the result last
     int Comparaisons = 0;                      // entries this search compared with X
     int LecturesMoitie = 0;                    // of them, reads of T[Milieu] while halving
     int LecturesParcours = 0;                  // and reads by the walks toward the first and last position
     int BorneMoitie = 0;                       // the most reads halving takes for N entries: floor(log2 N) + 1
-    int ComparaisonsBalayage = 0;              // those a scan from position 1 would compare
+    int ComparaisonsBalayage = 0;              // those a scan from position 1 would compare (all N out of order)
     std::optional<search::Position> Desordre;  // p where T[p] > T[p + 1], the first such
     std::string Titre;                         // "Recherche de X = 300 (lu 44) dans une liste de 4 nombres."
     std::string Couts;                         // what this search read, and what a scan would
@@ -90,8 +91,9 @@ const std::array<std::string_view, 6>& ColonnesEtapes();
 std::array<std::string, 6> LigneEtape(const Deroulement& d, std::size_t k);
 
 // The search as text for a spreadsheet or a worksheet, tab-separated, a line
-// each ('\n'): the list, X, the results, a blank line, then the table of
-// steps under its column titles.
+// each ('\n'): the list as read, and as typed where a line was typed
+// otherwise; X as read, and as typed where it differs; the results, a blank
+// line, then the table of steps under its column titles.
 std::string TexteACopier(const Deroulement& d);
 
 // The list's grid, as both windows that show it lay it out: each group of
@@ -145,10 +147,15 @@ int ZoomPrecedent(int percent);
 // opening one. The ":" of ":=" is the algorithm's, and left alone.
 std::string Typographie(std::string_view text);
 
-// The algorithm's text, a line each, in French pseudocode with the names the
-// steps use (Debut, Fin, Milieu, i, j, X, T), under a comment on positions;
-// and the same, line for line, in Python on the same positions from 1.
-const std::array<std::string_view, 14>& Pseudocode();
-const std::array<std::string_view, 14>& Python();
+// The algorithm's text, a line each, as a function in French pseudocode with
+// the names the steps use (Debut, Fin, Milieu, i, j, X, T, De, A); and the
+// same, line for line, as a Python function on the same positions from 1.
+const std::array<std::string_view, 16>& Pseudocode();
+const std::array<std::string_view, 16>& Python();
+// A text of the steps in the notation of the algorithm shown: in Python, "="
+// where the pseudocode assigns with ":=", "//" for "div", "!=" for "≠".
+std::string EnNotation(std::string_view text, bool python);
+// The algorithm as the student copies it: its lines, each ended by '\n'.
+std::string CodeACopier(bool python);
 
 }  // namespace vesk

@@ -7,7 +7,7 @@ namespace {
 using forms::ControlKind;
 using forms::NoTabStop;
 
-constexpr std::array<forms::ControlDescription, 21> kControls{{
+constexpr std::array<forms::ControlDescription, 23> kControls{{
     // kind, name, parent, {left, top, width, height}, caption, tab order, labels
     {ControlKind::Text, "LEtat", "", {16, 8, 860, 40}, "Saisissez des nombres puis appuyez sur Cherche."},
     {ControlKind::Text, "LPhrase", "", {16, 52, 860, 40}, ""},
@@ -16,36 +16,41 @@ constexpr std::array<forms::ControlDescription, 21> kControls{{
     {ControlKind::Text, "LLegende", "", {16, 236, 860, 40}, ""},
     {ControlKind::Label, "LAlgo", "", {16, 284, 80, 20}, "Algorithme", NoTabStop, "GAlgo"},
     {ControlKind::Label, "LLangage", "", {100, 284, 50, 20}, "écrit en", NoTabStop, "CLangage"},
-    {ControlKind::Choice, "CLangage", "", {160, 278, 130, 28}, "", 9},
-    {ControlKind::Grid, "GAlgo", "", {16, 310, 374, 298}, "", 10},
-    {ControlKind::Label, "LEtapes", "", {400, 284, 60, 20}, "Étapes", NoTabStop, "GEtapes"},
+    {ControlKind::Choice, "CLangage", "", {156, 278, 130, 28}, "", 9},
+    {ControlKind::Button, "BCopierCode", "", {292, 280, 70, 26}, "Copier", 11, {}, "Copier le code de l'algorithme"},
+    {ControlKind::Grid, "GAlgo", "", {16, 310, 410, 298}, "", 10},
+    {ControlKind::Label, "LEtapes", "", {436, 284, 60, 20}, "Étapes", NoTabStop, "GEtapes"},
     {ControlKind::Button, "BCopier", "", {736, 280, 140, 26}, "Copier les étapes", 8},
-    {ControlKind::Grid, "GEtapes", "", {400, 310, 476, 298}, "", 7},
+    {ControlKind::Grid, "GEtapes", "", {436, 310, 440, 298}, "", 7},
     {ControlKind::Text, "LCompte", "", {16, 612, 860, 40}, ""},
-    {ControlKind::Text, "LAvertissement", "", {16, 654, 860, 60}, ""},
+    {ControlKind::Text, "LAvertissement", "", {16, 654, 860, 40}, ""},
+    {ControlKind::Text, "LNote", "", {16, 694, 860, 20}, ""},
     {ControlKind::Button, "BPremiere", "", {16, 716, 130, 28}, "Première étape", 2},
     {ControlKind::Button, "BPrecedente", "", {150, 716, 130, 28}, "Étape précédente", 1},
     {ControlKind::Button, "BSuivante", "", {284, 716, 130, 28}, "Étape suivante", 0},
     {ControlKind::Button, "BDerniere", "", {418, 716, 130, 28}, "Dernière étape", 3},
     {ControlKind::Button, "BLecture", "", {560, 716, 90, 28}, "Lecture", 4},
-    {ControlKind::Label, "LVitesse", "", {662, 722, 60, 20}, "Une étape\u00A0:", NoTabStop, "CVitesse"},
+    {ControlKind::Label, "LVitesse", "", {662, 722, 60, 20}, "Durée d'une étape\u00A0:", NoTabStop, "CVitesse"},
     {ControlKind::Choice, "CVitesse", "", {746, 716, 90, 28}, "", 5},
 }};
 
 using forms::Place;
 
-// At any size, the sentence, the list and the algorithm come first, with the
-// table of steps beside the algorithm where there is room, then the buttons
-// that step (a finger needs them in view); the grids give up height, down to
-// a few rows, for them all to show in a short window.
-constexpr std::array<forms::FlowItem, 21> kFlow{{
+// At any size, the search, what is wrong with its list, the sentence, the list
+// and the algorithm come first, with the table of steps beside the algorithm
+// where there is room, then the buttons that step (a finger needs them in
+// view); the grids give up height, down to a few rows, for them all to show in
+// a short window.
+constexpr std::array<forms::FlowItem, 23> kFlow{{
     {"LEtat", Place::Line, true},
+    {"LAvertissement", Place::Line, true},
     {"LPhrase", Place::Line, true},
     {"LListe", Place::Line},
     {"GListe", Place::Line, true, 70},
     {"LAlgo", Place::Column},
     {"LLangage", Place::Next},
     {"CLangage", Place::Next},
+    {"BCopierCode", Place::Next},
     {"GAlgo", Place::Below, true, 56},
     {"LEtapes", Place::Column},
     {"BCopier", Place::Next},
@@ -58,8 +63,8 @@ constexpr std::array<forms::FlowItem, 21> kFlow{{
     {"LVitesse", Place::Next},
     {"CVitesse", Place::Next},
     {"LLegende", Place::Line, true},
+    {"LNote", Place::Line, true},
     {"LCompte", Place::Line, true},
-    {"LAvertissement", Place::Line, true},
 }};
 
 constexpr forms::FormDescription kDeroulement{

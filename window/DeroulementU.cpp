@@ -33,6 +33,7 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
       GEtapes(Control<forms::TStringGrid>("GEtapes")),
       LCompte(Control<forms::TLabel>("LCompte")),
       LAvertissement(Control<forms::TLabel>("LAvertissement")),
+      LNote(Control<forms::TLabel>("LNote")),
       BPremiere(Control<forms::TButton>("BPremiere")),
       BPrecedente(Control<forms::TButton>("BPrecedente")),
       BSuivante(Control<forms::TButton>("BSuivante")),
@@ -41,12 +42,17 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
       LVitesse(Control<forms::TLabel>("LVitesse")),
       CVitesse(Control<forms::TChoice>("CVitesse")),
       BCopier(Control<forms::TButton>("BCopier")),
+      BCopierCode(Control<forms::TButton>("BCopierCode")),
       Minuteur(*this) {
     CLangage->SetItems({"pseudo-code", "Python"});
     CLangage->SetItemIndex(0);
-    CLangage->OnChange = [this] { EcritAlgorithme(); };
+    CLangage->OnChange = [this] {
+        EcritAlgorithme();
+        if (deroulement_) EcritEtapes();  // in the language's notation
+    };
     EcritAlgorithme();
     GEtapes->SetColumnTitles({vesk::ColonnesEtapes().begin(), vesk::ColonnesEtapes().end()});
+    BCopierCode->OnClick = [this] { CopyText(vesk::CodeACopier(EnPython())); };
 
     const auto derniere = [this] { return deroulement_ ? static_cast<int>(deroulement_->Etapes.size()) - 1 : 0; };
     BPremiere->OnClick = [this] { Pas(0); };
@@ -98,7 +104,8 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
         Close();
     });
     BCopier->OnClick = [this] { Copie(); };
-    OnKey(forms::Key::CtrlC, [this] { Copie(); });
+    // Ctrl+C on the algorithm copies its code; anywhere else, the steps.
+    OnKey(forms::Key::CtrlC, [this] { GAlgo->Focused() ? BCopierCode->OnClick() : Copie(); });
 }
 
 void TFDeroulement::Montre(vesk::Deroulement deroulement) {
@@ -107,22 +114,34 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
     const vesk::Deroulement& d = *deroulement_;
     LEtat->SetCaption(vesk::Typographie(d.Titre));
     LCompte->SetCaption(vesk::Typographie(d.Couts));
-    LAvertissement->SetCaption(vesk::Typographie(d.Avertissement.empty() || d.NoteOctets.empty()
-                                                     ? d.Avertissement + d.NoteOctets
-                                                     : d.Avertissement + " " + d.NoteOctets));
+    // A list out of order is said first, where it is seen before the steps.
+    LAvertissement->SetCaption(vesk::Typographie(d.Avertissement));
+    LNote->SetCaption(vesk::Typographie(d.NoteOctets));
 
     LLegende->SetCaption(vesk::Typographie(vesk::Legende(d)));
+    etape_ = 0;
+    EcritEtapes();
+}
+
+void TFDeroulement::EcritEtapes() {
+    const vesk::Deroulement& d = *deroulement_;
     GEtapes->SetSize(static_cast<int>(d.Etapes.size()), static_cast<int>(vesk::ColonnesEtapes().size()));
     for (std::size_t k = 0; k < d.Etapes.size(); ++k) {
         const auto cells = vesk::LigneEtape(d, k);
-        for (std::size_t c = 0; c < cells.size(); ++c) GEtapes->SetCell(static_cast<int>(k), static_cast<int>(c), cells[c]);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            GEtapes->SetCell(static_cast<int>(k), static_cast<int>(c), vesk::EnNotation(cells[c], EnPython()));
+        }
     }
-    etape_ = 0;
     Ajuste();
 }
 
+// Said in French here: a text that is not a whole number is quoted between
+// guillemets, as the rest of the window quotes.
 void TFDeroulement::Echec(const forms::Exception& error) {
-    LEtat->SetCaption(vesk::Typographie("La dernière recherche a échoué : ") + forms::ShowError(error).Text +
+    const bool conversion = dynamic_cast<const forms::EConvertError*>(&error) != nullptr;
+    const std::string raison =
+        forms::ShowError(conversion ? forms::Exception("«\u00A0", error.Quoted(), "\u00A0» n'est pas un nombre entier") : error).Text;
+    LEtat->SetCaption(vesk::Typographie("La dernière recherche a échoué : ") + raison +
                       (deroulement_ ? " Voici la précédente." : ""));
 }
 
@@ -160,8 +179,10 @@ void TFDeroulement::Ajuste() {
 }
 
 void TFDeroulement::Copie() {
-    if (deroulement_) CopyText(vesk::TexteACopier(*deroulement_));
+    if (deroulement_) CopyText(vesk::EnNotation(vesk::TexteACopier(*deroulement_), EnPython()));
 }
+
+bool TFDeroulement::EnPython() const { return CLangage->ItemIndex() == 1; }
 
 void TFDeroulement::Va(int k) {
     if (!deroulement_) return;
@@ -173,7 +194,8 @@ void TFDeroulement::Affiche() {
     const vesk::Deroulement& d = *deroulement_;
     const vesk::Etape& e = d.Etapes[static_cast<std::size_t>(etape_)];
     LPhrase->SetCaption(vesk::Typographie("Étape " + N(static_cast<unsigned>(etape_ + 1)) + " sur " +
-                                          N(static_cast<unsigned>(d.Etapes.size())) + " : " + e.Phrase));
+                                          N(static_cast<unsigned>(d.Etapes.size())) + " : " +
+                                          vesk::EnNotation(e.Phrase, EnPython())));
     GEtapes->SelectRow(etape_);
     MarqueLigne();
     for (int k = 0; k < static_cast<int>(vesk::Pseudocode().size()); ++k) {

@@ -36,7 +36,8 @@ public:
     forms::TLabel* LEtapes;
     forms::TStringGrid* GEtapes;
     forms::TLabel* LCompte;
-    forms::TLabel* LAvertissement;
+    forms::TLabel* LAvertissement;  // the list is not in order: said first
+    forms::TLabel* LNote;           // how numbers beyond a byte were read
     forms::TButton* BPremiere;
     forms::TButton* BPrecedente;
     forms::TButton* BSuivante;
@@ -45,13 +46,15 @@ public:
     forms::TLabel* LVitesse;
     forms::TChoice* CVitesse;
     forms::TButton* BCopier;
+    forms::TButton* BCopierCode;  // the algorithm, in the language shown
     forms::TTimer Minuteur;  // paces the steps while the window plays them
 
     // Shows a search from its first step.
     void Montre(vesk::Deroulement deroulement);
     // Says that the last press failed, and why; the search shown stays.
     void Echec(const forms::Exception& error);
-    // Copies the search shown, its steps as a table (vesk::TexteACopier).
+    // Copies the search shown, its steps as a table (vesk::TexteACopier), in
+    // the notation of the algorithm shown.
     void Copie();
     // Goes to step k (from 0), kept within the steps there are.
     void Va(int k);
@@ -73,6 +76,8 @@ private:
     void AfficheListe(const vesk::Etape& etape);
     void MarqueLigne();  // selects the algorithm's line of the current step
     void EcritAlgorithme();  // in the language chosen
+    void EcritEtapes();      // the table of steps, in the language's notation
+    bool EnPython() const;
     void Ajuste();           // fits the grids' columns to their texts at the current size
 
     std::optional<vesk::Deroulement> deroulement_;

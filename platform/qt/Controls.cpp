@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
@@ -359,6 +360,10 @@ using native::Utf8;
 
 void TControl::SetHint(const std::string& hint) { part_->Widget().setToolTip(Q(hint)); }
 void TControl::SetVisible(bool visible) { part_->Widget().setVisible(visible); }
+bool TControl::Focused() const {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == &part_->Widget() || part_->Widget().isAncestorOf(focused));
+}
 void TControl::SetFocus() {
     QWidget& widget = part_->Widget();
     widget.setFocus(Qt::OtherFocusReason);

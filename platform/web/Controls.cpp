@@ -371,6 +371,11 @@ void TControl::SetVisible(bool visible) {
     part_->element["style"].set("visibility", visible ? "" : "hidden");
 }
 
+bool TControl::Focused() const {
+    const val focused = val::global("document")["activeElement"];
+    return !focused.isNull() && part_->element.call<bool>("contains", focused);
+}
+
 void TControl::SetFocus() {
     const val element = part_->element;
     element.call<void>("focus");

@@ -222,6 +222,12 @@ void TControl::SetVisible(bool visible) {
     LeaveChain(control, IsWindowEnabled(control) != FALSE, visible);
 }
 
+bool TControl::Focused() const {
+    const HWND control = part_->Handle();
+    const HWND focused = GetFocus();
+    return focused != nullptr && (focused == control || IsChild(control, focused) != FALSE);
+}
+
 void TControl::SetFocus() {
     const HWND control = part_->Handle();
     ::SetFocus(control);

@@ -132,7 +132,7 @@ def labelled(label):
     return None
 
 
-for label in ("Une étape\u00a0:", "écrit en"):
+for label in ("Durée d'une étape\u00a0:", "écrit en"):
     wait_for(f"the list labelled {label!r}", lambda: labelled(label))
 subprocess.run(["xdotool", "key", "p"], check=True)
 third = wait_for("the sentence of the step played next",

@@ -467,6 +467,55 @@ TEST_F(Behaviour, TheStepsAndTheExerciseOpenWithoutCoveringTheMainWindow) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The step window copies its algorithm as code a student can paste and run,
+// in the language shown, by its button and by Ctrl+C on the algorithm (Ctrl+C
+// elsewhere copies the steps); in Python, the steps read in Python's notation.
+TEST_F(Behaviour, TheStepWindowCopiesItsAlgorithmInTheLanguageShown) {
+    Type("1\n3\n5\n5\n5\n8\n9", "7");
+    Press();
+    driver::Press(driver::Key::F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    driver::Activate(*steps);
+    steps->BCopierCode->Click();
+    driver::Pump();
+    const std::string pseudocode = driver::Copied();
+    EXPECT_EQ(pseudocode.rfind("fonction Recherche(T, N, X)  // lit T[1] à T[N]\n    Debut := 1 ; Fin := N\n", 0), 0u)
+        << pseudocode;
+    EXPECT_TRUE(pseudocode.ends_with("\n    A := j si T[j] = X, sinon j − 1\n    renvoyer De, A\n")) << pseudocode;
+
+    driver::Focus(*steps->CLangage);
+    driver::Press(driver::Key::Down);  // Python
+    EXPECT_EQ(steps->CLangage->ItemIndex(), 1);
+    EXPECT_EQ(steps->LPhrase->Caption(), "Étape 1 sur 5\u00A0: Debut = 1, Fin = 7, Milieu = (1 + 7) // 2 = 4.");
+    EXPECT_EQ(steps->GEtapes->Cell(0, 5), "Debut = 1, Fin = 7");
+    driver::Focus(*steps->GAlgo);
+    driver::Press(driver::Key::CtrlC);
+    EXPECT_EQ(driver::Copied(),
+              "def recherche(T, N, X):  # lit T[1] à T[N]\n"
+              "    Debut, Fin = 1, N\n"
+              "    Milieu = (Debut + Fin) // 2\n"
+              "    while Fin > Debut and T[Milieu] != X:\n"
+              "        if X < T[Milieu]: Fin = Milieu - 1\n"
+              "        else: Debut = Milieu + 1\n"
+              "        Milieu = (Debut + Fin) // 2\n"
+              "    if Milieu == 0 or T[Milieu] != X:\n"
+              "        return 0, 0  # X est absent\n"
+              "    i = Milieu  # parcours vers la gauche\n"
+              "    while T[i] == X and i != Debut: i = i - 1\n"
+              "    De = i if T[i] == X else i + 1\n"
+              "    j = Milieu  # parcours vers la droite\n"
+              "    while T[j] == X and j != Fin: j = j + 1\n"
+              "    A = j if T[j] == X else j - 1\n"
+              "    return De, A\n");
+    driver::Focus(*steps->GEtapes);
+    driver::Press(driver::Key::CtrlC);
+    const std::string table = driver::Copied();
+    EXPECT_EQ(table.rfind("Liste\t1\t3\t5\t5\t5\t8\t9\nX\t7\nDe\t0\nA\t0\n\n", 0), 0u) << table;
+    EXPECT_NE(table.find("\n1\t1\t7\t4\t\tDebut = 1, Fin = 7\n"), std::string::npos) << table;
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 // Where position p shows in a list's grid: the cell of a positions' row that
 // starts with its number, its value just below; or {-1, -1}.
 struct GridCell {

@@ -12,7 +12,7 @@
 
 namespace driver {
 
-enum class Key { Tab, ShiftTab, Enter, KeypadEnter, Space, Left, Right, Home, End, Escape, F2, F3, Less, Greater, Equal, CtrlC };
+enum class Key { Tab, ShiftTab, Enter, KeypadEnter, Space, Left, Right, Down, Home, End, Escape, F2, F3, Less, Greater, Equal, CtrlC };
 
 // Shows the form, active, and waits until it is drawn.
 void Show(forms::TForm& form);

@@ -84,6 +84,7 @@ void Press(Key key) {
         case Key::Space: click(Qt::Key_Space); break;
         case Key::Left: click(Qt::Key_Left); break;
         case Key::Right: click(Qt::Key_Right); break;
+        case Key::Down: click(Qt::Key_Down); break;
         case Key::Home: click(Qt::Key_Home); break;
         case Key::End: click(Qt::Key_End); break;
         case Key::Escape: click(Qt::Key_Escape); break;

@@ -47,6 +47,7 @@ const char* Name(Key key) {
         case Key::Space: return "Space";
         case Key::Left: return "Left";
         case Key::Right: return "Right";
+        case Key::Down: return "Down";
         case Key::Home: return "Home";
         case Key::End: return "End";
         case Key::Escape: return "Escape";

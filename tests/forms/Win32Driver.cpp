@@ -55,6 +55,7 @@ void Press(Key key) {
         case Key::Space: post(VK_SPACE); break;
         case Key::Left: post(VK_LEFT); break;
         case Key::Right: post(VK_RIGHT); break;
+        case Key::Down: post(VK_DOWN); break;
         case Key::Home: post(VK_HOME); break;
         case Key::End: post(VK_END); break;
         case Key::Escape: post(VK_ESCAPE); break;

@@ -229,8 +229,8 @@ private slots:
         for (int row = 0; row < Widget(step->GAlgo)->rowCount(); ++row) {
             if (Widget(step->GAlgo)->item(row, 0)->data(Qt::UserRole).toBool()) marked << row;
         }
-        QCOMPARE(marked, (QList<int>{2, 4, 5}));
-        QCOMPARE(step->GAlgo->SelectedRow(), 4);  // the branch taken
+        QCOMPARE(marked, (QList<int>{3, 5, 6}));
+        QCOMPARE(step->GAlgo->SelectedRow(), 5);  // the branch taken
     }
 
     // The algorithm in Python has the same lines, and a step marks the same ones.
@@ -247,10 +247,10 @@ private slots:
             return std::pair(marked, step->GAlgo->SelectedRow());
         };
         const auto inPseudocode = marks();
-        QCOMPARE(Widget(step->GAlgo)->item(1, 0)->text(), QString("Debut := 1 ; Fin := N ; Milieu := (Debut + Fin) div 2"));
+        QCOMPARE(Widget(step->GAlgo)->item(2, 0)->text(), QString("    Milieu := (Debut + Fin) div 2"));
         Widget(step->CLangage)->setCurrentIndex(1);  // as the user chooses
         QCOMPARE(Widget(step->GAlgo)->rowCount(), static_cast<int>(vesk::Python().size()));
-        QCOMPARE(Widget(step->GAlgo)->item(1, 0)->text(), QString("Debut, Fin = 1, N ; Milieu = (Debut + Fin) // 2"));
+        QCOMPARE(Widget(step->GAlgo)->item(2, 0)->text(), QString("    Milieu = (Debut + Fin) // 2"));
         QCOMPARE(marks(), inPseudocode);
         QCOMPARE(step->Etape(), 4);
         QVERIFY(TextsAreWhole(Widget(step)));
@@ -313,7 +313,7 @@ private slots:
         w.Press();
         QCOMPARE(w.errors, (std::vector<std::string>{"'abc' is not a valid integer value"}));
         QCOMPARE(Text(Widget(step->LEtat)),
-                 QString("La dernière recherche a échoué\u00A0: 'abc' is not a valid integer value. Voici la précédente."));
+                 QString("La dernière recherche a échoué\u00A0: «\u00A0abc\u00A0» n'est pas un nombre entier. Voici la précédente."));
         QCOMPARE(Widget(step->GEtapes)->rowCount(), 9);  // the previous search stays
     }
 

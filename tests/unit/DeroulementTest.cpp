@@ -39,18 +39,18 @@ const std::vector<std::string> kSeven{"1", "3", "5", "5", "5", "8", "9"};
 
 const Case kCases[] = {
     {"run_found", kSeven, "5",
-     {"1 7 4 - - | zone 1 à 7", "1 7 4 4 5 | trouvé", "1 7 4 4 5 | i := 3", "1 7 4 3 5 | i := 2",
+     {"1 7 4 - - | Debut := 1, Fin := 7", "1 7 4 4 5 | trouvé", "1 7 4 4 5 | i := 3", "1 7 4 3 5 | i := 2",
       "1 7 4 2 3 | De := 3", "1 7 4 4 5 | j := 5", "1 7 4 5 5 | j := 6", "1 7 4 6 8 | A := 5",
       "1 7 4 - - | de 3 à 5"}},
     {"absent_between_entries", kSeven, "7",
-     {"1 7 4 - - | zone 1 à 7", "5 7 6 4 5 | Debut := 5", "5 5 5 6 8 | Fin := 5",
+     {"1 7 4 - - | Debut := 1, Fin := 7", "5 7 6 4 5 | Debut := 5", "5 5 5 6 8 | Fin := 5",
       "5 5 5 5 5 | absent", "5 5 5 - - | 0 et 0"}},
-    {"empty_list", {}, "5", {"1 0 0 - - | zone 1 à 0", "1 0 0 - - | 0 et 0"}},
+    {"empty_list", {}, "5", {"1 0 0 - - | Debut := 1, Fin := 0", "1 0 0 - - | 0 et 0"}},
     {"range_closes_below_position_1", {"5", "7"}, "3",
-     {"1 2 1 - - | zone 1 à 2", "1 0 0 1 5 | Fin := 0", "1 0 0 - - | absent", "1 0 0 - - | 0 et 0"}},
+     {"1 2 1 - - | Debut := 1, Fin := 2", "1 0 0 1 5 | Fin := 0", "1 0 0 - - | absent", "1 0 0 - - | 0 et 0"}},
     {"first_entry_alone", {"3"}, "3",
-     {"1 1 1 - - | zone 1 à 1", "1 1 1 1 3 | trouvé", "1 1 1 1 3 | De := 1", "1 1 1 1 3 | A := 1",
-      "1 1 1 - - | de 1 à 1"}},
+     {"1 1 1 - - | Debut := 1, Fin := 1", "1 1 1 1 3 | trouvé", "1 1 1 1 3 | De := 1", "1 1 1 1 3 | A := 1",
+      "1 1 1 - - | à la position 1"}},
 };
 
 class DeroulementCases : public testing::TestWithParam<Case> {};
@@ -66,19 +66,28 @@ INSTANTIATE_TEST_SUITE_P(Table, DeroulementCases, testing::ValuesIn(kCases), Row
 
 TEST(Deroulement, SentencesSayWhatEachStepDoes) {
     const vesk::Deroulement found = Derouler(kSeven, "5");
-    EXPECT_EQ(found.Etapes[1].Phrase, "T[4] = 5 est égal à X = 5 : trouvé, on cherche les bornes du groupe.");
+    EXPECT_EQ(found.Etapes[1].Phrase,
+              "T[4] = 5 est égal à X = 5, X est trouvé ; on cherche maintenant sa première et sa dernière position.");
     EXPECT_EQ(found.Etapes[2].Phrase,
-              "Parcours séquentiel vers la gauche depuis Milieu : i = 4 : T[4] = 5 = X, on recule : i := 3.");
-    EXPECT_EQ(found.Etapes[4].Phrase, "i = 2 : T[2] = 3 ≠ X, donc De := 3.");
+              "parcours séquentiel vers la gauche depuis Milieu, i = 4 ; T[4] = 5 est X, on recule, i := 3.");
+    EXPECT_EQ(found.Etapes[4].Phrase, "i = 2 ; T[2] = 3 n'est pas X, donc De := 3.");
     EXPECT_EQ(found.Etapes[5].Phrase,
-              "Parcours séquentiel vers la droite depuis Milieu : j = 4 : T[4] = 5 = X, on avance : j := 5.");
-    EXPECT_EQ(found.Etapes.back().Phrase, "Résultat : X est aux positions 3 à 5 (De = 3, A = 5).");
+              "parcours séquentiel vers la droite depuis Milieu, j = 4 ; T[4] = 5 est X, on avance, j := 5.");
+    EXPECT_EQ(found.Etapes.back().Phrase, "X est aux positions 3 à 5 : De = 3 et A = 5.");
+    EXPECT_EQ(Derouler({"3"}, "3").Etapes[2].Phrase,
+              "parcours séquentiel vers la gauche depuis Milieu, i = 1 = Debut ; T[1] = 3 est X, donc De := 1.");
+    EXPECT_EQ(Derouler({"3"}, "3").Etapes.back().Phrase, "X est à la position 1 : De = 1 et A = 1.");
     const vesk::Deroulement absent = Derouler(kSeven, "7");
-    EXPECT_EQ(absent.Etapes[1].Phrase, "X = 7 est plus grand que T[4] = 5 : Debut := 5 ; la zone est 5 à 7, nouveau Milieu = 6.");
+    EXPECT_EQ(absent.Etapes[1].Phrase,
+              "X = 7 est plus grand que T[4] = 5, donc Debut := 5 ; la zone va de 5 à 7, nouveau Milieu = 6.");
+    EXPECT_EQ(absent.Etapes[3].Phrase, "il ne reste que T[5] = 5, qui n'est pas X = 7, donc X n'est pas dans la liste.");
     EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[1].Phrase,
-              "X = 3 est plus petit que T[1] = 5 : Fin := 0 ; la zone est vide (Fin < Debut), nouveau Milieu = 0.");
-    EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[2].Phrase, "Fin < Debut : la zone est vide, X n'est pas dans la liste.");
-    EXPECT_EQ(absent.Etapes.back().Phrase, "Résultat : 0 et 0, X n'est pas dans la liste.");
+              "X = 3 est plus petit que T[1] = 5, donc Fin := 0 ; la zone est vide (Fin < Debut), nouveau Milieu = 0.");
+    EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[2].Phrase, "la zone est vide (Fin < Debut), donc X n'est pas dans la liste.");
+    EXPECT_EQ(Derouler({"1", "3", "5", "7"}, "4").Etapes[3].Phrase,
+              "la zone est vide (Fin < Debut) et T[2] = 3 n'est pas X, donc X n'est pas dans la liste.");
+    EXPECT_EQ(absent.Etapes.back().Phrase, "X n'est pas dans la liste : De = 0 et A = 0.");
+    EXPECT_EQ(Derouler({}, "3").Etapes[0].Phrase, "la liste est vide ; Debut := 1, Fin := 0 et Milieu := 0.");
     for (const vesk::Etape& e : found.Etapes) {
         EXPECT_LT(e.Ligne, static_cast<int>(vesk::Pseudocode().size()));
         EXPECT_FALSE(vesk::Pseudocode()[static_cast<std::size_t>(e.Ligne)].empty());
@@ -113,28 +122,58 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MarkedLines,
     testing::Values(
         LinesCase{"found_at_once_then_walked", kSeven, "5",
-                  {{1}, {6}, {8, 9}, {9}, {9, 10}, {11, 12}, {12}, {12, 13}, {10, 13}}},
-        LinesCase{"walks_stop_at_once", {"3"}, "3", {{1}, {6}, {8, 9, 10}, {11, 12, 13}, {10, 13}}},
-        LinesCase{"two_halvings_then_absent", kSeven, "7", {{1}, {2, 4, 5}, {2, 3, 5}, {6}, {7}}},
-        LinesCase{"empty_list", {}, "7", {{1}, {6, 7}}},
-        LinesCase{"range_closes_below_position_1", {"5", "7"}, "3", {{1}, {2, 3, 5}, {6}, {7}}}),
+                  {{1, 2}, {3, 7}, {9, 10}, {10}, {10, 11}, {12, 13}, {13}, {13, 14}, {15}}},
+        LinesCase{"walks_stop_at_once", {"3"}, "3", {{1, 2}, {3, 7}, {9, 10, 11}, {12, 13, 14}, {15}}},
+        LinesCase{"two_halvings_then_absent", kSeven, "7", {{1, 2}, {3, 5, 6}, {3, 4, 6}, {3, 7}, {8}}},
+        LinesCase{"empty_list", {}, "7", {{1, 2}, {3, 7, 8}}},
+        LinesCase{"range_closes_below_position_1", {"5", "7"}, "3", {{1, 2}, {3, 4, 6}, {3, 7}, {8}}}),
     RowName{});
 
 // The Python is the pseudocode line for line: the same indentation on every
-// line, under a comment that says its positions count from 1.
+// line, a function of the same name that returns the same two positions.
 TEST(Deroulement, PythonFollowsThePseudocodeLineForLine) {
     const auto indent = [](std::string_view line) { return line.find_first_not_of(' '); };
     for (std::size_t k = 0; k < vesk::Pseudocode().size(); ++k) {
         EXPECT_EQ(indent(vesk::Python()[k]), indent(vesk::Pseudocode()[k])) << "line " << k;
     }
-    EXPECT_TRUE(vesk::Python()[0].starts_with("# T[1] à T[N] : positions de 1 à N"));
+    EXPECT_EQ(vesk::Python()[0], "def recherche(T, N, X):  # lit T[1] à T[N]");
+    EXPECT_EQ(vesk::Pseudocode()[0], "fonction Recherche(T, N, X)  // lit T[1] à T[N]");
+    EXPECT_EQ(vesk::Python().back(), "    return De, A");
+    EXPECT_EQ(vesk::Pseudocode().back(), "    renvoyer De, A");
+    const std::string copied = vesk::CodeACopier(true);
+    EXPECT_TRUE(copied.starts_with("def recherche(T, N, X):  # lit T[1] à T[N]\n    Debut, Fin = 1, N\n")) << copied;
+    EXPECT_TRUE(copied.ends_with("\n    A = j if T[j] == X else j - 1\n    return De, A\n")) << copied;
+    EXPECT_TRUE(vesk::CodeACopier(false).ends_with("\n    renvoyer De, A\n"));
 }
+
+// In Python, the steps read in Python's notation; the prose's "=" stays.
+struct NotationCase {
+    std::string name;
+    std::string pseudocode;
+    std::string python;
+};
+
+const NotationCase kNotationCases[] = {
+    {"assignments", "Debut := 1, Fin := 7", "Debut = 1, Fin = 7"},
+    {"division", "Milieu := (1 + 7) div 2 = 4.", "Milieu = (1 + 7) // 2 = 4."},
+    {"not_equal", "T[5] = 19 ≠ X", "T[5] = 19 != X"},
+    {"nothing_to_change", "X est à la position 3 : De = 3 et A = 3.", "X est à la position 3 : De = 3 et A = 3."},
+};
+
+class Notation : public testing::TestWithParam<NotationCase> {};
+
+TEST_P(Notation, PythonWritesItsOwnOperators) {
+    EXPECT_EQ(vesk::EnNotation(GetParam().pseudocode, true), GetParam().python);
+    EXPECT_EQ(vesk::EnNotation(GetParam().pseudocode, false), GetParam().pseudocode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Notation, testing::ValuesIn(kNotationCases), RowName{});
 
 // A halving step marks the cell it compared, and the new middle apart from it.
 TEST(Deroulement, HalvingStepMarksTheComparedCellAndTheNewMiddle) {
     const vesk::Deroulement d = Derouler({"1", "3", "5", "7", "9", "11", "13", "15", "17", "19"}, "13");
     const vesk::Etape& e = d.Etapes[1];
-    EXPECT_EQ(e.Phrase, "X = 13 est plus grand que T[5] = 9 : Debut := 6 ; la zone est 6 à 10, nouveau Milieu = 8.");
+    EXPECT_EQ(e.Phrase, "X = 13 est plus grand que T[5] = 9, donc Debut := 6 ; la zone va de 6 à 10, nouveau Milieu = 8.");
     const vesk::Marque compared = d.MarqueDe(e, 5);
     const vesk::Marque middle = d.MarqueDe(e, 8);
     EXPECT_TRUE(compared.Comparee && !compared.Milieu && !compared.DansLaZone);
@@ -177,13 +216,13 @@ TEST(Deroulement, ListOutOfOrderIsNamedWithWhatAScanWouldFind) {
     ASSERT_TRUE(bytes.Desordre);
     EXPECT_EQ(*bytes.Desordre, 1);
     EXPECT_EQ(bytes.Avertissement,
-              "Telle que tapée, la liste est en ordre croissant, mais pas une fois lue en octets : position 1 (255, tapé "
+              "Attention, la liste tapée est en ordre croissant, mais pas une fois lue en octets : position 1 (255, tapé "
               "-1) > position 2 (0). La recherche peut manquer X ; un parcours de toute la liste trouverait X en "
               "position 1.");
     EXPECT_EQ(bytes.Etapes.back().De, 0);  // still exactly what the search gives
     EXPECT_EQ(Derouler({"5", "3", "7"}, "9").Avertissement,
-              "La liste n'est pas en ordre croissant : position 1 (5) > position 2 (3). La recherche peut manquer X ; "
-              "un parcours de toute la liste ne trouverait pas X non plus.");
+              "Attention, la liste n'est pas en ordre croissant : position 1 (5) > position 2 (3). La recherche peut "
+              "manquer X ; un parcours de toute la liste ne trouverait pas X non plus.");
     EXPECT_FALSE(Derouler(kSeven, "5").Desordre);
     EXPECT_EQ(Derouler(kSeven, "5").Avertissement, "");
 }
@@ -199,19 +238,21 @@ struct ByteCase {
 };
 
 const ByteCase kByteCases[] = {
-    {"line_300", {"300"}, "44", "300 est lu 44 (300 − 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
+    {"line_300", {"300"}, "44", "300 est lu comme 44 (300 − 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
      "Recherche de X = 44 dans une liste de 1 nombre."},
-    {"line_minus_1", {"-1", "7"}, "7", "-1 est lu 255 (−1 + 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
+    {"line_minus_1", {"-1", "7"}, "7", "-1 est lu comme 255 (−1 + 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
      "Recherche de X = 7 dans une liste de 2 nombres."},
     {"hexadecimal_is_its_value", {"$FF"}, "255", "", "Recherche de X = 255 dans une liste de 1 nombre."},
     {"leading_space_is_its_value", {" 7"}, "7", "", "Recherche de X = 7 dans une liste de 1 nombre."},
-    {"x_300", {"1"}, "300", "300 est lu 44 (300 − 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
-     "Recherche de X = 300 (lu 44) dans une liste de 1 nombre."},
+    {"x_300", {"1"}, "300", "300 est lu comme 44 (300 − 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
+     "Recherche de X = 300 (lu comme 44) dans une liste de 1 nombre."},
     {"said_once_each",
      {"100", "200", "300", "400", "300"},
      "300",
-     "300 est lu 44 (300 − 256), 400 est lu 144 (400 − 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
-     "Recherche de X = 300 (lu 44) dans une liste de 5 nombres."},
+     "300 est lu comme 44 (300 − 256), 400 est lu comme 144 (400 − 256) : chaque nombre est gardé sur un octet, de 0 "
+     "à 255.",
+     "Recherche de X = 300 (lu comme 44) dans une liste de 5 nombres."},
+    {"empty_list", {}, "7", "", "Recherche de X = 7 dans une liste vide."},
 };
 
 class ByteNotes : public testing::TestWithParam<ByteCase> {};
@@ -227,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ByteNotes, testing::ValuesIn(kByteCases), RowNam
 TEST(Deroulement, ListSortedAsTypedButNotAsBytesSaysWhy) {
     const vesk::Deroulement d = Derouler({"100", "200", "300", "400"}, "300");
     EXPECT_EQ(d.Avertissement,
-              "Telle que tapée, la liste est en ordre croissant, mais pas une fois lue en octets : position 2 (200) > "
+              "Attention, la liste tapée est en ordre croissant, mais pas une fois lue en octets : position 2 (200) > "
               "position 3 (44, tapé 300). La recherche peut manquer X ; un parcours de toute la liste trouverait X en "
               "position 3.");
 }
@@ -246,7 +287,7 @@ const CostCase kCostCases[] = {
     {"textbook_13", kSeven, "13", 3, 3, 0, 7},
     {"hundred_equal", std::vector<std::string>(100, "5"), "5", 1, 7, 101, 100},
     {"empty", {}, "5", 0, 0, 0, 0},
-    {"unsorted", {"5", "3", "7"}, "3", 1, 2, 4, 1},
+    {"unsorted_is_scanned_whole", {"5", "3", "7"}, "3", 1, 2, 4, 3},
 };
 
 class Costs : public testing::TestWithParam<CostCase> {};
@@ -293,7 +334,7 @@ TEST(Deroulement, CopiedTextIsTheListTheResultsAndTheTable) {
               "A\t5\n"
               "\n"
               "Étape\tDebut\tFin\tMilieu\tT[Milieu]\tDécision\n"
-              "1\t1\t7\t4\t\tzone 1 à 7\n"
+              "1\t1\t7\t4\t\tDebut := 1, Fin := 7\n"
               "2\t1\t7\t4\tT[4] = 5 = X\ttrouvé\n"
               "3\t1\t7\ti = 4\tT[4] = 5 = X\ti := 3\n"
               "4\t1\t7\ti = 3\tT[3] = 5 = X\ti := 2\n"
@@ -304,7 +345,17 @@ TEST(Deroulement, CopiedTextIsTheListTheResultsAndTheTable) {
               "9\t1\t7\t4\t\tde 3 à 5\n");
     EXPECT_EQ(vesk::TexteACopier(Derouler({}, "5")),
               "Liste\nX\t5\nDe\t0\nA\t0\n\nÉtape\tDebut\tFin\tMilieu\tT[Milieu]\tDécision\n"
-              "1\t1\t0\t0\t\tzone 1 à 0\n2\t1\t0\t0\t\t0 et 0\n");
+              "1\t1\t0\t0\t\tDebut := 1, Fin := 0\n2\t1\t0\t0\t\t0 et 0\n");
+    // What was typed otherwise goes beside what was read.
+    EXPECT_EQ(vesk::TexteACopier(Derouler({"300", " 7"}, "0300")),
+              "Liste\t44\t7\nListe tapée\t300\t 7\nX\t44\nX tapé\t0300\nDe\t1\nA\t1\n\n"
+              "Étape\tDebut\tFin\tMilieu\tT[Milieu]\tDécision\n"
+              "1\t1\t2\t1\t\tDebut := 1, Fin := 2\n"
+              "2\t1\t2\t1\tT[1] = 44 = X\ttrouvé\n"
+              "3\t1\t2\ti = 1\tT[1] = 44 = X\tDe := 1\n"
+              "4\t1\t2\tj = 1\tT[1] = 44 = X\tj := 2\n"
+              "5\t1\t2\tj = 2\tT[2] = 7 < X\tA := 1\n"
+              "6\t1\t2\t1\t\tà la position 1\n");
 }
 
 TEST(Deroulement, DurationsAreWrittenInFrench) {
@@ -325,17 +376,51 @@ TEST(Deroulement, ZoomGoesFromOneSizeToTheNextWithinTheList) {
     EXPECT_EQ(vesk::ZoomPrecedent(100), 100);
 }
 
-TEST(Deroulement, CostsAreSaidInWords) {
-    EXPECT_EQ(Derouler(kSeven, "5").Couts,
-              "Recherche par moitiés : 1 lecture de T[Milieu] (au plus ⌊log2 N⌋ + 1 = 3 pour N = 7). Parcours "
-              "séquentiels vers la gauche et la droite : 6 lectures. Un parcours séquentiel depuis le début lirait 6 "
-              "cases pour trouver la première et la dernière position.");
-    EXPECT_EQ(Derouler(kSeven, "7").Couts,
-              "Recherche par moitiés : 3 lectures de T[Milieu] (au plus ⌊log2 N⌋ + 1 = 3 pour N = 7). Parcours "
-              "séquentiels vers la gauche et la droite : 0 lecture. Un parcours séquentiel depuis le début lirait 6 "
-              "cases pour conclure que X n'y est pas.");
-    EXPECT_EQ(Derouler({}, "7").Couts, "La liste est vide : la recherche ne lit aucune case.");
+// The reads of this search against a scan's, in one unit, with a verdict and
+// its reason; a list out of order is scanned whole, as its warning says.
+struct CostTextCase {
+    std::string name;
+    std::vector<std::string> lines;
+    std::string x;
+    std::string text;
+};
+
+const CostTextCase kCostTexts[] = {
+    {"group_read_by_the_walks", kSeven, "5",
+     "Cette recherche fait 7 lectures dans la liste : 1 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
+     "7) et 6 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 6 "
+     "lectures : il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
+     "séquentiel lit moins : X occupe 3 positions, que les parcours vers la gauche et la droite lisent une à une."},
+    {"halving_wins", kSeven, "7",
+     "Cette recherche fait 3 lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 "
+     "pour N = 7). Un parcours séquentiel depuis le début en ferait 6 lectures : il s'arrête à la première case plus "
+     "grande que X, ou à la fin de la liste. La recherche par moitiés lit moins : chaque lecture de T[Milieu] écarte "
+     "la moitié de la zone."},
+    {"x_near_the_start", kSeven, "1",
+     "Cette recherche fait 5 lectures dans la liste : 3 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
+     "7) et 2 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 2 "
+     "lectures : il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
+     "séquentiel lit moins : il s'arrête dès la position 2, au début de la liste."},
+    {"short_list", {"1", "2", "3", "4"}, "3",
+     "Cette recherche fait 5 lectures dans la liste : 2 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
+     "4) et 3 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 4 "
+     "lectures : il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
+     "séquentiel lit moins : sur une liste si courte, couper en deux fait peu gagner, et les parcours vers la gauche "
+     "et la droite ajoutent leurs lectures."},
+    {"out_of_order", {"5", "3", "9", "1", "7", "13", "11"}, "3",
+     "Cette recherche fait 3 lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 "
+     "pour N = 7). Un parcours séquentiel de toute la liste en ferait 7 lectures : la liste n'étant pas en ordre, il "
+     "doit tout lire."},
+    {"empty", {}, "7", "La liste est vide : la recherche ne lit aucune case."},
+};
+
+class CostTexts : public testing::TestWithParam<CostTextCase> {};
+
+TEST_P(CostTexts, AddUpAndConclude) {
+    EXPECT_EQ(Derouler(GetParam().lines, GetParam().x).Couts, GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, CostTexts, testing::ValuesIn(kCostTexts), RowName{});
 
 TEST(Deroulement, FailsAsTheCommandDoes) {
     EXPECT_THROW(Derouler({"1", "abc"}, "1"), forms::EConvertError);

@@ -1,14 +1,13 @@
-"""Runs the Python the step window shows, read on stdin, as the body of a
-function over T[1..N], and checks its two positions against a plain scan on
-random ascending lists, empty ones and missing values included."""
-import random
+"""Runs the Python the step window copies, read on stdin as it is copied,
+followed by CASES: lists with X and the positions the program's search gives.
+The function must compile as it stands, give those positions on every case,
+and on lists in order give what a plain scan finds."""
 import sys
 
-lines = sys.stdin.read().splitlines()
-source = "def cherche(T, N, X):\n" + "".join("    " + line + "\n" for line in lines) + "    return De, A\n"
+source = sys.stdin.read()
 space = {}
 exec(compile(source, "algorithme", "exec"), space)
-cherche = space["cherche"]
+recherche = space["recherche"]
 
 
 def scan(T, N, X):
@@ -16,13 +15,15 @@ def scan(T, N, X):
     return (found[0], found[-1]) if found else (0, 0)
 
 
-rng = random.Random(20261215)
-for _ in range(20000):
-    n = rng.randint(0, 15)
-    values = sorted(rng.randint(0, 9) for _ in range(n))
-    x = rng.randint(0, 10)
+empty = 0
+for values, x, de, a in space["CASES"]:
     T = [None] + values  # T[0] is never read
-    got = cherche(T, n, x)
-    if got != scan(T, n, x):
-        sys.exit(f"T = {values}, X = {x}: the Python gives {got}, a scan {scan(T, n, x)}")
-print("the Python algorithm gives the first and last positions on 20000 lists")
+    got = recherche(T, len(values), x)
+    if got != (de, a):
+        sys.exit(f"T = {values}, X = {x}: the Python gives {got}, the program's search {(de, a)}")
+    if values == sorted(values) and got != scan(T, len(values), x):
+        sys.exit(f"T = {values}, X = {x}: the Python gives {got}, a scan {scan(T, len(values), x)}")
+    empty += not values
+if empty == 0:
+    sys.exit("no empty list was tried")
+print(f"the Python function agrees with the program's search on {len(space['CASES'])} lists ({empty} empty)")

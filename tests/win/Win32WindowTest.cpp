@@ -865,7 +865,7 @@ TEST_F(Win32Window, StepWindowShowsThePythonOnTheSameLines) {
     const int marked = steps->GAlgo->SelectedRow();
     Choose(steps->CLangage, 1);  // Python
     Pump();
-    EXPECT_EQ(CellText(steps->GAlgo, 1, 0), L"Debut, Fin = 1, N ; Milieu = (Debut + Fin) // 2");
+    EXPECT_EQ(CellText(steps->GAlgo, 2, 0), L"    Milieu = (Debut + Fin) // 2");
     EXPECT_EQ(steps->GAlgo->SelectedRow(), marked);
     EXPECT_EQ(steps->Etape(), 4);
 }
