@@ -45,6 +45,11 @@ public:
     // active, before the focused control sees the key; but Ctrl+C in an edit
     // or a memo with text selected copies that text.
     void OnKey(Key key, std::function<void()> handler);
+    // Runs when a key pressed in this window while it is active is none of the
+    // window's own: bound by no OnKey, and not Enter or Space on a focused
+    // button, which press it. It runs before the focused control sees the key
+    // (Tab included); a modifier pressed alone is no key.
+    std::function<void()> OnOtherKey;
 
     // Adds an entry to the context menu of each named control ("" for the
     // form's own background), showing `shown` as its key.

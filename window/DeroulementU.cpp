@@ -86,9 +86,18 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
         Minuteur.SetInterval(vesk::DureesEtape[static_cast<std::size_t>(chosen)]);
         forms::WriteSetting(kReglageDuree, Minuteur.Interval());
     };
-    OnKey(forms::Key::CtrlPlus, [this] { Agrandit(vesk::ZoomSuivant(Zoom())); });
-    OnKey(forms::Key::CtrlMinus, [this] { Agrandit(vesk::ZoomPrecedent(Zoom())); });
-    OnKey(forms::Key::Ctrl0, [this] { Agrandit(vesk::Zooms.front()); });
+    OnKey(forms::Key::CtrlPlus, [this] {
+        Pause();
+        Agrandit(vesk::ZoomSuivant(Zoom()));
+    });
+    OnKey(forms::Key::CtrlMinus, [this] {
+        Pause();
+        Agrandit(vesk::ZoomPrecedent(Zoom()));
+    });
+    OnKey(forms::Key::Ctrl0, [this] {
+        Pause();
+        Agrandit(vesk::Zooms.front());
+    });
     OnLaid = [this] { Ajuste(); };  // the grids' columns, and how many positions a row shows
     const int zoom = forms::ReadSetting(kReglageZoom, vesk::Zooms.front(), vesk::Zooms.front(), vesk::Zooms.back());
     if (zoom != vesk::Zooms.front()) SetZoom(zoom);  // which fits the grids anew (OnLaid)
@@ -98,14 +107,20 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
         if (etape_ + 1 >= static_cast<int>(deroulement_->Etapes.size())) Pause();  // the last step stays shown
     };
     BLecture->OnClick = [this] { EnLecture() ? Pause() : Lecture(); };
+    // Space and P play and pause; any other key stops the playing first.
     OnKey(forms::Key::P, [this] { BLecture->OnClick(); });
+    OnKey(forms::Key::Space, [this] { BLecture->OnClick(); });
+    OnOtherKey = [this] { Pause(); };
     OnKey(forms::Key::Escape, [this] {
         Pause();
         Close();
     });
     BCopier->OnClick = [this] { Copie(); };
     // Ctrl+C on the algorithm copies its code; anywhere else, the steps.
-    OnKey(forms::Key::CtrlC, [this] { GAlgo->Focused() ? BCopierCode->OnClick() : Copie(); });
+    OnKey(forms::Key::CtrlC, [this] {
+        Pause();
+        GAlgo->Focused() ? BCopierCode->OnClick() : Copie();
+    });
 }
 
 void TFDeroulement::Montre(vesk::Deroulement deroulement) {

@@ -1,6 +1,8 @@
 #include "platform/qt/Parts.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QKeyEvent>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QApplication>
@@ -46,6 +48,7 @@ std::vector<QKeySequence> QtKeys(Key key) {
         case Key::Greater: return {QKeySequence(Qt::Key_Greater)};
         case Key::Equal: return {QKeySequence(Qt::Key_Equal)};
         case Key::P: return {QKeySequence(Qt::Key_P)};
+        case Key::Space: return {QKeySequence(Qt::Key_Space)};
         case Key::CtrlC: return {QKeySequence(Qt::CTRL | Qt::Key_C)};
         case Key::CtrlPlus:
             return {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
@@ -103,6 +106,34 @@ protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
+bool IsModifier(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+}
+
+// The window's bound keys go to their shortcuts, and reach no control; what
+// else reaches its focused control is the form's OnOtherKey, but Enter or
+// Space on a button.
+class OtherKeys final : public QObject {
+public:
+    explicit OtherKeys(Form& window) : QObject(&window), window_(window) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() != &window_ || !window_.form.OnOtherKey) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool presses = (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+                             qobject_cast<QAbstractButton*>(widget) != nullptr;
+        if (!IsModifier(key) && !presses) CallEventHandler(window_.form.OnOtherKey);
+        return false;
+    }
+
+private:
+    Form& window_;
+};
+
 }  // namespace
 
 Form::Form(TForm& owner)
@@ -112,6 +143,7 @@ Form::Form(TForm& owner)
     const FormDescription& description = form.Description();
     setObjectName(Q(description.Name));
     setWindowTitle(Q(description.Caption));
+    new OtherKeys(*this);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(RoleOf(description.Color)));

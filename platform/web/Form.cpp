@@ -32,6 +32,7 @@ bool Matches(Key key, const std::string& name, bool ctrl, bool alt, bool shift, 
         case Key::F2: return plain && !shift && name == "F2";
         case Key::F3: return plain && !shift && name == "F3";
         case Key::P: return plain && !shift && (name == "p" || name == "P");
+        case Key::Space: return plain && !shift && name == " ";
         case Key::Less: return plain && name == "<";
         case Key::Greater: return plain && name == ">";
         case Key::Equal: return plain && name == "=";
@@ -53,6 +54,7 @@ const char* Shown(Key key) {
         case Key::F2: return "F2";
         case Key::F3: return "F3";
         case Key::P: return "P";
+        case Key::Space: return "Espace";
         case Key::Less: return "<";
         case Key::Greater: return ">";
         case Key::Equal: return "=";
@@ -285,6 +287,13 @@ void Form::Key(val event) {
     const bool alt = event["altKey"].as<bool>();
     const bool shift = event["shiftKey"].as<bool>();
     const bool meta = event["metaKey"].as<bool>();
+    const bool bound = std::any_of(keys.begin(), keys.end(), [&](const auto& binding) {
+        return Matches(binding.first, name, ctrl, alt, shift, meta);
+    });
+    const bool modifier = name == "Shift" || name == "Control" || name == "Alt" || name == "AltGraph" || name == "Meta" ||
+                          name == "CapsLock" || name == "NumLock";
+    const bool presses = (name == "Enter" || name == " ") && event["target"]["tagName"].as<std::string>() == "BUTTON";
+    if (!bound && !modifier && !presses && form.OnOtherKey) CallEventHandler(form.OnOtherKey);
     if (name == "Tab" && !ctrl && !alt && !meta) {
         event.call<void>("preventDefault");
         const std::vector<val> chain = Chain();

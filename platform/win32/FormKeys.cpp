@@ -24,6 +24,7 @@ std::vector<unsigned> VirtualKeys(Key key) {
         case Key::Greater:
         case Key::Equal: return {};  // characters: CharOf
         case Key::P: return {'P'};
+        case Key::Space: return {VK_SPACE};
         case Key::CtrlC: return {kWithCtrl | 'C'};
         case Key::CtrlPlus: return {kWithCtrl | VK_OEM_PLUS, kWithCtrl | VK_ADD};
         case Key::CtrlMinus: return {kWithCtrl | VK_OEM_MINUS, kWithCtrl | VK_SUBTRACT};
@@ -45,6 +46,7 @@ std::wstring KeyName(Key key) {
         case Key::Greater: return L">";
         case Key::Equal: return L"=";
         case Key::P: return L"P";
+        case Key::Space: return L"Space";
         case Key::CtrlC: return L"Ctrl+C";
         case Key::CtrlPlus: return L"Ctrl++";
         case Key::CtrlMinus: return L"Ctrl+-";
@@ -117,6 +119,8 @@ bool Form::KeyDown(unsigned key, HWND target) {
     const bool shift = Down(VK_SHIFT);
     const bool alt = Down(VK_MENU);
     Control* focused = ControlOf(target);
+    // A drop-down list open has every key, Escape closing only it.
+    if (auto* choice = dynamic_cast<Choice*>(focused); choice && SendMessageW(target, CB_GETDROPPEDSTATE, 0, 0)) return false;
     // Keys bound with Ctrl take Shift too (Ctrl++ is Shift's + on many keyboards).
     if (!alt && (control || !shift) && !(key == 'C' && control && HasSelectedText(focused, target))) {
         if (const auto bound = keys_.find(control ? kWithCtrl | key : key); bound != keys_.end()) {
@@ -124,6 +128,10 @@ bool Form::KeyDown(unsigned key, HWND target) {
             return true;
         }
     }
+    const bool modifier = key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || key == VK_LWIN || key == VK_RWIN ||
+                          key == VK_CAPITAL || key == VK_NUMLOCK;
+    const bool presses = (key == VK_RETURN || key == VK_SPACE) && dynamic_cast<Button*>(focused) != nullptr;
+    if (!modifier && !presses && form_.OnOtherKey) CallEventHandler(form_.OnOtherKey);
     if (key == VK_TAB && !control && !alt) {
         MoveFocus(shift ? -1 : 1);
         return true;

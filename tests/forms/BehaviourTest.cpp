@@ -467,6 +467,46 @@ TEST_F(Behaviour, TheStepsAndTheExerciseOpenWithoutCoveringTheMainWindow) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Space plays the steps and pauses them, as P and the button do; any other
+// key stops the playing first, whatever it does then: a class is never left
+// watching steps run past a key the teacher pressed.
+TEST_F(Behaviour, SpacePlaysAndPausesAndAnyOtherKeyStopsThePlaying) {
+    Type("3\n7\n10\n15\n19\n23\n23\n40\n52\n60", "23");
+    Press();
+    driver::Press(driver::Key::F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    driver::Activate(*steps);
+    driver::Focus(*steps->GEtapes);
+    driver::Press(driver::Key::Space);
+    EXPECT_TRUE(steps->EnLecture());
+    driver::Press(driver::Key::Space);
+    EXPECT_FALSE(steps->EnLecture());
+
+    const struct {
+        const char* name;
+        driver::Key key;
+    } others[] = {{"Tab", driver::Key::Tab},     {"a character", driver::Key::Equal}, {"Ctrl+C", driver::Key::CtrlC},
+                  {"Down", driver::Key::Down},   {"Enter", driver::Key::Enter},       {"Right", driver::Key::Right}};
+    for (const auto& other : others) {
+        driver::Focus(*steps->GEtapes);
+        steps->Va(0);
+        driver::Press(driver::Key::Space);
+        ASSERT_TRUE(steps->EnLecture()) << other.name;
+        driver::Press(other.key);
+        EXPECT_FALSE(steps->EnLecture()) << other.name << " let the steps play on";
+    }
+    // Enter on the play button is the button's: it pauses, and plays again.
+    steps->Va(0);
+    driver::Focus(*steps->BLecture);
+    driver::Press(driver::Key::Enter);
+    EXPECT_TRUE(steps->EnLecture());
+    driver::Press(driver::Key::Enter);
+    EXPECT_FALSE(steps->EnLecture());
+    steps->Pause();
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 // The step window copies its algorithm as code a student can paste and run,
 // in the language shown, by its button and by Ctrl+C on the algorithm (Ctrl+C
 // elsewhere copies the steps); in Python, the steps read in Python's notation.
