@@ -11,6 +11,8 @@ namespace vesk {
 
 namespace {
 
+using search::Byte;
+
 std::string N(int value) {
     std::string text = value < 0 ? "-" : "";
     text += forms::DecimalText(static_cast<unsigned>(value < 0 ? -value : value));
@@ -112,8 +114,25 @@ Enonce Genere(int numero, Niveau niveau) {
 
 std::vector<Question> Questions(const Deroulement& d) {
     std::vector<Question> questions;
-    const std::string x = Texte({"X = ", N(d.X)});
+    // X as the list gives it: at the hardest level a student reads it as a byte.
+    const std::string x = Texte({"X = ", d.TexteX});
     const auto suit = [&d](std::size_t k, Phase quoi) { return k + 1 < d.Etapes.size() && d.Etapes[k + 1].Quoi == quoi; };
+    const auto comparaison = [&](std::size_t k, const Etape& e) {
+        const Byte lue = *e.ValeurLue;
+        questions.push_back({Genre::Comparaison, k,
+                             Texte({"Milieu = ", N(e.Lue), " : que donne la comparaison de ", x, " avec T[Milieu] ?"}),
+                             static_cast<int>(d.X < lue ? Choix::PlusPetit : d.X > lue ? Choix::PlusGrand : Choix::Egal),
+                             {Choix::PlusPetit, Choix::PlusGrand, Choix::Egal}});
+    };
+    // Whether the loop runs again, asked where the step before it left the range.
+    const auto boucle = [&](std::size_t k, bool encore) {
+        const Etape& avant = d.Etapes[k - 1];
+        questions.push_back({Genre::Boucle, k,
+                             Texte({"Debut = ", N(avant.Debut), ", Fin = ", N(avant.Fin), " et Milieu = ", N(avant.Milieu),
+                                    " : la boucle continue-t-elle ?"}),
+                             static_cast<int>(encore ? Choix::BoucleContinue : Choix::BoucleArret),
+                             {Choix::BoucleContinue, Choix::BoucleArret}});
+    };
     for (std::size_t k = 0; k < d.Etapes.size(); ++k) {
         const Etape& e = d.Etapes[k];
         switch (e.Quoi) {
@@ -124,32 +143,42 @@ std::vector<Question> Questions(const Deroulement& d) {
                                      e.Milieu, {}});
                 break;
             case Phase::Moitie:
-                questions.push_back({Genre::Comparaison, k,
-                                     Texte({"Milieu = ", N(e.Lue), " : que donne la comparaison de ", x, " avec T[Milieu] ?"}),
-                                     static_cast<int>(e.ValeurLue && d.X < *e.ValeurLue ? Choix::PlusPetit : Choix::PlusGrand),
-                                     {Choix::PlusPetit, Choix::PlusGrand, Choix::Egal}});
+                boucle(k, true);
+                comparaison(k, e);
                 questions.push_back({Genre::NouveauMilieu, k, "Quelle est alors la nouvelle position de Milieu ?",
                                      e.Milieu, {}});
                 break;
             case Phase::Test:
-                questions.push_back({Genre::Test, k,
-                                     Texte({"La boucle s'arrête avec Milieu = ", N(e.Milieu), " : X est-il dans la liste ?"}),
+                boucle(k, false);
+                if (e.ValeurLue) comparaison(k, e);
+                questions.push_back({Genre::Test, k, Texte({"Milieu = ", N(e.Milieu), " : X est-il dans la liste ?"}),
                                      static_cast<int>(suit(k, Phase::PremiereBorne) ? Choix::Trouve : Choix::Absent),
                                      {Choix::Trouve, Choix::Absent}});
                 break;
             case Phase::PremiereBorne:
             case Phase::DerniereBorne: {
                 const bool gauche = e.Quoi == Phase::PremiereBorne;
+                const bool continue_ = suit(k, e.Quoi);
                 questions.push_back({Genre::Parcours, k,
                                      Texte({"Parcours vers la ", gauche ? "gauche, i = " : "droite, j = ", N(e.Lue),
                                             " : le parcours continue-t-il ?"}),
-                                     static_cast<int>(suit(k, e.Quoi) ? Choix::Continue : Choix::Arret),
+                                     static_cast<int>(continue_ ? Choix::Continue : Choix::Arret),
                                      {Choix::Continue, Choix::Arret}});
+                // Where a walk stops, its step says the bound: asked first.
+                if (!continue_) {
+                    const Etape& resultat = d.Etapes.back();
+                    questions.push_back(gauche ? Question{Genre::De, k, "Le parcours s'arrête : quelle est la position De ?",
+                                                          resultat.De, {}}
+                                               : Question{Genre::A, k, "Le parcours s'arrête : quelle est la position A ?",
+                                                          resultat.A, {}});
+                }
                 break;
             }
             case Phase::Resultat:
-                questions.push_back({Genre::De, k, "Résultat : quelle est la position De (0 si X est absent) ?", e.De, {}});
-                questions.push_back({Genre::A, k, "Et quelle est la position A ?", e.A, {}});
+                if (e.De == search::NotFound) {
+                    questions.push_back({Genre::De, k, "Résultat : quelle est la position De (0 si X est absent) ?", e.De, {}});
+                    questions.push_back({Genre::A, k, "Et quelle est la position A ?", e.A, {}});
+                }
                 break;
         }
     }
@@ -165,6 +194,8 @@ std::string TexteChoix(Choix choix) {
         case Choix::Absent: return "absent";
         case Choix::Continue: return "il continue";
         case Choix::Arret: return "il s'arrête";
+        case Choix::BoucleContinue: return "elle continue";
+        case Choix::BoucleArret: return "elle s'arrête";
     }
     return {};
 }
@@ -177,6 +208,24 @@ std::string TexteReponse(const Question& question, int reponse) {
 }
 
 std::string TitreExercice(int numero) { return Texte({"Exercice n° ", N(numero)}); }
+
+std::optional<int> LitEntier(std::string_view texte, std::size_t chiffres) {
+    if (texte.ends_with("\r\n")) {
+        texte.remove_suffix(2);
+    } else if (texte.ends_with('\n')) {
+        texte.remove_suffix(1);
+    }
+    while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+    while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
+    while (texte.size() > 1 && texte.front() == '0') texte.remove_prefix(1);  // "0005" is 5
+    if (texte.empty() || texte.size() > chiffres) return std::nullopt;
+    int valeur = 0;
+    for (const char c : texte) {
+        if (c < '0' || c > '9') return std::nullopt;
+        valeur = valeur * 10 + (c - '0');
+    }
+    return valeur;
+}
 
 Exercice::Exercice(vesk::Enonce enonce)
     : enonce_(std::move(enonce)),
@@ -195,10 +244,14 @@ Exercice::Retour Exercice::Repond(int reponse) {
     if (retour.Juste) {
         retour.Texte = "juste.";
     } else {
-        retour.Texte = Texte({"non, la bonne réponse est ", TexteReponse(*q, q->Bonne)});
+        // A choice is quoted as the button says it; a position is a number.
+        const std::string bonne = TexteReponse(*q, q->Bonne);
+        retour.Texte = Texte({"non, la bonne réponse est ", q->Choix.empty() ? bonne : Texte({"« ", bonne, " »"})});
         const Etape& e = deroulement_.Etapes[q->Etape];
         if (q->Genre == Genre::Comparaison && e.ValeurLue) {
-            retour.Texte += Texte({", car X = ", N(deroulement_.X), " et T[", N(e.Lue), "] = ", N(*e.ValeurLue)});
+            const vesk::Deroulement& d = deroulement_;
+            const std::string x = d.TexteX == N(d.X) ? N(d.X) : Texte({d.TexteX, " est lu comme ", N(d.X)});
+            retour.Texte += Texte({", car X = ", x, " et T[", N(e.Lue), "] = ", N(*e.ValeurLue)});
         }
         retour.Texte += ".";
     }

@@ -55,8 +55,8 @@ Enonce Genere(int numero, Niveau niveau);
 
 // What a question asks, and so how it is answered: a position (typed, or a
 // cell clicked), or one of a few choices.
-enum class Genre { Milieu, Comparaison, NouveauMilieu, Test, Parcours, De, A };
-enum class Choix { PlusPetit, PlusGrand, Egal, Trouve, Absent, Continue, Arret };
+enum class Genre { Milieu, Boucle, Comparaison, NouveauMilieu, Test, Parcours, De, A };
+enum class Choix { PlusPetit, PlusGrand, Egal, Trouve, Absent, Continue, Arret, BoucleContinue, BoucleArret };
 
 struct Question {
     vesk::Genre Genre = Genre::Milieu;
@@ -67,13 +67,16 @@ struct Question {
     std::vector<vesk::Choix> Choix;
 };
 
-// The questions of a search, in order, before the steps they predict: its
-// middle at the start; at each halving pass the comparison, then the new
-// middle; at the test, found or not; at each read of a walk, whether the walk
-// goes on; at the end, De then A.
+// The questions of a search, in order, before the steps they predict, so that
+// no step tells an answer before it is asked: its middle at the start; at each
+// halving pass whether the loop goes on, the comparison, then the new middle;
+// where the loop stops, that it stops, the comparison when there is a middle
+// (where "=" is right when T[Milieu] holds X), then found or not; at each read
+// of a walk, whether the walk goes on, and where it stops the bound it sets
+// (De, then A); at the end of a search that found nothing, De then A.
 std::vector<Question> Questions(const Deroulement& d);
 
-// An answer as the summary shows it: "7", "X < T[Milieu]", "trouvé", "il continue".
+// An answer as the summary shows it: "7", "X < T[Milieu]", "trouvé", "il continue", "elle s'arrête".
 std::string TexteChoix(Choix choix);
 std::string TexteReponse(const Question& question, int reponse);
 
@@ -120,6 +123,11 @@ private:
     std::vector<Question> questions_;
     std::vector<int> reponses_;
 };
+
+// A position as the student types it: decimal digits, spaces around, zeros
+// before, and one line break after ignored; none when it is no such number
+// or has more than `chiffres` digits.
+std::optional<int> LitEntier(std::string_view texte, std::size_t chiffres);
 
 // "Exercice n° 4217", as the window and the copied text title it.
 std::string TitreExercice(int numero);

@@ -26,18 +26,6 @@ int NumeroAuHasard(int sauf) {
 }
 
 // A whole number of at most `chiffres` digits, spaces around it allowed; none otherwise.
-std::optional<int> Entier(std::string_view texte, std::size_t chiffres) {
-    while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
-    while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
-    if (texte.empty() || texte.size() > chiffres) return std::nullopt;
-    int valeur = 0;
-    for (const char c : texte) {
-        if (c < '0' || c > '9') return std::nullopt;
-        valeur = valeur * 10 + (c - '0');
-    }
-    return valeur;
-}
-
 // What the student typed, quoted in a sentence: its first characters, set apart.
 std::string Cite(std::string_view tape) {
     constexpr std::size_t kCaracteres = 12;
@@ -89,7 +77,7 @@ TFExercice::TFExercice(forms::TForm* owner)
     GReponses->SetColumnTitles({"Question", "Votre réponse", "Bonne réponse", "Juste\u00A0?"});
 
     const auto ouvreLeNumeroTape = [this] {
-        if (const auto numero = Entier(ENumero->Text(), 4); numero && *numero >= vesk::PremierNumero) {
+        if (const auto numero = vesk::LitEntier(ENumero->Text(), 4); numero && *numero >= vesk::PremierNumero) {
             Ouvre(*numero);
             Focalise();
         } else {
@@ -174,7 +162,7 @@ void TFExercice::Valide() {
     const vesk::Question* q = exercice_->Courante();
     if (!q || !q->Choix.empty()) return;
     const int n = static_cast<int>(exercice_->Deroulement().Cellules.size());
-    const auto position = Entier(EReponse->Text(), 3);
+    const auto position = vesk::LitEntier(EReponse->Text(), 3);
     if (!position || *position > n) {
         LRetour->SetCaption(vesk::Typographie("Tapez une position : un nombre entier de 0 à " + N(n) + "."));
         EReponse->SetFocus();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "RowName.h"
 #include "platform/Strings.h"
 #include "window/Cherche.h"
 #include "window/Exercice.h"
@@ -104,40 +106,56 @@ constexpr int C(Choix c) { return static_cast<int>(c); }
 // taken from the step it predicts.
 TEST(Exercice, QuestionsFollowTheSteps) {
     const std::vector<std::string> manuel{"1", "3", "5", "5", "5", "8", "9"};
-    std::vector<Attendu> egaux{{Genre::Milieu, 50}, {Genre::Test, C(Choix::Trouve)}};
+    std::vector<Attendu> egaux{{Genre::Milieu, 50},
+                               {Genre::Boucle, C(Choix::BoucleArret)},
+                               {Genre::Comparaison, C(Choix::Egal)},
+                               {Genre::Test, C(Choix::Trouve)}};
     for (int i = 50; i > 1; --i) egaux.push_back({Genre::Parcours, C(Choix::Continue)});
     egaux.push_back({Genre::Parcours, C(Choix::Arret)});  // i = 1: Debut
+    egaux.push_back({Genre::De, 1});
     for (int j = 50; j < 100; ++j) egaux.push_back({Genre::Parcours, C(Choix::Continue)});
     egaux.push_back({Genre::Parcours, C(Choix::Arret)});  // j = 100: Fin
-    egaux.push_back({Genre::De, 1});
     egaux.push_back({Genre::A, 100});
     const Cas cases[] = {
         {"the textbook list, X found in a run", manuel, "5",
          {{Genre::Milieu, 4},
+          {Genre::Boucle, C(Choix::BoucleArret)},
+          {Genre::Comparaison, C(Choix::Egal)},
           {Genre::Test, C(Choix::Trouve)},
           {Genre::Parcours, C(Choix::Continue)},
           {Genre::Parcours, C(Choix::Continue)},
           {Genre::Parcours, C(Choix::Arret)},
+          {Genre::De, 3},
           {Genre::Parcours, C(Choix::Continue)},
           {Genre::Parcours, C(Choix::Continue)},
           {Genre::Parcours, C(Choix::Arret)},
-          {Genre::De, 3},
           {Genre::A, 5}}},
         {"the textbook list, X absent", manuel, "7",
          {{Genre::Milieu, 4},
+          {Genre::Boucle, C(Choix::BoucleContinue)},
           {Genre::Comparaison, C(Choix::PlusGrand)},
           {Genre::NouveauMilieu, 6},
+          {Genre::Boucle, C(Choix::BoucleContinue)},
           {Genre::Comparaison, C(Choix::PlusPetit)},
           {Genre::NouveauMilieu, 5},
+          {Genre::Boucle, C(Choix::BoucleArret)},
+          {Genre::Comparaison, C(Choix::PlusGrand)},
           {Genre::Test, C(Choix::Absent)},
           {Genre::De, 0},
           {Genre::A, 0}}},
         {"one value, X below it", {"7"}, "3",
-         {{Genre::Milieu, 1}, {Genre::Test, C(Choix::Absent)}, {Genre::De, 0}, {Genre::A, 0}}},
+         {{Genre::Milieu, 1},
+          {Genre::Boucle, C(Choix::BoucleArret)},
+          {Genre::Comparaison, C(Choix::PlusPetit)},
+          {Genre::Test, C(Choix::Absent)},
+          {Genre::De, 0},
+          {Genre::A, 0}}},
         {"the range closes below position 1", {"5", "8"}, "2",
          {{Genre::Milieu, 1},
+          {Genre::Boucle, C(Choix::BoucleContinue)},
           {Genre::Comparaison, C(Choix::PlusPetit)},
           {Genre::NouveauMilieu, 0},
+          {Genre::Boucle, C(Choix::BoucleArret)},
           {Genre::Test, C(Choix::Absent)},
           {Genre::De, 0},
           {Genre::A, 0}}},
@@ -154,11 +172,13 @@ TEST(Exercice, QuestionsFollowTheSteps) {
             EXPECT_EQ(questions[k].Bonne, c.questions[k].bonne);
             EXPECT_EQ(questions[k].Choix.empty(),
                       c.questions[k].genre != Genre::Comparaison && c.questions[k].genre != Genre::Test &&
-                          c.questions[k].genre != Genre::Parcours);
+                          c.questions[k].genre != Genre::Parcours && c.questions[k].genre != Genre::Boucle);
         }
-        // Every step is shown once its questions are answered, and the last one ends the exercise.
+        // Every step is shown once its questions are answered: the last question
+        // comes with the last step, or, X found, with the walk's end before it.
+        const std::size_t etapes = exercice.Deroulement().Etapes.size();
         EXPECT_EQ(questions.front().Etape, 0u);
-        EXPECT_EQ(questions.back().Etape, exercice.Deroulement().Etapes.size() - 1);
+        EXPECT_EQ(questions.back().Etape, exercice.Deroulement().Etapes.back().De == 0 ? etapes - 1 : etapes - 2);
     }
 }
 
@@ -175,10 +195,14 @@ TEST(Exercice, AnswersAreCheckedAndCounted) {
         int etapeMontree;
     } script[] = {
         {4, true, "juste.", 0},
-        {C(Choix::Egal), false, "non, la bonne réponse est X > T[Milieu], car X = 7 et T[4] = 5.", 0},
+        {C(Choix::BoucleContinue), true, "juste.", 0},
+        {C(Choix::Egal), false, "non, la bonne réponse est « X > T[Milieu] », car X = 7 et T[4] = 5.", 0},
         {6, true, "juste.", 1},
+        {C(Choix::BoucleArret), false, "non, la bonne réponse est « elle continue ».", 1},
         {C(Choix::PlusPetit), true, "juste.", 1},
         {4, false, "non, la bonne réponse est 5.", 2},
+        {C(Choix::BoucleArret), true, "juste.", 2},
+        {C(Choix::PlusGrand), true, "juste.", 2},
         {C(Choix::Absent), true, "juste.", 3},
         {0, true, "juste.", 3},
         {0, true, "juste.", 4},
@@ -192,16 +216,16 @@ TEST(Exercice, AnswersAreCheckedAndCounted) {
     }
     EXPECT_TRUE(exercice.Fini());
     EXPECT_EQ(exercice.Courante(), nullptr);
-    EXPECT_EQ(exercice.Score(), "6 bonnes réponses sur 8");
+    EXPECT_EQ(exercice.Score(), "9 bonnes réponses sur 12");
     EXPECT_FALSE(exercice.Repond(4).Juste) << "an answer after the end changes nothing";
-    EXPECT_EQ(exercice.Score(), "6 bonnes réponses sur 8");
+    EXPECT_EQ(exercice.Score(), "9 bonnes réponses sur 12");
 
     const std::string copie = exercice.TexteACopier();
     EXPECT_EQ(copie.substr(0, copie.find('\n')), "Exercice n° 1 (niveau facile : 10 nombres)");
     EXPECT_NE(copie.find("\nListe\t1\t3\t5\t5\t5\t8\t9\nX\t7\n"), std::string::npos);
     EXPECT_NE(copie.find("\tX = T[Milieu]\tX > T[Milieu]\n"), std::string::npos) << copie;
     EXPECT_NE(copie.find("Quelle est alors la nouvelle position de Milieu ?\t4\t5\n"), std::string::npos) << copie;
-    EXPECT_TRUE(copie.ends_with("\n6 bonnes réponses sur 8\n"));
+    EXPECT_TRUE(copie.ends_with("\n9 bonnes réponses sur 12\n"));
 
     exercice.Recommence();
     EXPECT_EQ(exercice.EtapeMontree(), -1);
@@ -209,5 +233,60 @@ TEST(Exercice, AnswersAreCheckedAndCounted) {
     exercice.Repond(4);
     EXPECT_EQ(exercice.Score(), "1 bonne réponse sur 1");
 }
+
+// No step tells an answer before its question: a step's sentence that gives
+// a bound (De or A) is shown only once the bound was asked.
+TEST(Exercice, NoStepShowsAnAnswerBeforeItIsAsked) {
+    vesk::Exercice exercice(Liste({"1", "3", "5", "5", "5", "8", "9"}, "5"));
+    while (const vesk::Question* q = exercice.Courante()) {
+        const int montree = exercice.EtapeMontree();
+        if (q->Genre == Genre::De || q->Genre == Genre::A) {
+            const std::string dite = q->Genre == Genre::De ? "De := " : "A := ";
+            for (int k = 0; k <= montree; ++k) {
+                EXPECT_EQ(exercice.Deroulement().Etapes[static_cast<std::size_t>(k)].Phrase.find(dite), std::string::npos)
+                    << "step " << k + 1 << " tells " << dite << "before it is asked";
+            }
+        }
+        exercice.Repond(q->Bonne);
+    }
+}
+
+// At the hardest level X may be typed beyond a byte: the question shows it as
+// written, and the feedback says the byte it is read as.
+TEST(Exercice, XIsAskedAsWrittenAndItsByteToldInTheFeedback) {
+    vesk::Exercice exercice(Liste({"200", "210", "221", "230"}, "477"));
+    exercice.Repond(2);                                   // Milieu
+    exercice.Repond(C(Choix::BoucleContinue));            // T[2] = 210 is not 221
+    ASSERT_NE(exercice.Courante(), nullptr);
+    EXPECT_EQ(exercice.Courante()->Texte, "Milieu = 2 : que donne la comparaison de X = 477 avec T[Milieu] ?");
+    EXPECT_EQ(exercice.Repond(C(Choix::PlusPetit)).Texte,
+              "non, la bonne réponse est « X > T[Milieu] », car X = 477 est lu comme 221 et T[2] = 210.");
+}
+
+struct EntierCase {
+    std::string name;
+    std::string typed;
+    std::optional<int> read;
+};
+
+const EntierCase kEntiers[] = {
+    {"plain", "7", 7},
+    {"zeros_before", "0005", 5},
+    {"zero", "000", 0},
+    {"spaces_around", " 12 ", 12},
+    {"one_line_break_after", "12\n", 12},
+    {"a_windows_line_break_after", "12\r\n", 12},
+    {"two_line_breaks", "12\n\n", std::nullopt},
+    {"too_many_digits", "1000", std::nullopt},
+    {"a_sign", "-1", std::nullopt},
+    {"a_letter", "1a", std::nullopt},
+    {"empty", "", std::nullopt},
+};
+
+class Entiers : public testing::TestWithParam<EntierCase> {};
+
+TEST_P(Entiers, AreReadAsAStudentTypesThem) { EXPECT_EQ(vesk::LitEntier(GetParam().typed, 3), GetParam().read); }
+
+INSTANTIATE_TEST_SUITE_P(Table, Entiers, testing::ValuesIn(kEntiers), RowName{});
 
 }  // namespace
