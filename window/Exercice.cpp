@@ -270,7 +270,12 @@ int Exercice::Bonnes() const {
 }
 
 std::string Exercice::Score() const {
-    return Texte({BonnesReponses(Bonnes()), " sur ", N(static_cast<int>(reponses_.size()))});
+    const int repondues = static_cast<int>(reponses_.size());
+    std::string score = Texte({BonnesReponses(Bonnes()), " sur ", N(static_cast<int>(questions_.size())), " questions"});
+    if (!Fini()) {
+        score += Texte({" (", N(repondues), repondues >= 2 ? " répondues" : " répondue", ", exercice non terminé)"});
+    }
+    return score;
 }
 
 std::string Exercice::TexteACopier() const {

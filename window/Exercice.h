@@ -109,7 +109,9 @@ public:
     int EtapeMontree() const;
 
     int Bonnes() const;
-    std::string Score() const;  // "7 bonnes réponses sur 9"
+    // "17 bonnes réponses sur 18 questions", and before the end
+    // "5 bonnes réponses sur 18 questions (5 répondues, exercice non terminé)".
+    std::string Score() const;
     // The exercise so far as text: its number and level, the list, X, then
     // each question answered with the answer given and the right one,
     // tab-separated, and the score.

@@ -118,8 +118,9 @@ TFExercice::TFExercice(forms::TForm* owner)
     };
 
     BRecommencer->OnClick = [this] {
+        const bool garde = Garde();
         exercice_->Recommence();
-        LRetour->SetCaption("");
+        LRetour->SetCaption(garde ? Gardee() : std::string());
         Affiche();
         Focalise();
     };
@@ -143,10 +144,22 @@ vesk::Niveau TFExercice::Niveau() const {
     return vesk::Niveaux[static_cast<std::size_t>(k)];
 }
 
+// An attempt with answers is never dropped: the copy keeps it before the next.
+bool TFExercice::Garde() {
+    if (!exercice_ || exercice_->Reponses().empty()) return false;
+    tentatives_ += exercice_->TexteACopier() + "\n";
+    return true;
+}
+
+std::string TFExercice::Gardee() const {
+    return vesk::Typographie("Vos réponses précédentes sont gardées : « Copier l'exercice » les copie avec celles-ci.");
+}
+
 void TFExercice::Ouvre(int numero) {
+    const bool garde = Garde();
     exercice_.emplace(numero, Niveau());
     ENumero->SetText(N(exercice_->Enonce().Numero));
-    LRetour->SetCaption("");
+    LRetour->SetCaption(garde ? Gardee() : std::string());
     DisposeListe();
     Affiche();
 }
@@ -185,7 +198,7 @@ void TFExercice::Repond(int reponse) {
     Focalise();
 }
 
-void TFExercice::Copie() { CopyText(exercice_->TexteACopier()); }
+void TFExercice::Copie() { CopyText(tentatives_ + exercice_->TexteACopier()); }
 
 void TFExercice::Affiche() {
     const vesk::Exercice& e = *exercice_;

@@ -41,7 +41,8 @@ public:
     void Ouvre(int numero);
     // Answers the current question: a position, or a vesk::Choix.
     void Repond(int reponse);
-    // Copies the exercise so far (vesk::Exercice::TexteACopier).
+    // Copies the attempts made in this window, those left for another exercise
+    // or started again first, then the exercise so far (vesk::Exercice::TexteACopier).
     void Copie();
     // Gives the focus to where the current question is answered.
     void Focalise();
@@ -54,9 +55,12 @@ private:
     void AfficheListe();
     void DisposeListe();  // the list's grid sized, its columns fitted, as many positions to a row as fit
     vesk::Niveau Niveau() const;
+    bool Garde();                // keeps the attempt shown for the copy, if it has answers
+    std::string Gardee() const;  // what the window says when it kept one
 
     std::optional<vesk::Exercice> exercice_;
     std::vector<vesk::Choix> offerts_;  // what the choice buttons stand for now
+    std::string tentatives_;            // the earlier attempts, as copied
     int parLigne_ = vesk::ParLigne;     // positions to a group in the list's grid
 };
 

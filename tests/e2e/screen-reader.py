@@ -164,7 +164,7 @@ time.sleep(0.2)
 subprocess.run(["xdotool", "type", str((1 + end) // 2)], check=True)
 subprocess.run(["xdotool", "key", "Return"], check=True)
 told = wait_for("what the answer got", lambda: label_starting("Réponse 1\u00a0: juste."))
-# The next question is the comparison, or the test when T[Milieu] is X already.
+# The next question asks whether the loop goes on.
 second = wait_for("the next question", lambda: pyatspi.findDescendant(
     exercise, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name.endswith("\u00a0?") and a.name != question)).name
 print(f"exercise: {question!r} answered {(1 + end) // 2}, told {told.name!r}, then {second!r}")

@@ -356,7 +356,7 @@ TEST_F(Behaviour, AnExerciseAnsweredByKeyboardAlone) {
         EXPECT_EQ(retour.rfind(attendu, 0), 0u) << retour;
     }
     const std::string n = std::to_string(questions.size());
-    const std::string score = std::to_string(questions.size() - 1) + " bonnes réponses sur " + n;
+    const std::string score = std::to_string(questions.size() - 1) + " bonnes réponses sur " + n + " questions";
     EXPECT_EQ(exercice->LQuestion->Caption().rfind("Exercice terminé\u00A0: " + score + ".", 0), 0u)
         << exercice->LQuestion->Caption();
     EXPECT_EQ(exercice->LScore->Caption(), score);
@@ -368,6 +368,31 @@ TEST_F(Behaviour, AnExerciseAnsweredByKeyboardAlone) {
     EXPECT_EQ(exercice->LQuestion->Caption(), vesk::Typographie(questions.front().Texte));
     EXPECT_EQ(exercice->GReponses->RowCount(), 0);
     EXPECT_TRUE(errors.empty());
+}
+
+// An attempt with answers is not dropped for another exercise, nor for the
+// same one started again: the window says it keeps it, and the copy gives it
+// first, its score saying it was left unfinished.
+TEST_F(Behaviour, AnAttemptLeftForAnotherIsKeptInTheCopy) {
+    TFExercice* exercice = Exercise(4217);
+    ASSERT_NE(exercice, nullptr);
+    exercice->Repond(exercice->Courant().Courante()->Bonne);
+    exercice->BNouvel->Click();
+    driver::Pump();
+    const std::string kept = "Vos réponses précédentes sont gardées\u00A0: «\u00A0Copier l'exercice\u00A0» les copie avec celles-ci.";
+    EXPECT_EQ(exercice->LRetour->Caption(), kept);
+    const int autre = exercice->Courant().Enonce().Numero;
+    EXPECT_NE(autre, 4217);
+    exercice->BRecommencer->Click();  // nothing answered: nothing to keep
+    EXPECT_EQ(exercice->LRetour->Caption(), "");
+    exercice->BCopier->Click();
+    driver::Pump();
+    const std::string copied = driver::Copied();
+    EXPECT_EQ(copied.rfind("Exercice n° 4217 (niveau ", 0), 0u) << copied;
+    EXPECT_NE(copied.find(" (1 répondue, exercice non terminé)\n\nExercice n° " + std::to_string(autre) + " (niveau "),
+              std::string::npos)
+        << copied;
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 // Ctrl+C in the answer field, where the cursor is most of the time, copies

@@ -514,7 +514,8 @@ private slots:
             }
         }
         QVERIFY(exercice->Courant().Fini());
-        QCOMPARE(exercice->LScore->Caption(), "0 bonne réponse sur " + std::to_string(exercice->Courant().Questions().size()));
+        QCOMPARE(exercice->LScore->Caption(),
+                 "0 bonne réponse sur " + std::to_string(exercice->Courant().Questions().size()) + " questions");
         QVERIFY(w.errors.empty());
     }
 

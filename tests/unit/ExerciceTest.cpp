@@ -216,22 +216,24 @@ TEST(Exercice, AnswersAreCheckedAndCounted) {
     }
     EXPECT_TRUE(exercice.Fini());
     EXPECT_EQ(exercice.Courante(), nullptr);
-    EXPECT_EQ(exercice.Score(), "9 bonnes réponses sur 12");
+    EXPECT_EQ(exercice.Score(), "9 bonnes réponses sur 12 questions");
     EXPECT_FALSE(exercice.Repond(4).Juste) << "an answer after the end changes nothing";
-    EXPECT_EQ(exercice.Score(), "9 bonnes réponses sur 12");
+    EXPECT_EQ(exercice.Score(), "9 bonnes réponses sur 12 questions");
 
     const std::string copie = exercice.TexteACopier();
     EXPECT_EQ(copie.substr(0, copie.find('\n')), "Exercice n° 1 (niveau facile : 10 nombres)");
     EXPECT_NE(copie.find("\nListe\t1\t3\t5\t5\t5\t8\t9\nX\t7\n"), std::string::npos);
     EXPECT_NE(copie.find("\tX = T[Milieu]\tX > T[Milieu]\n"), std::string::npos) << copie;
     EXPECT_NE(copie.find("Quelle est alors la nouvelle position de Milieu ?\t4\t5\n"), std::string::npos) << copie;
-    EXPECT_TRUE(copie.ends_with("\n9 bonnes réponses sur 12\n"));
+    EXPECT_TRUE(copie.ends_with("\n9 bonnes réponses sur 12 questions\n"));
 
     exercice.Recommence();
     EXPECT_EQ(exercice.EtapeMontree(), -1);
-    EXPECT_EQ(exercice.Score(), "0 bonne réponse sur 0");
+    EXPECT_EQ(exercice.Score(), "0 bonne réponse sur 12 questions (0 répondue, exercice non terminé)");
     exercice.Repond(4);
-    EXPECT_EQ(exercice.Score(), "1 bonne réponse sur 1");
+    exercice.Repond(C(Choix::BoucleContinue));
+    EXPECT_EQ(exercice.Score(), "2 bonnes réponses sur 12 questions (2 répondues, exercice non terminé)");
+    EXPECT_TRUE(exercice.TexteACopier().ends_with("\n2 bonnes réponses sur 12 questions (2 répondues, exercice non terminé)\n"));
 }
 
 // No step tells an answer before its question: a step's sentence that gives
