@@ -97,7 +97,7 @@ ShownError ShowError(const Exception& error) {
     }
     shown.Text = sentence(std::string(Start(quoted, ShortenedQuoteCharacters)) + "…");
     shown.Note = "Le texte cité compte " + std::to_string(characters) +
-                 " caractères ; il est abrégé ici. Ctrl+C copie le message entier.";
+                 "\u00A0caractères\u00A0; il est abrégé ici. Ctrl+C copie le message entier.";
     return shown;
 }
 

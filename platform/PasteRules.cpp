@@ -70,7 +70,7 @@ std::optional<std::string> MemoPasteRefusal(std::u16string_view before, std::u16
     ListLineCounter counter(charsPerLine, mostLines);
     for (const std::u16string_view piece : {before, pasted, after}) counter.Add(piece);
     if (counter.Lines() <= mostLines) return std::nullopt;
-    return "Collage refusé : la liste compterait plus de " + std::to_string(mostLines) + " lignes ; elle en accepte " +
+    return "Collage refusé\u00A0: la liste compterait plus de " + std::to_string(mostLines) + "\u00A0lignes\u00A0; elle en accepte " +
            std::to_string(mostLines) + " au plus";
 }
 
@@ -83,14 +83,14 @@ std::u16string_view WithoutLastLineBreak(std::u16string_view pasted) {
 std::optional<std::string> EditPasteRefusal(std::u16string_view pasted, std::size_t resultLength,
                                             bool keepsLineBreaks) {
     if (!keepsLineBreaks && pasted.find_first_of(u"\r\n\u2028\u2029") != std::u16string_view::npos) {
-        return "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une";
+        return "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n'en prend qu'une";
     }
     return EditLengthRefusal(resultLength);
 }
 
 std::optional<std::string> EditLengthRefusal(std::size_t length) {
     if (length <= MostEditCharacters) return std::nullopt;
-    return "Texte refusé : le champ compterait " + std::to_string(length) + " caractères ; il en accepte " +
+    return "Texte refusé\u00A0: le champ compterait " + std::to_string(length) + "\u00A0caractères\u00A0; il en accepte " +
            std::to_string(MostEditCharacters) + " au plus";
 }
 
@@ -99,7 +99,7 @@ std::optional<std::string> ClipboardRefusal(std::u16string_view whole) {
     if (nul == std::u16string_view::npos || whole.find_first_not_of(u'\0', nul) == std::u16string_view::npos) {
         return std::nullopt;
     }
-    return "Collage refusé : le texte contient un caractère nul, que ce champ ne peut pas garder";
+    return "Collage refusé\u00A0: le texte contient un caractère nul, que ce champ ne peut pas garder";
 }
 
 }  // namespace forms

@@ -8,7 +8,7 @@
 namespace vesk {
 
 ETropDeLignes::ETropDeLignes(int limit)
-    : forms::Exception("La liste compte plus de " + std::to_string(limit) + " lignes ; elle en accepte " +
+    : forms::Exception("La liste compte plus de " + std::to_string(limit) + "\u00A0lignes\u00A0; elle en accepte " +
                        std::to_string(limit) + " au plus") {}
 
 namespace {

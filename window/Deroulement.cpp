@@ -134,12 +134,12 @@ public:
             // test and the found test too.
             n_ == 0 ? Lignes(e, kAbsent, {kTantQue, kTest, kAbsent}) : Lignes(e, kAbsent, {kAbsent});
             e.Decision = "0 et 0";
-            e.Phrase = "X n'est pas dans la liste : De = 0 et A = 0.";
+            e.Phrase = "X n'est pas dans la liste (De = 0, A = 0).";
         } else {
             Lignes(e, kRenvoi, {kRenvoi});
             e.Decision = de == a ? "à la position " + N(de) : "de " + N(de) + " à " + N(a);
             e.Phrase = (de == a ? "X est à la position " + N(de) : "X est aux positions " + N(de) + " à " + N(a)) +
-                       " : De = " + N(de) + " et A = " + N(a) + ".";
+                       " (De = " + N(de) + ", A = " + N(a) + ").";
         }
     }
 
@@ -230,8 +230,9 @@ private:
 
 namespace {
 
+// "8 lectures", never split across two lines.
 std::string Pluriel(int count, const std::string& word) {
-    return N(static_cast<unsigned>(count)) + " " + word + (count > 1 ? "s" : "");
+    return N(static_cast<unsigned>(count)) + "\u00A0" + word + (count > 1 ? "s" : "");
 }
 
 // A whole number as typed in decimal: "-1", "300".

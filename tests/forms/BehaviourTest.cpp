@@ -161,7 +161,7 @@ TEST_F(Behaviour, ErrorsKeepResultsAndInput) {
         {"letters as the value", "1\n2", "abc", NotInteger("abc")},
         {"empty value after a good list", "1\n2", "", NotInteger("")},
         {"first bad line wins over a bad value", "1\nzz", "q", NotInteger("zz")},
-        {"more than 100 lines", Lines(1, 101), "5", "La liste compte plus de 100 lignes ; elle en accepte 100 au plus"},
+        {"more than 100 lines", Lines(1, 101), "5", "La liste compte plus de 100\u00A0lignes\u00A0; elle en accepte 100 au plus"},
     };
     for (const Failing& c : cases) {
         SCOPED_TRACE(c.name);

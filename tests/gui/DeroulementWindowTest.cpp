@@ -275,7 +275,7 @@ private slots:
         w.Type("4\n8\n15", "8");
         w.Press();
         if (reopened) step = w.Open();
-        QTRY_COMPARE(Text(Widget(step->LEtat)), QString("Recherche de X = 8 dans une liste de 3 nombres."));
+        QTRY_COMPARE(Text(Widget(step->LEtat)), QString("Recherche de X = 8 dans une liste de 3\u00A0nombres."));
         QCOMPARE(Cell(step, 2), QString("2 M\n8"));
         for (int p = 4; p <= 10; ++p) {
             for (const QTableWidgetItem* cell : {PositionCell(step, p), ValueCell(step, p)}) {
@@ -301,7 +301,7 @@ private slots:
         w.Press();
         QCOMPARE(Widget(w.form->EDe)->text(), QString("3"));  // the results at once; the step window just after
         QTRY_COMPARE(step->Etape(), 0);
-        QCOMPARE(Text(Widget(step->LEtat)), QString("Recherche de X = 200 dans une liste de 4 nombres."));
+        QCOMPARE(Text(Widget(step->LEtat)), QString("Recherche de X = 200 dans une liste de 4\u00A0nombres."));
         QCOMPARE(Widget(step->GEtapes)->item(Widget(step->GEtapes)->rowCount() - 1, 5)->text(), QString("de 3 à 4"));
     }
 

@@ -65,7 +65,7 @@ private slots:
 
         QCoreApplication::processEvents();
         w.Press();
-        QCOMPARE(w.errors, std::vector<std::string>{"La liste compte plus de 100 lignes ; elle en accepte 100 au plus"});
+        QCOMPARE(w.errors, std::vector<std::string>{"La liste compte plus de 100\u00A0lignes\u00A0; elle en accepte 100 au plus"});
         const QTextBlock far = Widget(w.form->MNombres)->document()->findBlockByNumber(99000);
         QCOMPARE(far.layout()->lineCount(), 0);  // never laid out
         QCOMPARE(Widget(w.form->MNombres)->toPlainText(), huge);
@@ -82,7 +82,7 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");  // what the control then holds; empty: refused
         QTest::addColumn<QString>("refusal");
-        const QString tooManyLines = "Collage refusé : la liste compterait plus de 100 lignes ; elle en accepte 100 au plus";
+        const QString tooManyLines = "Collage refusé\u00A0: la liste compterait plus de 100\u00A0lignes\u00A0; elle en accepte 100 au plus";
         QString shortLines;
         for (int i = 0; i < 1000000; ++i) shortLines += "7\n";
         QString hundred;
@@ -96,13 +96,13 @@ private slots:
         QTest::newRow("CR LF") << "memo" << "1\r\n2\r\n" << "1\n2\n" << "";
         QTest::newRow("a NUL") << "memo" << QString("1\n2") + QChar(0) + "3\n4" << QString("1\n2") + QChar(0) + "3\n4" << "";
         QTest::newRow("a line break into X=") << "value" << "5\n6" << ""
-                                              << "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une";
+                                              << "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n'en prend qu'une";
         QTest::newRow("a spreadsheet's cell into X=") << "value" << "5\r\n" << "5" << "";
         QTest::newRow("1,000,000 lines into X=") << "value" << shortLines << ""
-                                                 << "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une";
+                                                 << "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n'en prend qu'une";
         QTest::newRow("1,000 characters into X=") << "value" << QString(999, '0') + "5" << QString(999, '0') + "5" << "";
         QTest::newRow("40,001 characters into X=") << "value" << QString(40000, '0') + "5" << ""
-                                                   << "Texte refusé : le champ compterait 40001 caractères ; il en accepte 1000 au plus";
+                                                   << "Texte refusé\u00A0: le champ compterait 40001\u00A0caractères\u00A0; il en accepte 1000 au plus";
     }
 
     void hostilePastesAreKeptWholeOrRefused() {
@@ -153,16 +153,16 @@ private slots:
             << QString(40, 'a') << "'" + QString(40, 'a') + "' is not a valid integer value.";
         QTest::newRow("1,000 digits") << QString(1000, '1')
                                       << "'" + QString(20, '1') + "…' is not a valid integer value.\n\n"
-                                         "Le texte cité compte 1000 caractères ; il est abrégé ici. Ctrl+C copie le message entier.";
+                                         "Le texte cité compte 1000\u00A0caractères\u00A0; il est abrégé ici. Ctrl+C copie le message entier.";
         QTest::newRow("words that wrap") << QString("12 ").repeated(300).trimmed()
                                          << "'" + QString("12 ").repeated(6) + "12…' is not a valid integer value.\n\n"
-                                            "Le texte cité compte 899 caractères ; il est abrégé ici. Ctrl+C copie le message entier.";
+                                            "Le texte cité compte 899\u00A0caractères\u00A0; il est abrégé ici. Ctrl+C copie le message entier.";
         const QString hebrew = QString("12 ") + QChar(0x05E9) + QChar(0x05DC) + QChar(0x05D5) + QChar(0x05DD);
         QTest::newRow("hebrew in the quote, set apart in a sentence read left to right")
             << hebrew << QString(QChar(0x200E)) + "'" + QChar(0x2068) + hebrew + QChar(0x2069) + "' is not a valid integer value.";
         QTest::newRow("many lines") << "1\n2\n3\n4\n5"
                                     << "'1…' is not a valid integer value.\n\n"
-                                       "Le texte cité compte 9 caractères ; il est abrégé ici. Ctrl+C copie le message entier.";
+                                       "Le texte cité compte 9\u00A0caractères\u00A0; il est abrégé ici. Ctrl+C copie le message entier.";
     }
 
     void errorBoxFitsTheScreen() {
@@ -287,7 +287,7 @@ private slots:
         const int shown = w.form->MNombres->Lines().Count();
         QVERIFY2(shown > 1, qPrintable(QString::number(shown)));
         if (shown > 100) {
-            QCOMPARE(message, QString("La liste compte plus de 100 lignes ; elle en accepte 100 au plus"));
+            QCOMPARE(message, QString("La liste compte plus de 100\u00A0lignes\u00A0; elle en accepte 100 au plus"));
         } else {
             const QString first = QString::fromStdString(w.form->MNombres->Lines()[0]);
             QVERIFY(digits.startsWith(first));

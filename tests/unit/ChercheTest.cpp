@@ -92,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"empty_value_after_the_list", kSeven, "", Fails(NotInteger(""))},
         Case{"hundred_lines", Numbered(100), "100", {"100", "100", ""}},
         Case{"hundred_and_one_lines", Numbered(101), "5",
-             Fails("La liste compte plus de 100 lignes ; elle en accepte 100 au plus")},
+             Fails("La liste compte plus de 100\u00A0lignes\u00A0; elle en accepte 100 au plus")},
         Case{"two_hundred_fifty_six_lines_do_not_wrap_to_empty", Numbered(256), "5",
-             Fails("La liste compte plus de 100 lignes ; elle en accepte 100 au plus")}),
+             Fails("La liste compte plus de 100\u00A0lignes\u00A0; elle en accepte 100 au plus")}),
     RowName{});
 
 TEST(Cherche, StopsAtTheFirstFailingLine) {
@@ -120,7 +120,7 @@ TEST(Cherche, ReadsEachLineOnceAndKeepsWhatItRead) {
 
 TEST(Cherche, RefusesALongListBeforeReadingAnyLine) {
     WatchedLines lines(Numbered(100000));
-    EXPECT_EQ(Press(lines, "1"), Fails("La liste compte plus de 100 lignes ; elle en accepte 100 au plus"));
+    EXPECT_EQ(Press(lines, "1"), Fails("La liste compte plus de 100\u00A0lignes\u00A0; elle en accepte 100 au plus"));
     EXPECT_TRUE(lines.Read().empty());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -73,10 +74,10 @@ TEST(Deroulement, SentencesSayWhatEachStepDoes) {
     EXPECT_EQ(found.Etapes[4].Phrase, "i = 2 ; T[2] = 3 n'est pas X, donc De := 3.");
     EXPECT_EQ(found.Etapes[5].Phrase,
               "parcours séquentiel vers la droite depuis Milieu, j = 4 ; T[4] = 5 est X, on avance, j := 5.");
-    EXPECT_EQ(found.Etapes.back().Phrase, "X est aux positions 3 à 5 : De = 3 et A = 5.");
+    EXPECT_EQ(found.Etapes.back().Phrase, "X est aux positions 3 à 5 (De = 3, A = 5).");
     EXPECT_EQ(Derouler({"3"}, "3").Etapes[2].Phrase,
               "parcours séquentiel vers la gauche depuis Milieu, i = 1 = Debut ; T[1] = 3 est X, donc De := 1.");
-    EXPECT_EQ(Derouler({"3"}, "3").Etapes.back().Phrase, "X est à la position 1 : De = 1 et A = 1.");
+    EXPECT_EQ(Derouler({"3"}, "3").Etapes.back().Phrase, "X est à la position 1 (De = 1, A = 1).");
     const vesk::Deroulement absent = Derouler(kSeven, "7");
     EXPECT_EQ(absent.Etapes[1].Phrase,
               "X = 7 est plus grand que T[4] = 5, donc Debut := 5 ; la zone va de 5 à 7, nouveau Milieu = 6.");
@@ -86,7 +87,7 @@ TEST(Deroulement, SentencesSayWhatEachStepDoes) {
     EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[2].Phrase, "la zone est vide (Fin < Debut), donc X n'est pas dans la liste.");
     EXPECT_EQ(Derouler({"1", "3", "5", "7"}, "4").Etapes[3].Phrase,
               "la zone est vide (Fin < Debut) et T[2] = 3 n'est pas X, donc X n'est pas dans la liste.");
-    EXPECT_EQ(absent.Etapes.back().Phrase, "X n'est pas dans la liste : De = 0 et A = 0.");
+    EXPECT_EQ(absent.Etapes.back().Phrase, "X n'est pas dans la liste (De = 0, A = 0).");
     EXPECT_EQ(Derouler({}, "3").Etapes[0].Phrase, "la liste est vide ; Debut := 1, Fin := 0 et Milieu := 0.");
     for (const vesk::Etape& e : found.Etapes) {
         EXPECT_LT(e.Ligne, static_cast<int>(vesk::Pseudocode().size()));
@@ -239,19 +240,19 @@ struct ByteCase {
 
 const ByteCase kByteCases[] = {
     {"line_300", {"300"}, "44", "300 est lu comme 44 (300 − 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
-     "Recherche de X = 44 dans une liste de 1 nombre."},
+     "Recherche de X = 44 dans une liste de 1\u00A0nombre."},
     {"line_minus_1", {"-1", "7"}, "7", "-1 est lu comme 255 (−1 + 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
-     "Recherche de X = 7 dans une liste de 2 nombres."},
-    {"hexadecimal_is_its_value", {"$FF"}, "255", "", "Recherche de X = 255 dans une liste de 1 nombre."},
-    {"leading_space_is_its_value", {" 7"}, "7", "", "Recherche de X = 7 dans une liste de 1 nombre."},
+     "Recherche de X = 7 dans une liste de 2\u00A0nombres."},
+    {"hexadecimal_is_its_value", {"$FF"}, "255", "", "Recherche de X = 255 dans une liste de 1\u00A0nombre."},
+    {"leading_space_is_its_value", {" 7"}, "7", "", "Recherche de X = 7 dans une liste de 1\u00A0nombre."},
     {"x_300", {"1"}, "300", "300 est lu comme 44 (300 − 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
-     "Recherche de X = 300 (lu comme 44) dans une liste de 1 nombre."},
+     "Recherche de X = 300 (lu comme 44) dans une liste de 1\u00A0nombre."},
     {"said_once_each",
      {"100", "200", "300", "400", "300"},
      "300",
      "300 est lu comme 44 (300 − 256), 400 est lu comme 144 (400 − 256) : chaque nombre est gardé sur un octet, de 0 "
      "à 255.",
-     "Recherche de X = 300 (lu comme 44) dans une liste de 5 nombres."},
+     "Recherche de X = 300 (lu comme 44) dans une liste de 5\u00A0nombres."},
     {"empty_list", {}, "7", "", "Recherche de X = 7 dans une liste vide."},
 };
 
@@ -358,6 +359,43 @@ TEST(Deroulement, CopiedTextIsTheListTheResultsAndTheTable) {
               "6\t1\t2\t1\t\tà la position 1\n");
 }
 
+// Two rules of French for every text the step window shows: after a colon,
+// lower case (but for the algorithm's own names); and one colon to a sentence,
+// never a chain of them (":=" is the algorithm's, not a colon).
+TEST(Deroulement, TextsKeepToFrenchRulesOnColons) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> searches{
+        {kSeven, "5"},          {kSeven, "7"}, {{}, "3"}, {{"5", "7"}, "3"}, {{"1", "3", "5", "7"}, "4"},
+        {{"300", "-1"}, "44"}, {{"5", "3", "9", "1", "7", "13", "11"}, "3"}};
+    std::vector<std::string> texts;
+    for (const auto& [lines, x] : searches) {
+        const vesk::Deroulement d = Derouler(lines, x);
+        for (const std::string& t : {d.Titre, d.Couts, d.NoteOctets, d.Avertissement, vesk::Legende(d)}) texts.push_back(t);
+        for (std::size_t k = 0; k < d.Etapes.size(); ++k) {
+            texts.push_back("Étape " + std::to_string(k + 1) + " sur " + std::to_string(d.Etapes.size()) + " : " +
+                            d.Etapes[k].Phrase);
+        }
+    }
+    const std::vector<std::string_view> names{"Debut", "Fin", "Milieu", "De ", "A ", "X ", "T[", "M "};
+    for (const std::string& text : texts) {
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find(". ", start);
+            if (end == std::string::npos) end = text.size();
+            const std::string sentence = text.substr(start, end - start);
+            start = end + 2;
+            int colons = 0;
+            for (std::size_t at = sentence.find(" : "); at != std::string::npos; at = sentence.find(" : ", at + 1)) {
+                ++colons;
+                const std::string_view after = std::string_view(sentence).substr(at + 3);
+                const bool named = std::any_of(names.begin(), names.end(), [&](std::string_view n) { return after.starts_with(n); });
+                EXPECT_TRUE(named || after.empty() || !std::isupper(static_cast<unsigned char>(after.front())))
+                    << "a capital after a colon: " << sentence;
+            }
+            EXPECT_LE(colons, 1) << "a chain of colons: " << sentence;
+        }
+    }
+}
+
 TEST(Deroulement, DurationsAreWrittenInFrench) {
     std::vector<std::string> shown;
     for (const int ms : vesk::DureesEtape) shown.push_back(vesk::TexteDuree(ms));
@@ -387,29 +425,29 @@ struct CostTextCase {
 
 const CostTextCase kCostTexts[] = {
     {"group_read_by_the_walks", kSeven, "5",
-     "Cette recherche fait 7 lectures dans la liste : 1 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
-     "7) et 6 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 6 "
+     "Cette recherche fait 7\u00A0lectures dans la liste : 1 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
+     "7) et 6 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 6\u00A0"
      "lectures : il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
      "séquentiel lit moins : X occupe 3 positions, que les parcours vers la gauche et la droite lisent une à une."},
     {"halving_wins", kSeven, "7",
-     "Cette recherche fait 3 lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 "
-     "pour N = 7). Un parcours séquentiel depuis le début en ferait 6 lectures : il s'arrête à la première case plus "
+     "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 "
+     "pour N = 7). Un parcours séquentiel depuis le début en ferait 6\u00A0lectures : il s'arrête à la première case plus "
      "grande que X, ou à la fin de la liste. La recherche par moitiés lit moins : chaque lecture de T[Milieu] écarte "
      "la moitié de la zone."},
     {"x_near_the_start", kSeven, "1",
-     "Cette recherche fait 5 lectures dans la liste : 3 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
-     "7) et 2 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 2 "
+     "Cette recherche fait 5\u00A0lectures dans la liste : 3 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
+     "7) et 2 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 2\u00A0"
      "lectures : il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
      "séquentiel lit moins : il s'arrête dès la position 2, au début de la liste."},
     {"short_list", {"1", "2", "3", "4"}, "3",
-     "Cette recherche fait 5 lectures dans la liste : 2 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
-     "4) et 3 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 4 "
+     "Cette recherche fait 5\u00A0lectures dans la liste : 2 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
+     "4) et 3 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 4\u00A0"
      "lectures : il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
      "séquentiel lit moins : sur une liste si courte, couper en deux fait peu gagner, et les parcours vers la gauche "
      "et la droite ajoutent leurs lectures."},
     {"out_of_order", {"5", "3", "9", "1", "7", "13", "11"}, "3",
-     "Cette recherche fait 3 lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 "
-     "pour N = 7). Un parcours séquentiel de toute la liste en ferait 7 lectures : la liste n'étant pas en ordre, il "
+     "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 "
+     "pour N = 7). Un parcours séquentiel de toute la liste en ferait 7\u00A0lectures : la liste n'étant pas en ordre, il "
      "doit tout lire."},
     {"empty", {}, "7", "La liste est vide : la recherche ne lit aucune case."},
 };

@@ -72,18 +72,18 @@ TEST(PasteRules, LineBreaksBecomeTheControls) {
 TEST(PasteRules, RefusalsSayWhy) {
     EXPECT_EQ(forms::MemoPasteRefusal(u"", std::u16string(2000, u'1'), u"", 20, 100), std::nullopt);
     EXPECT_EQ(forms::MemoPasteRefusal(u"", std::u16string(2001, u'1'), u"", 20, 100),
-              "Collage refusé : la liste compterait plus de 100 lignes ; elle en accepte 100 au plus");
+              "Collage refusé\u00A0: la liste compterait plus de 100\u00A0lignes\u00A0; elle en accepte 100 au plus");
     // What the memo keeps around the paste counts with it, as one text.
     EXPECT_EQ(forms::MemoPasteRefusal(std::u16string(99, u'\n'), u"5", u"\n6", 20, 100),
-              "Collage refusé : la liste compterait plus de 100 lignes ; elle en accepte 100 au plus");
+              "Collage refusé\u00A0: la liste compterait plus de 100\u00A0lignes\u00A0; elle en accepte 100 au plus");
     EXPECT_EQ(forms::MemoPasteRefusal(std::u16string(98, u'\n') + u"1\r", u"\n5\r", u"\n", 20, 100), std::nullopt);
     EXPECT_EQ(forms::EditPasteRefusal(u"5\n6", 3, false),
-              "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une");
+              "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n'en prend qu'une");
     EXPECT_EQ(forms::EditPasteRefusal(u"5", 1001, false),
-              "Texte refusé : le champ compterait 1001 caractères ; il en accepte 1000 au plus");
+              "Texte refusé\u00A0: le champ compterait 1001\u00A0caractères\u00A0; il en accepte 1000 au plus");
     EXPECT_EQ(forms::EditPasteRefusal(u"5", 1000, false), std::nullopt);
     EXPECT_EQ(forms::ClipboardRefusal(std::u16string(u"1\n2\0" u"3", 5)),
-              "Collage refusé : le texte contient un caractère nul, que ce champ ne peut pas garder");
+              "Collage refusé\u00A0: le texte contient un caractère nul, que ce champ ne peut pas garder");
     EXPECT_EQ(forms::ClipboardRefusal(std::u16string(u"12\0\0", 4)), std::nullopt);  // the buffer's own end
 }
 
@@ -110,7 +110,7 @@ TEST(ShownError, ShortensALongQuoteAndKeepsTheMessageWhole) {
     const forms::EConvertError error("'", std::string(1000, '1'), "' is not a valid integer value");
     const forms::ShownError shown = forms::ShowError(error);
     EXPECT_EQ(shown.Text, "'" + std::string(20, '1') + "…' is not a valid integer value.");
-    EXPECT_EQ(shown.Note, "Le texte cité compte 1000 caractères ; il est abrégé ici. Ctrl+C copie le message entier.");
+    EXPECT_EQ(shown.Note, "Le texte cité compte 1000\u00A0caractères\u00A0; il est abrégé ici. Ctrl+C copie le message entier.");
     EXPECT_EQ(shown.Full, error.Message() + ".");
 
     // A right-to-left quote is set apart and the sentence marked left to right

@@ -271,7 +271,7 @@ struct PasteCase {
 // the memo's, or refused with a message, the control keeping what it had.
 TEST_F(Win32Window, HostilePastesAreKeptWholeOrRefused) {
     const std::string tooManyLines =
-        "Collage refusé : la liste compterait plus de 100 lignes ; elle en accepte 100 au plus";
+        "Collage refusé\u00A0: la liste compterait plus de 100\u00A0lignes\u00A0; elle en accepte 100 au plus";
     std::wstring shortLines;
     for (int i = 0; i < 1000000; ++i) shortLines += L"7\r\n";
     const std::vector<PasteCase> cases = {
@@ -281,12 +281,12 @@ TEST_F(Win32Window, HostilePastesAreKeptWholeOrRefused) {
         {"lone CRs", true, L"1\r2\r3", "1\n2\n3", ""},
         {"lone LFs", true, L"1\n2\n", "1\n2\n", ""},
         {"a NUL", true, std::wstring(L"1\n2\0" L"3\n4", 7), "",
-         "Collage refusé : le texte contient un caractère nul, que ce champ ne peut pas garder"},
+         "Collage refusé\u00A0: le texte contient un caractère nul, que ce champ ne peut pas garder"},
         {"a line break into X=", false, L"5\n6", "",
-         "Collage refusé : le texte compte plusieurs lignes ; ce champ n'en prend qu'une"},
+         "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n'en prend qu'une"},
         {"1,000 characters into X=", false, std::wstring(999, L'0') + L"5", std::string(999, '0') + "5", ""},
         {"40,001 characters into X=", false, std::wstring(40000, L'0') + L"5", "",
-         "Texte refusé : le champ compterait 40001 caractères ; il en accepte 1000 au plus"},
+         "Texte refusé\u00A0: le champ compterait 40001\u00A0caractères\u00A0; il en accepte 1000 au plus"},
     };
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.name);
