@@ -215,9 +215,13 @@ void TFDeroulement::Affiche() {
                                           vesk::EnNotation(e.Phrase, EnPython())));
     GEtapes->SelectRow(etape_);
     MarqueLigne();
-    for (int k = 0; k < static_cast<int>(vesk::Pseudocode().size()); ++k) {
+    // The lines the step runs are framed, and told to a screen reader.
+    const auto& lignes = EnPython() ? vesk::Python() : vesk::Pseudocode();
+    for (int k = 0; k < static_cast<int>(lignes.size()); ++k) {
         const bool ran = std::find(e.Lignes.begin(), e.Lignes.end(), k) != e.Lignes.end();
         GAlgo->SetCellStyle(k, 0, {.Background = forms::Shade::Plain, .Frame = ran ? forms::Border::Thick : forms::Border::None});
+        const std::string_view ligne = lignes[static_cast<std::size_t>(k)];
+        GAlgo->SetCellDescription(k, 0, ran ? std::string(ligne.substr(ligne.find_first_not_of(' '))) + ", exécutée à cette étape" : "");
     }
     AfficheListe(e);
     BPremiere->SetEnabled(etape_ > 0);

@@ -200,6 +200,15 @@ std::string TexteChoix(Choix choix) {
     return {};
 }
 
+std::string TexteDit(Choix choix) {
+    switch (choix) {
+        case Choix::PlusPetit: return "X plus petit que T[Milieu]";
+        case Choix::PlusGrand: return "X plus grand que T[Milieu]";
+        case Choix::Egal: return "X égal à T[Milieu]";
+        default: return TexteChoix(choix);
+    }
+}
+
 std::string TexteReponse(const Question& question, int reponse) {
     if (question.Choix.empty()) return N(reponse);
     const bool offert = std::find(question.Choix.begin(), question.Choix.end(), static_cast<Choix>(reponse)) !=

@@ -78,6 +78,8 @@ std::vector<Question> Questions(const Deroulement& d);
 
 // An answer as the summary shows it: "7", "X < T[Milieu]", "trouvé", "il continue", "elle s'arrête".
 std::string TexteChoix(Choix choix);
+// The same in words, as a screen reader says it: "X plus petit que T[Milieu]".
+std::string TexteDit(Choix choix);
 std::string TexteReponse(const Question& question, int reponse);
 
 // An exercise under way: the questions, the answers given, and the step shown.

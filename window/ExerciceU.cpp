@@ -220,6 +220,7 @@ void TFExercice::Affiche() {
         q ? q->Texte : "Exercice terminé : " + e.Score() + ". Recommencez-le, ou passez à un nouvel exercice."));
     const bool position = q && q->Choix.empty();
     EReponse->SetText("");
+    EReponse->SetHint(position ? vesk::Typographie(q->Texte) : std::string());  // what a screen reader says of it
     EReponse->SetEnabled(position);
     BValider->SetEnabled(position);
     forms::TButton* const choix[] = {BChoix1, BChoix2, BChoix3};
@@ -230,6 +231,7 @@ void TFExercice::Affiche() {
             const vesk::Choix quoi = offerts_[c];
             const bool touche = quoi == vesk::Choix::PlusPetit || quoi == vesk::Choix::PlusGrand || quoi == vesk::Choix::Egal;
             choix[c]->SetCaption(vesk::TexteChoix(quoi) + (touche ? std::string(kTouches[static_cast<std::size_t>(quoi)]) : ""));
+            choix[c]->SetHint(vesk::TexteDit(quoi));
         }
         choix[c]->SetEnabled(offert);
         choix[c]->SetVisible(offert);

@@ -333,12 +333,14 @@ void TForm::Made(const ControlDescription& row, TControl& control) {
 }
 
 void TForm::Finish() {
-    // A label names the control it labels; a control no label names is named
-    // by the group box around it.
+    // A label names the control it labels, a grid too (no <label> can); a
+    // control no label names is named by the group box around it.
     for (const ControlDescription& row : description_.Controls) {
         if (row.Kind != ControlKind::Label || row.FocusControl.empty()) continue;
         const val target = Control<TControl>(row.FocusControl)->Part().element;
-        Control<TLabel>(row.Name)->Part().element.set("htmlFor", target["id"]);
+        const val label = Control<TLabel>(row.Name)->Part().element;
+        label.set("htmlFor", target["id"]);
+        target.call<void>("setAttribute", std::string("aria-labelledby"), label["id"]);
     }
     for (const ControlDescription& row : description_.Controls) {
         if (row.Parent.empty() || row.TabOrder == NoTabStop) continue;

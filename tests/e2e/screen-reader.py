@@ -117,7 +117,13 @@ if not second.startswith("Étape 2 sur 9\u00a0: T[4] = 5 est égal à X = 5"):
 rows = table.queryTable().getSelectedRows()
 if list(rows) != [1]:
     fail(f"the table's selected rows are {list(rows)}, expected [1]")
-print(f"step window: {title!r}, {first_sentence!r}, then {second!r}, row 2 selected")
+# The lines of the algorithm the step runs are told, not only framed.
+algorithm = wait_for("the algorithm", lambda: descendant(steps_frame, pyatspi.ROLE_TABLE, "Algorithme"))
+told = [cell.name for cell in pyatspi.findAllDescendants(algorithm, lambda a: a.name.endswith("exécutée à cette étape"))]
+if told != ["tant que Fin > Debut et T[Milieu] ≠ X :, exécutée à cette étape",
+            "si Milieu = 0 ou T[Milieu] ≠ X :, exécutée à cette étape"]:
+    fail(f"at step 2 the algorithm tells {told}")
+print(f"step window: {title!r}, {first_sentence!r}, then {second!r}, row 2 selected, {len(told)} lines told")
 
 # Its other controls are named, and playing announces each step as stepping does.
 for name in ("Lecture", "Copier les étapes"):
@@ -159,6 +165,8 @@ end = int(question.split("Fin = ")[1].split("\u00a0")[0])
 answer = wait_for("the edit 'Votre réponse'", lambda: descendant(exercise, pyatspi.ROLE_TEXT, "Votre réponse\u00a0:"))
 for name in ("Valider", "Nouvel exercice", "Recommencer", "Copier l'exercice"):
     wait_for(f"the button {name!r}", lambda: descendant(exercise, pyatspi.ROLE_PUSH_BUTTON, name))
+if answer.description != question:
+    fail(f"the answer's edit is described as {answer.description!r}, not by its question {question!r}")
 answer.queryComponent().grabFocus()
 time.sleep(0.2)
 subprocess.run(["xdotool", "type", str((1 + end) // 2)], check=True)

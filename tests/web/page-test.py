@@ -325,7 +325,13 @@ class Accessibility(Page):
                                        for p in n.get("properties", []))]
         sentences = [text(n) for n in live]
         self.assertTrue(any(s.startswith("Étape 1 sur ") for s in sentences), sentences)
-        self.assertTrue(self.named("grid"))
+        # Each grid is named by the label that stands for it.
+        self.assertEqual(sorted(n for n in self.named("grid") if n), ["Algorithme", "Liste", "Étapes"])
+        # The lines of the algorithm the step runs are told, not only framed.
+        self.press("Right")
+        self.assertEqual([c for c in self.named("gridcell") if c.endswith("exécutée à cette étape")],
+                         ["tant que Fin > Debut et T[Milieu] ≠ X :, exécutée à cette étape",
+                          "si Milieu = 0 ou T[Milieu] ≠ X :, exécutée à cette étape"])
 
 
 class Size(unittest.TestCase):
