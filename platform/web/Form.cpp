@@ -338,7 +338,7 @@ void TForm::Finish() {
     for (const ControlDescription& row : description_.Controls) {
         if (row.Kind != ControlKind::Label || row.FocusControl.empty()) continue;
         const val target = Control<TControl>(row.FocusControl)->Part().element;
-        const val label = Control<TLabel>(row.Name)->Part().element;
+        val label = Control<TLabel>(row.Name)->Part().element;
         label.set("htmlFor", target["id"]);
         target.call<void>("setAttribute", std::string("aria-labelledby"), label["id"]);
     }
