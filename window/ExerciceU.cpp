@@ -220,7 +220,11 @@ void TFExercice::Affiche() {
         q ? q->Texte : "Exercice terminé : " + e.Score() + ". Recommencez-le, ou passez à un nouvel exercice."));
     const bool position = q && q->Choix.empty();
     EReponse->SetText("");
-    EReponse->SetHint(position ? vesk::Typographie(q->Texte) : std::string());  // what a screen reader says of it
+    // A screen reader describes the control the focus goes to with what the
+    // last answer got and the question now.
+    const std::string annonce = (LRetour->Caption().empty() ? std::string() : LRetour->Caption() + " ") +
+                                (q ? vesk::Typographie(q->Texte) : std::string());
+    EReponse->SetHint(position ? annonce : std::string());
     EReponse->SetEnabled(position);
     BValider->SetEnabled(position);
     forms::TButton* const choix[] = {BChoix1, BChoix2, BChoix3};
@@ -231,7 +235,7 @@ void TFExercice::Affiche() {
             const vesk::Choix quoi = offerts_[c];
             const bool touche = quoi == vesk::Choix::PlusPetit || quoi == vesk::Choix::PlusGrand || quoi == vesk::Choix::Egal;
             choix[c]->SetCaption(vesk::TexteChoix(quoi) + (touche ? std::string(kTouches[static_cast<std::size_t>(quoi)]) : ""));
-            choix[c]->SetHint(vesk::TexteDit(quoi));
+            choix[c]->SetHint(c == 0 ? annonce + " " + vesk::TexteDit(quoi) : vesk::TexteDit(quoi));
         }
         choix[c]->SetEnabled(offert);
         choix[c]->SetVisible(offert);

@@ -175,5 +175,10 @@ told = wait_for("what the answer got", lambda: label_starting("Réponse 1\u00a0:
 # The next question asks whether the loop goes on.
 second = wait_for("the next question", lambda: pyatspi.findDescendant(
     exercise, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name.endswith("\u00a0?") and a.name != question)).name
+# The focus goes to the first choice, which a screen reader describes with what
+# the answer got and the question now.
+choice = wait_for("the first choice", lambda: descendant(exercise, pyatspi.ROLE_PUSH_BUTTON, "elle continue"))
+if not (choice.description.startswith("Réponse 1\u00a0: juste. ") and second in choice.description):
+    fail(f"the first choice is described as {choice.description!r}")
 print(f"exercise: {question!r} answered {(1 + end) // 2}, told {told.name!r}, then {second!r}")
 print("1 passed, 0 failed")
