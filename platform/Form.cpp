@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "platform/Flow.h"
 #include "platform/Parts.h"
 #include "platform/Placement.h"
+#include "platform/Settings.h"
 
 namespace forms {
 
@@ -179,6 +181,32 @@ int TStringGrid::ColumnsFitting(int from) const {
     return std::max(0, left / width);
 }
 
+namespace {
+
+constexpr std::array<std::string_view, 4> kPlace{"Gauche", "Haut", "Largeur", "Hauteur"};
+
+std::string PlaceName(std::string_view name, std::size_t k) { return std::string(name).append(kPlace[k]); }
+
+}  // namespace
+
+void TForm::KeepPlaceAs(std::string_view name) { placeSetting_ = name; }
+
+void TForm::SavePlace() const {
+    if (placeSetting_.empty() || !placedBeside_) return;
+    const Bounds b = native::OuterBounds(*part_);
+    const int values[] = {b.Left, b.Top, b.Width, b.Height};
+    for (std::size_t k = 0; k < kPlace.size(); ++k) WriteSetting(PlaceName(placeSetting_, k), values[k]);
+}
+
+void TForm::Closing() {
+    if (native::Showing(*part_)) SavePlace();
+    if (!owner_) {
+        for (const auto& form : owned_) {
+            if (native::Showing(*form->part_)) form->SavePlace();
+        }
+    }
+}
+
 void TForm::ShowBeside(TForm& other) {
     if (!placedBeside_) {
         placedBeside_ = true;
@@ -191,8 +219,29 @@ void TForm::ShowBeside(TForm& other) {
             shown.push_back(native::OuterBounds(*form->part_));
         }
         const Bounds beside = native::OuterBounds(*other.part_);
-        const BesideFamily placed =
-            PlaceBesideFamily(native::OuterBounds(*part_), beside, shown, native::WorkArea(*other.part_));
+        const Bounds area = native::WorkArea(*other.part_);
+        Bounds size = native::OuterBounds(*part_);
+        // Where it was left in the last run, unless that covers one of them now.
+        if (!placeSetting_.empty()) {
+            constexpr int kFar = 1 << 20;
+            const Bounds kept{ReadSetting(PlaceName(placeSetting_, 0), 0, -kFar, kFar),
+                              ReadSetting(PlaceName(placeSetting_, 1), 0, -kFar, kFar),
+                              ReadSetting(PlaceName(placeSetting_, 2), 0, 1, kFar),
+                              ReadSetting(PlaceName(placeSetting_, 3), 0, 1, kFar)};
+            if (kept.Width > 0 && kept.Height > 0) {
+                const Bounds there = FitIn(kept, area);
+                const bool covers = Overlap(there, beside) ||
+                                    std::any_of(shown.begin(), shown.end(), [&](const Bounds& b) { return Overlap(there, b); });
+                if (!covers) {
+                    native::SetOuterBounds(*part_, there);
+                    Lay();
+                    Show();
+                    return;
+                }
+                size = {size.Left, size.Top, there.Width, there.Height};
+            }
+        }
+        const BesideFamily placed = PlaceBesideFamily(size, beside, shown, area);
         native::SetOuterBounds(*part_, placed.Window);
         const auto move = [](TForm& form, const Bounds& was, const Bounds& now) {
             if (now.Left != was.Left || now.Top != was.Top) native::SetOuterBounds(*form.part_, now);

@@ -77,6 +77,16 @@ public:
     // until it is shown again.
     void Close();
 
+    // Keeps the window's place and size from one run to the next, under these
+    // settings' names (name + "Gauche", "Haut", "Largeur", "Hauteur"): the
+    // first ShowBeside of a run puts it back where it was last closed, fitted
+    // into the work area, unless it would cover the window it is shown beside
+    // or one of that one's own; it is placed beside them then, at that size.
+    void KeepPlaceAs(std::string_view name);
+    // A backend calls it as the window closes, whoever closes it: it keeps its
+    // place, and the main form those of its own windows still shown.
+    void Closing();
+
     // The control of that name as made from the description. Throws
     // std::logic_error when there is none, or it is not a C: a window's fields
     // must match its description.
@@ -142,6 +152,8 @@ private:
     int zoom_ = 100;  // percent
     int fontPixels_ = 0;  // the font's size Lay last set
     bool placedBeside_ = false;  // ShowBeside placed it once
+    std::string placeSetting_;   // KeepPlaceAs's name, empty when the place is not kept
+    void SavePlace() const;
     bool laying_ = false;        // within Lay, which moves what would call it again
     std::vector<Bounds> laid_;   // where Lay put each control, in the description's order
     native::Owned<native::Form> part_;

@@ -99,6 +99,7 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
         Agrandit(vesk::Zooms.front());
     });
     OnLaid = [this] { Ajuste(); };  // the grids' columns, and how many positions a row shows
+    KeepPlaceAs("Deroulement");     // where the class last saw it
     const int zoom = forms::ReadSetting(kReglageZoom, vesk::Zooms.front(), vesk::Zooms.front(), vesk::Zooms.back());
     if (zoom != vesk::Zooms.front()) SetZoom(zoom);  // which fits the grids anew (OnLaid)
     Minuteur.OnTimer = [this] {

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QMoveEvent>
+#include <QCloseEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -233,6 +234,11 @@ void ScrollHome(Form& form) {
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (form.Flows()) form.Lay();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    CallEventHandler([this] { form.Closing(); });
+    QWidget::closeEvent(event);
 }
 
 void Form::showEvent(QShowEvent* event) {

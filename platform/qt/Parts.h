@@ -161,6 +161,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;  // a flowing form lays itself out anew
+    void closeEvent(QCloseEvent* event) override;    // whoever closes it: TForm::Closing
 
 private:
     void FitFrame();

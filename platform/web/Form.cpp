@@ -417,6 +417,7 @@ void TForm::Show() {
 }
 
 void TForm::Close() {
+    Closing();
     native::Form& window = *part_;
     const bool hadFocus = window.root.call<bool>("contains", val::global("document")["activeElement"]);
     window.shown = false;

@@ -192,6 +192,7 @@ LRESULT Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_CLOSE:
+            CallEventHandler([this] { form_.Closing(); });
             if (form_.Owner()) {
                 ShowWindow(handle_, SW_HIDE);
             } else {

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Driver.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Settings.h"
 #include "window/DeroulementU.h"
 #include "window/ExerciceU.h"
 #include "window/VeskU.h"
@@ -27,6 +29,7 @@ class Behaviour : public ::testing::Test {
 protected:
     void SetUp() override {
         forms::Application->OnException = [this](const std::string& message) { errors.push_back(message); };
+        forms::WriteSetting("DeroulementLargeur", 0);  // no place kept from another test
         form = std::make_unique<TFVesk>();
         driver::Show(*form);
     }
@@ -490,6 +493,52 @@ TEST_F(Behaviour, TheStepsAndTheExerciseOpenWithoutCoveringTheMainWindow) {
         EXPECT_FALSE(Overlap(one, other));
     }
     EXPECT_TRUE(errors.empty());
+}
+
+// The step window comes back in the next run where it was closed, at its size;
+// but where that would cover the main window, it goes beside it at that size.
+TEST_F(Behaviour, TheStepWindowReopensInTheNextRunWhereItWasClosed) {
+    const auto open = [this] {
+        Type("1\n3\n5", "3");
+        Press();
+        driver::Press(driver::Key::F2);
+        return form->FDeroulement();
+    };
+    const forms::Bounds designed = forms::native::OuterBounds(form->Part());  // where the next run opens it
+    TFDeroulement* steps = open();
+    ASSERT_NE(steps, nullptr);
+    const forms::Bounds placed = forms::native::OuterBounds(steps->Part());
+    // Left at the right of the screen, clear of where the main window opens.
+    const forms::Bounds area = forms::native::WorkArea(steps->Part());
+    const int width = std::min(placed.Width - 40, area.Left + area.Width - (designed.Left + designed.Width) - 8);
+    ASSERT_GT(width, 100) << "no room for the step window beside the main window";
+    const forms::Bounds left{area.Left + area.Width - width, area.Top + 8, width, std::min(placed.Height, area.Height - 8)};
+    forms::native::SetOuterBounds(steps->Part(), left);
+    driver::Pump();
+    steps->Close();
+    driver::Pump();
+
+    form = std::make_unique<TFVesk>();  // the next run
+    driver::Show(*form);
+    steps = open();
+    ASSERT_NE(steps, nullptr);
+    const forms::Bounds back = forms::native::OuterBounds(steps->Part());
+    EXPECT_EQ(std::vector<int>({back.Left, back.Top, back.Width, back.Height}),
+              std::vector<int>({left.Left, left.Top, left.Width, left.Height}));
+
+    // Kept over the main window: beside it instead, at the size kept.
+    const forms::Bounds main = forms::native::OuterBounds(form->Part());
+    for (const auto& [name, value] : {std::pair{"DeroulementGauche", main.Left}, std::pair{"DeroulementHaut", main.Top}}) {
+        forms::WriteSetting(name, value);
+    }
+    form = std::make_unique<TFVesk>();
+    driver::Show(*form);
+    steps = open();
+    ASSERT_NE(steps, nullptr);
+    const forms::Bounds beside = forms::native::OuterBounds(steps->Part());
+    EXPECT_FALSE(Overlap(beside, forms::native::OuterBounds(form->Part())));
+    EXPECT_EQ(beside.Width, left.Width);
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 // Space plays the steps and pauses them, as P and the button do; any other
