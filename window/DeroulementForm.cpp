@@ -8,30 +8,31 @@ using forms::ControlKind;
 using forms::NoTabStop;
 
 constexpr std::array<forms::ControlDescription, 23> kControls{{
-    // kind, name, parent, {left, top, width, height}, caption, tab order, labels
+    // kind, name, parent, {left, top, width, height}, caption, tab order (as
+    // the controls are seen, from the list down), labels
     {ControlKind::Text, "LEtat", "", {16, 8, 860, 40}, "Saisissez des nombres puis appuyez sur Cherche."},
     {ControlKind::Text, "LPhrase", "", {16, 52, 860, 40}, ""},
     {ControlKind::Label, "LListe", "", {16, 96, 40, 20}, "Liste", NoTabStop, "GListe"},
-    {ControlKind::Grid, "GListe", "", {16, 118, 860, 114}, "", 6},
+    {ControlKind::Grid, "GListe", "", {16, 118, 860, 114}, "", 0},
     {ControlKind::Text, "LLegende", "", {16, 236, 860, 40}, ""},
     {ControlKind::Label, "LAlgo", "", {16, 284, 80, 20}, "Algorithme", NoTabStop, "GAlgo"},
     {ControlKind::Label, "LLangage", "", {100, 284, 50, 20}, "écrit en", NoTabStop, "CLangage"},
-    {ControlKind::Choice, "CLangage", "", {156, 278, 130, 28}, "", 9},
-    {ControlKind::Button, "BCopierCode", "", {292, 280, 70, 26}, "Copier", 11, {}, "Copier le code de l'algorithme"},
-    {ControlKind::Grid, "GAlgo", "", {16, 310, 410, 298}, "", 10},
+    {ControlKind::Choice, "CLangage", "", {156, 278, 130, 28}, "", 1},
+    {ControlKind::Button, "BCopierCode", "", {292, 280, 70, 26}, "Copier", 2, {}, "Copier le code de l'algorithme"},
+    {ControlKind::Grid, "GAlgo", "", {16, 310, 410, 298}, "", 3},
     {ControlKind::Label, "LEtapes", "", {436, 284, 60, 20}, "Étapes", NoTabStop, "GEtapes"},
-    {ControlKind::Button, "BCopier", "", {736, 280, 140, 26}, "Copier les étapes", 8},
-    {ControlKind::Grid, "GEtapes", "", {436, 310, 440, 298}, "", 7},
+    {ControlKind::Button, "BCopier", "", {736, 280, 140, 26}, "Copier les étapes", 4},
+    {ControlKind::Grid, "GEtapes", "", {436, 310, 440, 298}, "", 5},
     {ControlKind::Text, "LCompte", "", {16, 612, 860, 40}, ""},
     {ControlKind::Text, "LAvertissement", "", {16, 654, 860, 40}, ""},
     {ControlKind::Text, "LNote", "", {16, 694, 860, 20}, ""},
-    {ControlKind::Button, "BPremiere", "", {16, 716, 130, 28}, "Première étape", 2},
-    {ControlKind::Button, "BPrecedente", "", {150, 716, 130, 28}, "Étape précédente", 1},
-    {ControlKind::Button, "BSuivante", "", {284, 716, 130, 28}, "Étape suivante", 0},
-    {ControlKind::Button, "BDerniere", "", {418, 716, 130, 28}, "Dernière étape", 3},
-    {ControlKind::Button, "BLecture", "", {560, 716, 90, 28}, "Lecture", 4},
+    {ControlKind::Button, "BPremiere", "", {16, 716, 130, 28}, "Première étape", 6},
+    {ControlKind::Button, "BPrecedente", "", {150, 716, 130, 28}, "Étape précédente", 7},
+    {ControlKind::Button, "BSuivante", "", {284, 716, 130, 28}, "Étape suivante", 8},
+    {ControlKind::Button, "BDerniere", "", {418, 716, 130, 28}, "Dernière étape", 9},
+    {ControlKind::Button, "BLecture", "", {560, 716, 90, 28}, "Lecture", 10},
     {ControlKind::Label, "LVitesse", "", {662, 722, 60, 20}, "Durée d'une étape\u00A0:", NoTabStop, "CVitesse"},
-    {ControlKind::Choice, "CVitesse", "", {746, 716, 90, 28}, "", 5},
+    {ControlKind::Choice, "CVitesse", "", {746, 716, 90, 28}, "", 11},
 }};
 
 using forms::Place;

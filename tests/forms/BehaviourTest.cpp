@@ -271,7 +271,10 @@ TEST_F(Behaviour, StepWindowKeys) {
     EXPECT_EQ(steps->Etape(), 0);
     driver::Focus(*steps->GEtapes);
     driver::Press(driver::Key::Tab);  // a grid is one stop of the chain, not one per cell
-    EXPECT_TRUE(driver::HasFocus(*steps->BCopier));
+    EXPECT_TRUE(driver::HasFocus(*steps->BSuivante));  // as seen: the buttons below, the first two disabled here
+    driver::Press(driver::Key::ShiftTab);
+    driver::Press(driver::Key::ShiftTab);
+    EXPECT_TRUE(driver::HasFocus(*steps->BCopier));  // the table's button above it
     driver::Focus(*steps->GEtapes);
     driver::Press(driver::Key::Escape);
     EXPECT_FALSE(driver::Visible(*steps));
