@@ -251,6 +251,7 @@ int Memo::CharactersPerLine() const {
 
 Choice::Choice(Area& area, TChoice& owner) : QComboBox(&area.widget) {
     setEditable(false);
+    WatchList(*this);
     connect(this, &QComboBox::currentIndexChanged, this, [this, &owner] {
         if (!choosing && owner.OnChange) CallEventHandler(owner.OnChange);
     });

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -107,6 +109,26 @@ protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
+// A drop-down list open keeps its keys: the key that closes it (Escape, or
+// Enter choosing) is no window's key, though Qt matches the window's
+// shortcuts with it once the list has gone. Set as a list hides, until the
+// events waiting then are handled.
+bool listJustClosed = false;
+
+class ListWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !listJustClosed) {
+            listJustClosed = true;
+            QTimer::singleShot(0, [] { listJustClosed = false; });
+        }
+        return false;
+    }
+};
+
 bool IsModifier(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
            key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
@@ -136,6 +158,10 @@ private:
 };
 
 }  // namespace
+
+bool ListJustClosed() { return listJustClosed; }
+
+void WatchList(QComboBox& choice) { choice.view()->window()->installEventFilter(new ListWatch(&choice)); }
 
 Form::Form(TForm& owner)
     : QWidget(owner.Owner() ? &owner.Owner()->Part() : nullptr, WindowFlagsOf(owner)),
@@ -310,7 +336,9 @@ void TForm::OnKey(Key key, std::function<void()> handler) {
     for (const QKeySequence& sequence : QtKeys(key)) {
         auto* shortcut = new QShortcut(sequence, part_.get());
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, shortcut, [handler] { CallEventHandler(handler); });
+        QObject::connect(shortcut, &QShortcut::activated, shortcut, [handler] {
+            if (!native::ListJustClosed()) CallEventHandler(handler);
+        });
     }
 }
 

@@ -116,6 +116,11 @@ private:
     int edits_ = 0;  // since the undo history was last dropped
 };
 
+// A drop-down list's open list is watched, so that the key that closes it is
+// not the window's too (Form.cpp).
+void WatchList(QComboBox& choice);
+bool ListJustClosed();
+
 class Choice final : public QComboBox, public Control {
 public:
     Choice(Area& area, TChoice& owner);

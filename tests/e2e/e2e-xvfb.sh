@@ -83,4 +83,18 @@ import -window "$step" "$out/step-window.png"
 import -window root "$out/both-windows.png"
 kill -0 "$app" 2>/dev/null || fail "the program ended in the step window"
 echo "step window: opened with F2, stepped with Right"
+
+# Escape in an open drop-down list closes the list, not the window; then the window.
+key Tab          # from the list's grid (the first of the window) to the language
+key alt+Down
+sleep 0.5
+key Escape
+sleep 0.5
+xdotool search --onlyvisible --name "^Déroulement — Recherche dichotomique$" >/dev/null 2>&1 ||
+  fail "Escape in the open list closed the step window"
+key Escape
+sleep 0.5
+xdotool search --onlyvisible --name "^Déroulement — Recherche dichotomique$" >/dev/null 2>&1 &&
+  fail "Escape, the list closed, left the step window open"
+echo "step window: Escape closed the open list, then the window"
 echo "1 passed, 0 failed"
