@@ -325,6 +325,11 @@ class Accessibility(Page):
                                        for p in n.get("properties", []))]
         sentences = [text(n) for n in live]
         self.assertTrue(any(s.startswith("Étape 1 sur ") for s in sentences), sentences)
+        # The algorithm keeps its indentation, which Python needs.
+        spaces = self.js("const cell = document.querySelectorAll('[data-form=\"FDeroulement\"] [data-name=\"GAlgo\"] td')[1];"
+                         "return [cell.textContent.match(/^ */)[0].length, getComputedStyle(cell).whiteSpace]")
+        self.assertEqual(spaces[0], 4)
+        self.assertIn(spaces[1], ("pre", "pre-wrap", "break-spaces"))
         # Each grid is named by the label that stands for it.
         self.assertEqual(sorted(n for n in self.named("grid") if n), ["Algorithme", "Liste", "Étapes"])
         # The lines of the algorithm the step runs are told, not only framed.
