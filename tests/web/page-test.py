@@ -326,8 +326,9 @@ class Accessibility(Page):
         sentences = [text(n) for n in live]
         self.assertTrue(any(s.startswith("Étape 1 sur ") for s in sentences), sentences)
         # The algorithm keeps its indentation, which Python needs.
-        spaces = self.js("const cell = document.querySelectorAll('[data-form=\"FDeroulement\"] [data-name=\"GAlgo\"] td')[1];"
-                         "return [cell.textContent.match(/^ */)[0].length, getComputedStyle(cell).whiteSpace]")
+        spaces = self.js("return (() => { const cell = document.querySelectorAll("
+                         "'[data-form=\"FDeroulement\"] [data-name=\"GAlgo\"] td')[1];"
+                         "return [cell.textContent.match(/^ */)[0].length, getComputedStyle(cell).whiteSpace]; })()")
         self.assertEqual(spaces[0], 4)
         self.assertIn(spaces[1], ("pre", "pre-wrap", "break-spaces"))
         # Each grid is named by the label that stands for it.
