@@ -53,6 +53,15 @@ protected:
         driver::Focus(*form->BCherche);
         driver::Press(key);
     }
+    // The step window, active, on the search of that list and value.
+    TFDeroulement* Steps(const std::string& list, const std::string& value) {
+        Type(list, value);
+        Press();
+        driver::Press(driver::Key::F2);
+        TFDeroulement* steps = form->FDeroulement();
+        if (steps) driver::Activate(*steps);
+        return steps;
+    }
     // The exercise window, active, on the exercise of that number.
     TFExercice* Exercise(int numero) {
         form->MontreExercice();
@@ -501,12 +510,7 @@ TEST_F(Behaviour, TheStepsAndTheExerciseOpenWithoutCoveringTheMainWindow) {
 // The step window comes back in the next run where it was closed, at its size;
 // but where that would cover the main window, it goes beside it at that size.
 TEST_F(Behaviour, TheStepWindowReopensInTheNextRunWhereItWasClosed) {
-    const auto open = [this] {
-        Type("1\n3\n5", "3");
-        Press();
-        driver::Press(driver::Key::F2);
-        return form->FDeroulement();
-    };
+    const auto open = [this] { return Steps("1\n3\n5", "3"); };
     const forms::Bounds designed = forms::native::OuterBounds(form->Part());  // where the next run opens it
     TFDeroulement* steps = open();
     ASSERT_NE(steps, nullptr);
@@ -548,12 +552,8 @@ TEST_F(Behaviour, TheStepWindowReopensInTheNextRunWhereItWasClosed) {
 // key stops the playing first, whatever it does then: a class is never left
 // watching steps run past a key the teacher pressed.
 TEST_F(Behaviour, SpacePlaysAndPausesAndAnyOtherKeyStopsThePlaying) {
-    Type("3\n7\n10\n15\n19\n23\n23\n40\n52\n60", "23");
-    Press();
-    driver::Press(driver::Key::F2);
-    TFDeroulement* steps = form->FDeroulement();
+    TFDeroulement* steps = Steps("3\n7\n10\n15\n19\n23\n23\n40\n52\n60", "23");
     ASSERT_NE(steps, nullptr);
-    driver::Activate(*steps);
     driver::Focus(*steps->GEtapes);
     driver::Press(driver::Key::Space);
     EXPECT_TRUE(steps->EnLecture());
@@ -588,12 +588,8 @@ TEST_F(Behaviour, SpacePlaysAndPausesAndAnyOtherKeyStopsThePlaying) {
 // in the language shown, by its button and by Ctrl+C on the algorithm (Ctrl+C
 // elsewhere copies the steps); in Python, the steps read in Python's notation.
 TEST_F(Behaviour, TheStepWindowCopiesItsAlgorithmInTheLanguageShown) {
-    Type("1\n3\n5\n5\n5\n8\n9", "7");
-    Press();
-    driver::Press(driver::Key::F2);
-    TFDeroulement* steps = form->FDeroulement();
+    TFDeroulement* steps = Steps("1\n3\n5\n5\n5\n8\n9", "7");
     ASSERT_NE(steps, nullptr);
-    driver::Activate(*steps);
     steps->BCopierCode->Click();
     driver::Pump();
     const std::string pseudocode = driver::Copied();
