@@ -32,7 +32,12 @@ void TFVesk::BChercheClick() {
     try {
         derniere_ = vesk::Effectue(MNombres->Lines(), ECherche->Text());  // kept only if it completes
     } catch (const forms::Exception& e) {
-        echec_ = e;
+        // Kept as the kind it is where a window opened later tells it apart.
+        if (const auto* conversion = dynamic_cast<const forms::EConvertError*>(&e)) {
+            echec_ = *conversion;
+        } else {
+            echec_ = e;
+        }
         for (const Auditeur& a : auditeurs_) a.Echec(e);
         throw;  // on to the error display
     }
@@ -47,6 +52,6 @@ void TFVesk::BChercheClick() {
 void TFVesk::Ecoute(std::function<void(const vesk::Resultat&)> onSearch,
                     std::function<void(const forms::Exception&)> onFailure) {
     if (derniere_) onSearch(*derniere_);
-    if (echec_) onFailure(*echec_);
+    if (echec_) std::visit([&onFailure](const forms::Exception& e) { onFailure(e); }, *echec_);
     auditeurs_.push_back({std::move(onSearch), std::move(onFailure)});
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -62,7 +63,7 @@ private:
         std::function<void(const forms::Exception&)> Echec;
     };
     std::optional<vesk::Resultat> derniere_;  // the last search that completed
-    std::optional<forms::Exception> echec_;   // why the last press failed, if it did
+    std::optional<std::variant<forms::Exception, forms::EConvertError>> echec_;  // why the last press failed, if it did
     std::vector<Auditeur> auditeurs_;
     TFDeroulement* deroulement_ = nullptr;  // owned as a child window
     TFExercice* exercice_ = nullptr;        // the same

@@ -507,6 +507,29 @@ TEST_F(Behaviour, TheStepsAndTheExerciseOpenWithoutCoveringTheMainWindow) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A press that fails is told in the step window in French, whether the window
+// was open then or opened after; the search it shows stays.
+TEST_F(Behaviour, AFailedSearchIsToldInTheStepWindowInFrench) {
+    const std::string told = "La dernière recherche a échoué\u00A0: «\u00A0abc\u00A0» n'est pas un nombre entier. Voici la précédente.";
+    TFDeroulement* steps = Steps("1\n3\n5", "3");
+    ASSERT_NE(steps, nullptr);
+    driver::Activate(*form);
+    Type("1\n3\n5", "abc");
+    Press();
+    EXPECT_EQ(steps->LEtat->Caption(), told);
+    steps->Close();
+    form = std::make_unique<TFVesk>();  // the step window made after the failure
+    driver::Show(*form);
+    Type("1\n3\n5", "3");
+    Press();
+    Type("1\n3\n5", "abc");
+    Press();
+    driver::Press(driver::Key::F2);
+    ASSERT_NE(form->FDeroulement(), nullptr);
+    EXPECT_EQ(form->FDeroulement()->LEtat->Caption(), told);
+    EXPECT_EQ(errors, std::vector<std::string>({NotInteger("abc"), NotInteger("abc")}));
+}
+
 // The step window comes back in the next run where it was closed, at its size;
 // but where that would cover the main window, it goes beside it at that size.
 TEST_F(Behaviour, TheStepWindowReopensInTheNextRunWhereItWasClosed) {

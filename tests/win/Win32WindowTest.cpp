@@ -857,6 +857,24 @@ TEST_F(Win32Window, StepWindowPlaysAtTheChosenPace) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Escape in an open drop-down list closes the list only; closed, Escape is the
+// window's again.
+TEST_F(Win32Window, EscapeInAnOpenListClosesOnlyIt) {
+    TFDeroulement* steps = OpenSteps();
+    ASSERT_NE(steps, nullptr);
+    const HWND choice = Handle(steps->CVitesse);
+    SetFocus(choice);
+    SendMessageW(choice, CB_SHOWDROPDOWN, TRUE, 0);
+    Pump();
+    ASSERT_TRUE(SendMessageW(choice, CB_GETDROPPEDSTATE, 0, 0));
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(SendMessageW(choice, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_TRUE(IsWindowVisible(Handle(steps)));
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(IsWindowVisible(Handle(steps)));
+    EXPECT_TRUE(errors.empty());
+}
+
 // The algorithm in Python has the same lines, and a step marks the same one.
 TEST_F(Win32Window, StepWindowShowsThePythonOnTheSameLines) {
     TFDeroulement* steps = OpenSteps();

@@ -76,25 +76,6 @@ key Tab
 key Tab
 [ "$(copied)" = 3 ] || fail "De should still be 3 after the error, is '$(copied)'"
 
-# F2: the step window; Escape in its open drop-down list closes the list, not the window.
-key F2
-steps=$(timeout 60 xdotool search --sync --onlyvisible --name '^Déroulement — Recherche dichotomique$' | head -n1) ||
-  fail "F2 opened no step window"
-xdotool mousemove --window "$steps" 200 10 click 1
-sleep 0.5
-key Tab alt+Down
-sleep 0.5
-key Escape
-sleep 0.5
-xdotool search --onlyvisible --name '^Déroulement — Recherche dichotomique$' >/dev/null 2>&1 ||
-  fail "Escape in the open list closed the step window"
-key Escape
-sleep 0.5
-if xdotool search --onlyvisible --name '^Déroulement — Recherche dichotomique$' >/dev/null 2>&1; then
-  fail "Escape, the list closed, left the step window open"
-fi
-echo "step window: Escape closed the open list, then the window"
-
 "$here/close-window.py" "$window"
 wait_for "$app" 30
 app=
