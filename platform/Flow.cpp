@@ -70,7 +70,10 @@ private:
             }
             return heights_.emplace_back(Known{k, width, measures_.TextHeight(row, width)}).Height;
         }
-        const int designed = measures_.Scale(row.Bounds.Height);
+        int designed = measures_.Scale(row.Bounds.Height);
+        if (item.Fits) {
+            if (const int content = measures_.ContentHeight(row); content > 0) designed = std::min(designed, content);
+        }
         if (item.Least <= 0) return designed;
         const int least = std::min(designed, measures_.Scale(item.Least));
         return least + static_cast<int>(std::lround((designed - least) * grown_));

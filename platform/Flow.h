@@ -17,6 +17,8 @@ public:
     virtual int Space(int designed) const = 0;
     virtual int TextWidth(const ControlDescription& row) const = 0;
     virtual int TextHeight(const ControlDescription& row, int width) const = 0;
+    // A grid's height with every row it has shown; 0 where it cannot tell.
+    virtual int ContentHeight(const ControlDescription&) const { return 0; }
 
 protected:
     ~FlowMeasures() = default;
@@ -38,7 +40,8 @@ inline constexpr int FlowGap = 6;
 // wide as designed unless it stretches, and never wider than the window; each
 // row's controls centred on the row; a wrapping text as tall as its text at
 // its width, and no row at all when empty; columns on one line share its width
-// in proportion to their designed widths. Where the controls with a Least or
+// in proportion to their designed widths; a grid that Fits no taller than its
+// rows need, where that is less than designed. Where the controls with a Least or
 // InView, and all above them, are taller than `height`, those with a Least
 // shrink towards it, all in the same proportion, so that they show; what comes
 // after them goes below. When the whole is taller than `height`, it is laid

@@ -131,6 +131,9 @@ public:
     int TextHeight(const ControlDescription& row, int width) const override {
         return HeightOfText(*form_.Find(row.Name), width);
     }
+    int ContentHeight(const ControlDescription& row) const override {
+        return row.Kind == ControlKind::Grid ? native::GridContentHeight(Part(row)) : 0;
+    }
 
 private:
     const native::Control& Part(const ControlDescription& row) const { return form_.Find(row.Name)->Part(); }

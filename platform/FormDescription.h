@@ -69,6 +69,7 @@ struct FlowItem {
     bool Stretch = false;
     int Least = 0;
     bool InView = false;
+    bool Fits = false;  // a grid no taller than its rows need: no empty rows below them
 };
 
 struct FontDescription {

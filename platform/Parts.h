@@ -63,5 +63,7 @@ void ScrollHome(Form& form);
 // and beside room for a vertical scroll bar, shown or not.
 int GridColumnWidth(const Control& grid, int column);
 int GridViewWidth(const Control& grid);
+// A grid's height, frame and title row included, with all its rows shown.
+int GridContentHeight(const Control& grid);
 
 }  // namespace forms::native

@@ -47,7 +47,7 @@ constexpr std::array<forms::FlowItem, 23> kFlow{{
     {"LAvertissement", Place::Line, true},
     {"LPhrase", Place::Line, true},
     {"LListe", Place::Line},
-    {"GListe", Place::Line, true, 70},
+    {"GListe", Place::Line, true, 70, false, true},
     {"LAlgo", Place::Column},
     {"LLangage", Place::Next},
     {"CLangage", Place::Next},

@@ -47,7 +47,7 @@ constexpr std::array<forms::FlowItem, 23> kFlow{{
     {"BNouvel", Place::Next},
     {"LEnonce", Place::Line, true},
     {"LListe", Place::Line},
-    {"GListe", Place::Line, true, 70},
+    {"GListe", Place::Line, true, 70, false, true},
     {"LPhrase", Place::Line, true},
     {"LQuestion", Place::Line, true},
     {"LReponse", Place::Line},

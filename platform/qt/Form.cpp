@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QHeaderView>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -250,6 +251,12 @@ int GridColumnWidth(const Control& grid, int column) {
 int GridViewWidth(const Control& grid) {
     const auto& view = static_cast<const QTableWidget&>(const_cast<Control&>(grid).Widget());
     return view.width() - 2 * view.frameWidth() - view.verticalScrollBar()->sizeHint().width();
+}
+
+int GridContentHeight(const Control& grid) {
+    const auto& view = static_cast<const QTableWidget&>(const_cast<Control&>(grid).Widget());
+    const int titles = view.horizontalHeader()->isHidden() ? 0 : view.horizontalHeader()->height();
+    return view.verticalHeader()->length() + titles + 2 * view.frameWidth();
 }
 
 void ScrollHome(Form& form) {

@@ -247,6 +247,7 @@ int GridColumnWidth(const Control& grid, int column) {
     return Page().call<int>("gridColumnWidth", static_cast<const Grid&>(grid).table, column);
 }
 int GridViewWidth(const Control& grid) { return Page().call<int>("gridViewWidth", grid.element); }
+int GridContentHeight(const Control& grid) { return Page().call<int>("gridContentHeight", grid.element); }
 void SetExtent(Form&, int, int) {}  // the page scrolls over what its controls cover
 void ScrollHome(Form& form) {
     form.client.set("scrollLeft", 0);

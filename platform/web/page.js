@@ -484,6 +484,12 @@ Module['page'] = (function () {
     return e.clientWidth + bar - page.scrollBarWidth();
   };
 
+  // Its table's height, with the grid's frame (and a bar across, if it shows).
+  page.gridContentHeight = function (e) {
+    const table = e.querySelector('table');
+    return table ? table.offsetHeight + e.offsetHeight - e.clientHeight : 0;
+  };
+
   page.gridColumns = function (table, from, width, thick) {
     let group = table.querySelector('colgroup');
     if (!group) group = table.insertBefore(document.createElement('colgroup'), table.firstChild);

@@ -298,6 +298,22 @@ int GridViewWidth(const Control& grid) {
     return static_cast<int>(client.right) + ((GetWindowLongPtrW(view, GWL_STYLE) & WS_VSCROLL) ? bar : 0) - bar;
 }
 
+// Its rows' height, the title row's while it shows, and its frame.
+int GridContentHeight(const Control& grid) {
+    const auto& view = static_cast<const Grid&>(grid);
+    const HWND handle = view.Handle();
+    RECT row{};
+    const int rows = view.rows > 0 && ListView_GetItemRect(handle, 0, &row, LVIR_BOUNDS) ? view.rows * (row.bottom - row.top) : 0;
+    RECT titles{};
+    const HWND header = ListView_GetHeader(handle);
+    const int title = header && IsWindowVisible(header) && GetWindowRect(header, &titles) ? titles.bottom - titles.top : 0;
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(handle, &outer);
+    GetClientRect(handle, &client);
+    return rows + title + (outer.bottom - outer.top) - client.bottom;
+}
+
 }  // namespace native
 
 using native::PartOf;

@@ -507,6 +507,20 @@ TEST_F(Behaviour, TheStepsAndTheExerciseOpenWithoutCoveringTheMainWindow) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The list's grid is as tall as its rows, with no empty rows under them: its
+// last row shows, and the grid ends where it does (a frame below it at most).
+TEST_F(Behaviour, TheListsGridHasNoEmptyRowsBelowItsLast) {
+    TFDeroulement* steps = Steps("1\n3\n5", "3");
+    ASSERT_NE(steps, nullptr);
+    driver::Pump();
+    const forms::TStringGrid& grid = *steps->GListe;
+    ASSERT_EQ(grid.RowCount(), 2);
+    EXPECT_TRUE(driver::CellShown(grid, 1, 1));
+    EXPECT_EQ(driver::BoundsOf(grid).Height, forms::native::GridContentHeight(grid.Part()));
+    EXPECT_LT(driver::BoundsOf(grid).Height, steps->Scale(114));  // less than designed, for 3 values
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 // A press that fails is told in the step window in French, whether the window
 // was open then or opened after; the search it shows stays.
 TEST_F(Behaviour, AFailedSearchIsToldInTheStepWindowInFrench) {

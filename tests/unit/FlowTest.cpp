@@ -17,7 +17,8 @@ using forms::Place;
 // scale 1 (FlowMargin, FlowGap).
 class Measures final : public forms::FlowMeasures {
 public:
-    explicit Measures(int scale = 1) : scale_(scale) {}
+    explicit Measures(int scale = 1, int content = 0) : scale_(scale), content_(content) {}
+    int ContentHeight(const ControlDescription&) const override { return content_; }
     int Scale(int designed) const override { return designed * scale_; }
     int Space(int designed) const override { return designed; }  // as at a zoom of 100 %
     int TextWidth(const ControlDescription& row) const override { return static_cast<int>(row.Caption.size()) * 7; }
@@ -29,6 +30,7 @@ public:
 
 private:
     int scale_;
+    int content_;  // every grid's, with all its rows
 };
 
 struct Window {
@@ -155,6 +157,28 @@ TEST(Flow, WhatMustShowBelowAGridShrinksItToo) {
     const forms::Laid laid = forms::LayOut(w.Form(), Measures(), 200, 100, 17);
     EXPECT_NEAR(w.At(laid, "G").Height, 40, 1);  // 12 + 40 + 6 + 30 + 12 = 100
     EXPECT_LE(w.At(laid, "B").Top + 30 + 12, 100);
+}
+
+// A grid that fits is no taller than its rows need, and never taller than
+// designed; one that does not fit keeps its designed height with few rows.
+TEST(Flow, AGridThatFitsIsAsTallAsItsRows) {
+    const Window w{{{ControlKind::Grid, "G", "", {0, 0, 100, 100}, "", 0},
+                    {ControlKind::Grid, "H", "", {0, 0, 100, 100}, "", 1}},
+                   {{"G", Place::Line, true, 20, false, true}, {"H", Place::Line, true, 20}}};
+    const struct {
+        int content, g;
+    } rows[] = {{40, 40}, {100, 100}, {250, 100}, {0, 100}};  // 0: the toolkit cannot tell
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.content);
+        const forms::Laid laid = forms::LayOut(w.Form(), Measures(1, r.content), 200, 1000, 17);
+        EXPECT_EQ(w.At(laid, "G").Height, r.g);
+        EXPECT_EQ(w.At(laid, "H").Height, 100);
+        EXPECT_EQ(w.At(laid, "H").Top, 12 + r.g + 6);
+    }
+    // Short of room, a fitting grid shrinks from its rows' height, no lower than its least.
+    const forms::Laid shortOne = forms::LayOut(w.Form(), Measures(1, 60), 200, 12 + 60 + 6 + 100 + 12 - 40, 17);
+    EXPECT_LT(w.At(shortOne, "G").Height, 60);
+    EXPECT_GE(w.At(shortOne, "G").Height, 20);
 }
 
 // A label does not stay at the end of a row when what it labels goes below.
