@@ -487,7 +487,7 @@ Module['page'] = (function () {
   // Its table's height, with the grid's frame (and a bar across, if it shows).
   page.gridContentHeight = function (e) {
     const table = e.querySelector('table');
-    return table ? table.offsetHeight + e.offsetHeight - e.clientHeight : 0;
+    return table ? Math.ceil(table.getBoundingClientRect().height) + e.offsetHeight - e.clientHeight : 0;
   };
 
   page.gridColumns = function (table, from, width, thick) {
