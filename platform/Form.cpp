@@ -160,7 +160,13 @@ void TForm::Lay() {
     laid_ = std::move(laid.Controls);
     native::SetExtent(*part_, laid.Width, laid.Height);
     laying_ = false;
-    if (resized && OnLaid) CallEventHandler(OnLaid);
+    // What OnLaid fits may lay the window out again, a few times at most: a
+    // size that would flip back and forth between two layouts stops there.
+    if (resized && OnLaid && relaid_ < kMostRelaid) {
+        ++relaid_;
+        CallEventHandler(OnLaid);
+        --relaid_;
+    }
 }
 
 void TForm::Recaptioned(const TControl& control) {

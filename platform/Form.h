@@ -155,6 +155,8 @@ private:
     std::string placeSetting_;   // KeepPlaceAs's name, empty when the place is not kept
     void SavePlace() const;
     bool laying_ = false;        // within Lay, which moves what would call it again
+    int relaid_ = 0;             // Lays run from within OnLaid now
+    static constexpr int kMostRelaid = 3;
     std::vector<Bounds> laid_;   // where Lay put each control, in the description's order
     native::Owned<native::Form> part_;
     std::vector<std::unique_ptr<TControl>> made_;  // in the order made; they go in reverse

@@ -307,11 +307,16 @@ int GridContentHeight(const Control& grid) {
     RECT titles{};
     const HWND header = ListView_GetHeader(handle);
     const int title = header && IsWindowVisible(header) && GetWindowRect(header, &titles) ? titles.bottom - titles.top : 0;
+    // The frame alone: not a scroll bar that shows now, or the height would
+    // depend on itself.
     RECT outer{};
     RECT client{};
     GetWindowRect(handle, &outer);
     GetClientRect(handle, &client);
-    return rows + title + (outer.bottom - outer.top) - client.bottom;
+    const int bar = (GetWindowLongPtrW(handle, GWL_STYLE) & WS_HSCROLL)
+                        ? GetSystemMetricsForDpi(SM_CYHSCROLL, static_cast<UINT>(DpiOf(handle)))
+                        : 0;
+    return rows + title + (outer.bottom - outer.top) - client.bottom - bar;
 }
 
 }  // namespace native
