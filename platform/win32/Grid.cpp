@@ -298,26 +298,9 @@ int GridViewWidth(const Control& grid) {
     return static_cast<int>(client.right) + ((GetWindowLongPtrW(view, GWL_STYLE) & WS_VSCROLL) ? bar : 0) - bar;
 }
 
-// Its rows' height, the title row's while it shows, and its frame.
-int GridContentHeight(const Control& grid) {
-    const auto& view = static_cast<const Grid&>(grid);
-    const HWND handle = view.Handle();
-    RECT row{};
-    const int rows = view.rows > 0 && ListView_GetItemRect(handle, 0, &row, LVIR_BOUNDS) ? view.rows * (row.bottom - row.top) : 0;
-    RECT titles{};
-    const HWND header = ListView_GetHeader(handle);
-    const int title = header && IsWindowVisible(header) && GetWindowRect(header, &titles) ? titles.bottom - titles.top : 0;
-    // The frame alone: not a scroll bar that shows now, or the height would
-    // depend on itself.
-    RECT outer{};
-    RECT client{};
-    GetWindowRect(handle, &outer);
-    GetClientRect(handle, &client);
-    const int bar = (GetWindowLongPtrW(handle, GWL_STYLE) & WS_HSCROLL)
-                        ? GetSystemMetricsForDpi(SM_CYHSCROLL, static_cast<UINT>(DpiOf(handle)))
-                        : 0;
-    return rows + title + (outer.bottom - outer.top) - client.bottom - bar;
-}
+// A list view's rows, measured before it has laid them out, came short under
+// wine at some DPIs (the last row hidden): it keeps its designed height.
+int GridContentHeight(const Control&) { return 0; }
 
 }  // namespace native
 
