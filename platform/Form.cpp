@@ -158,6 +158,7 @@ void TForm::Lay() {
     resized = resized || !std::equal(laid_.begin(), laid_.end(), laid.Controls.begin(), laid.Controls.end(),
                                      [](const Bounds& a, const Bounds& b) { return a.Width == b.Width && a.Height == b.Height; });
     laid_ = std::move(laid.Controls);
+    fitted_ = Fitted();
     native::SetExtent(*part_, laid.Width, laid.Height);
     laying_ = false;
     // What OnLaid fits may lay the window out again, a few times at most: a
@@ -167,6 +168,23 @@ void TForm::Lay() {
         CallEventHandler(OnLaid);
         --relaid_;
     }
+}
+
+std::vector<int> TForm::Fitted() const {
+    std::vector<int> heights;
+    const Measures measures(*this);
+    for (const FlowItem& item : description_.Flow) {
+        if (!item.Fits) continue;
+        const auto row = std::find_if(description_.Controls.begin(), description_.Controls.end(),
+                                      [&](const ControlDescription& r) { return r.Name == item.Control; });
+        heights.push_back(measures.ContentHeight(*row));
+    }
+    return heights;
+}
+
+void TForm::Refit() {
+    if (!Flows() || laying_ || laid_.size() != made_.size()) return;
+    if (Fitted() != fitted_) Lay();
 }
 
 void TForm::Recaptioned(const TControl& control) {

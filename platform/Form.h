@@ -120,6 +120,10 @@ public:
     // at the zoom: a backend calls it when a flowing window's inside changes size.
     void Lay();
     bool Flows() const { return !description_.Flow.empty(); }
+    // Lays the window out again when a grid that fits its rows (FlowItem::Fits)
+    // has other rows than when it was last laid out: a window calls it once it
+    // has filled such a grid anew.
+    void Refit();
     // Runs once Lay has given a control another size or font (after a zoom,
     // or as the window's inside changed): what the window fits to its
     // controls' sizes, such as a grid's columns, it fits anew here.
@@ -156,6 +160,8 @@ private:
     void SavePlace() const;
     bool laying_ = false;        // within Lay, which moves what would call it again
     int relaid_ = 0;             // Lays run from within OnLaid now
+    std::vector<int> fitted_;    // the rows' heights Lay last fitted its grids to, in flow order
+    std::vector<int> Fitted() const;
     static constexpr int kMostRelaid = 3;
     std::vector<Bounds> laid_;   // where Lay put each control, in the description's order
     native::Owned<native::Form> part_;

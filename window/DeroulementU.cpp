@@ -194,7 +194,7 @@ void TFDeroulement::Ajuste() {
         Affiche();  // the cells' fonts and marks at the size now, the step's cell in view
     }
     GAlgo->FitToContents();  // in its cells' fonts; a marked line is framed, in the same font
-    Lay();  // the list's grid as tall as its rows now
+    Refit();  // the list's grid as tall as its rows now
 }
 
 void TFDeroulement::Copie() {

@@ -133,7 +133,7 @@ TFExercice::TFExercice(forms::TForm* owner)
         if (!exercice_) return;
         DisposeListe();
         AfficheListe();
-        Lay();  // the list's grid as tall as its rows now
+        Refit();  // the list's grid as tall as its rows now
     };
     ENumero->SetNumeric();
     EReponse->SetNumeric();
@@ -163,7 +163,7 @@ void TFExercice::Ouvre(int numero) {
     LRetour->SetCaption(garde ? Gardee() : std::string());
     DisposeListe();
     Affiche();
-    Lay();  // the list's grid as tall as its rows
+    Refit();  // the list's grid as tall as its rows
 }
 
 void TFExercice::DisposeListe() {
