@@ -346,7 +346,7 @@ class Size(unittest.TestCase):
         self.assertLessEqual(len(page), 250 * 1024)
         # 80 KiB before the windows that reflow to their width; their layout and touch controls came to 6 KiB
         # more, and the lesson's second pass (costs that conclude, code to copy, the exercise's new questions,
-        # places kept across runs) 2.8 KiB: 88.5 KiB then.
+        # places kept across runs, the list fitted to its rows) 3 KiB: 88.7 KiB then.
         self.assertLessEqual(len(gzip.compress(page, 9)), 92 * 1024)
         self.assertNotIn(b"src=\"", page)  # nothing fetched from elsewhere
 
