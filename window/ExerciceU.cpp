@@ -118,9 +118,9 @@ TFExercice::TFExercice(forms::TForm* owner)
     };
 
     BRecommencer->OnClick = [this] {
-        const bool garde = Garde();
+        const std::string garde = Garde();
         exercice_->Recommence();
-        LRetour->SetCaption(garde ? Gardee() : std::string());
+        LRetour->SetCaption(garde);
         Affiche();
         Focalise();
     };
@@ -146,21 +146,17 @@ vesk::Niveau TFExercice::Niveau() const {
 }
 
 // An attempt with answers is never dropped: the copy keeps it before the next.
-bool TFExercice::Garde() {
-    if (!exercice_ || exercice_->Reponses().empty()) return false;
+std::string TFExercice::Garde() {
+    if (!exercice_ || exercice_->Reponses().empty()) return {};
     tentatives_ += exercice_->TexteACopier() + "\n";
-    return true;
-}
-
-std::string TFExercice::Gardee() const {
     return vesk::Typographie("Vos réponses précédentes sont gardées : « Copier l'exercice » les copie avec celles-ci.");
 }
 
 void TFExercice::Ouvre(int numero) {
-    const bool garde = Garde();
+    const std::string garde = Garde();
     exercice_.emplace(numero, Niveau());
     ENumero->SetText(N(exercice_->Enonce().Numero));
-    LRetour->SetCaption(garde ? Gardee() : std::string());
+    LRetour->SetCaption(garde);
     DisposeListe();
     Affiche();
     Refit();  // the list's grid as tall as its rows

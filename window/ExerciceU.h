@@ -55,8 +55,9 @@ private:
     void AfficheListe();
     void DisposeListe();  // the list's grid sized, its columns fitted, as many positions to a row as fit
     vesk::Niveau Niveau() const;
-    bool Garde();                // keeps the attempt shown for the copy, if it has answers
-    std::string Gardee() const;  // what the window says when it kept one
+    // Keeps the attempt shown for the copy, if it has answers; returns what
+    // the window says of it then, else nothing.
+    std::string Garde();
 
     std::optional<vesk::Exercice> exercice_;
     std::vector<vesk::Choix> offerts_;  // what the choice buttons stand for now
