@@ -145,8 +145,9 @@ class MainWindow(Page):
         self.assertTrue(boxes[0][1].startswith("Collage refusé"), boxes)
         self.assertEqual(self.value("MNombres"), "1\n2\n3")
         self.press("Enter")
+        pagetools.until(lambda: not self.boxes())  # the first box gone, the page takes pastes again
         self.paste("ECherche", "5\n6")
-        self.assertEqual(len(self.boxes()), 1)
+        self.assertEqual(len(pagetools.until(lambda: self.boxes())), 1)
         self.assertEqual(self.value("ECherche"), "")
 
     def test_the_list_scrolls_by_the_wheel(self):
