@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "window/Cherche.h"
+#include "window/model/Cherche.h"
 #include "platform/Conversions.h"
 #include "search/Recherche.h"
 

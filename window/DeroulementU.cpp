@@ -7,7 +7,6 @@
 #include "platform/ErrorText.h"
 #include "platform/EventHandlers.h"
 #include "platform/Settings.h"
-#include "window/VeskU.h"
 
 namespace {
 
@@ -295,15 +294,4 @@ void MontreCase(forms::TStringGrid& grille, search::Position p, int parLigne) {
     const vesk::Case at = vesk::CaseDe(p, parLigne);
     grille.ShowCell(at.Ligne + 1, at.Colonne);
     grille.ShowCell(at.Ligne, at.Colonne);
-}
-
-// The main window's door to this one.
-void TFVesk::MontreDeroulement() {
-    if (!deroulement_) {
-        deroulement_ = new TFDeroulement(this);
-        TFDeroulement* fenetre = deroulement_;
-        Ecoute([fenetre](const vesk::Resultat& r) { fenetre->Montre(vesk::Derouler(r.Lue)); },
-               [fenetre](const forms::Exception& e) { fenetre->Echec(e); });
-    }
-    deroulement_->ShowBeside(*this);
 }

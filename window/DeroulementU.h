@@ -7,7 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
-#include "window/Deroulement.h"
+#include "window/model/Deroulement.h"
 
 // Sizes a list's grid for n entries (vesk::CaseDe), empty but for its row
 // headers, with its columns fitted to these texts: as many positions to a

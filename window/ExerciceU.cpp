@@ -9,7 +9,6 @@
 #include "platform/ErrorText.h"
 #include "platform/Settings.h"
 #include "window/DeroulementU.h"
-#include "window/VeskU.h"
 
 namespace {
 
@@ -297,11 +296,4 @@ void TFExercice::AfficheListe() {
         const search::Position vue = etape.Lue != 0 ? etape.Lue : etape.Milieu;
         if (vue != 0) MontreCase(*GListe, vue, parLigne_);
     }
-}
-
-// The main window's door to this one.
-void TFVesk::MontreExercice() {
-    if (!exercice_) exercice_ = new TFExercice(this);
-    exercice_->ShowBeside(*this);
-    exercice_->Focalise();
 }

@@ -5,7 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "window/Exercice.h"
+#include "window/model/Exercice.h"
 
 // The exercise window: a numbered list of its own, searched by halving while
 // the student predicts each step before it is shown, by keyboard or by mouse.

@@ -4,6 +4,8 @@
 
 #include "platform/Conversions.h"
 #include "search/Table.h"
+#include "window/DeroulementU.h"
+#include "window/ExerciceU.h"
 
 TFVesk* FVesk = nullptr;
 
@@ -38,20 +40,28 @@ void TFVesk::BChercheClick() {
         } else {
             echec_ = e;
         }
-        for (const Auditeur& a : auditeurs_) a.Echec(e);
+        if (deroulement_) deroulement_->Echec(e);
         throw;  // on to the error display
     }
     echec_.reset();
     EDe->SetText(forms::DecimalText(derniere_->De));
     EA->SetText(forms::DecimalText(derniere_->A));
     Later([this] {  // once the results are drawn
-        for (const Auditeur& a : auditeurs_) a.Recherche(*derniere_);
+        if (deroulement_) deroulement_->Montre(vesk::Derouler(derniere_->Lue));
     });
 }
 
-void TFVesk::Ecoute(std::function<void(const vesk::Resultat&)> onSearch,
-                    std::function<void(const forms::Exception&)> onFailure) {
-    if (derniere_) onSearch(*derniere_);
-    if (echec_) std::visit([&onFailure](const forms::Exception& e) { onFailure(e); }, *echec_);
-    auditeurs_.push_back({std::move(onSearch), std::move(onFailure)});
+void TFVesk::MontreDeroulement() {
+    if (!deroulement_) {
+        deroulement_ = new TFDeroulement(this);
+        if (derniere_) deroulement_->Montre(vesk::Derouler(derniere_->Lue));
+        if (echec_) std::visit([this](const forms::Exception& e) { deroulement_->Echec(e); }, *echec_);
+    }
+    deroulement_->ShowBeside(*this);
+}
+
+void TFVesk::MontreExercice() {
+    if (!exercice_) exercice_ = new TFExercice(this);
+    exercice_->ShowBeside(*this);
+    exercice_->Focalise();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,7 +9,7 @@
 #include "platform/Exception.h"
 #include "platform/Form.h"
 #include "platform/Strings.h"
-#include "window/Cherche.h"
+#include "window/model/Cherche.h"
 
 class TFDeroulement;
 class TFExercice;
@@ -58,13 +57,8 @@ public:
     TFExercice* FExercice() const { return exercice_; }
 
 private:
-    struct Auditeur {
-        std::function<void(const vesk::Resultat&)> Recherche;
-        std::function<void(const forms::Exception&)> Echec;
-    };
     std::optional<vesk::Resultat> derniere_;  // the last search that completed
     std::optional<std::variant<forms::Exception, forms::EConvertError>> echec_;  // why the last press failed, if it did
-    std::vector<Auditeur> auditeurs_;
     TFDeroulement* deroulement_ = nullptr;  // owned as a child window
     TFExercice* exercice_ = nullptr;        // the same
 };

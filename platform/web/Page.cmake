@@ -16,7 +16,8 @@ set_property(TARGET forms PROPERTY INTERFACE_LINK_DEPENDS ${FORMS_PAGE_DIR}/page
 # target.html beside target's own .js and .wasm.
 #
 # A page catches exceptions only in the functions that have a catch: the
-# layer's CallEventHandler and those named after CATCHING (mangled). The code
+# layer's CallEventHandler and those named after CATCHING, by their source
+# names (Class::Function; functions that take no arguments). The code
 # that would let every other function catch one would make the page half as
 # large again, and none of them catches. An exception passing through such a
 # function does not run its destructors: what that function held is not freed,
@@ -25,7 +26,21 @@ set_property(TARGET forms PROPERTY INTERFACE_LINK_DEPENDS ${FORMS_PAGE_DIR}/page
 function(forms_page target)
   cmake_parse_arguments(PARSE_ARGV 1 PAGE "" "" CATCHING)
   set(FORMS_PAGE_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-  set(catching _ZN5forms16CallEventHandlerERKNSt3__28functionIFvvEEE ${PAGE_CATCHING})
+  set(catching _ZN5forms16CallEventHandlerERKNSt3__28functionIFvvEEE)  # forms::CallEventHandler
+  foreach(name IN LISTS PAGE_CATCHING)
+    # The linker's name of a function without arguments: A::f is _ZN1A1fEv, f is _Z1fv.
+    string(REPLACE "::" ";" parts "${name}")
+    set(mangled "")
+    foreach(part IN LISTS parts)
+      string(LENGTH "${part}" length)
+      string(APPEND mangled "${length}${part}")
+    endforeach()
+    if(name MATCHES "::")
+      list(APPEND catching "_ZN${mangled}Ev")
+    else()
+      list(APPEND catching "_Z${mangled}v")
+    endif()
+  endforeach()
   list(JOIN catching "," catching)
   target_link_options(${target} PRIVATE "-sEXCEPTION_CATCHING_ALLOWED=[${catching}]")
   set_target_properties(${target} PROPERTIES SUFFIX .js)

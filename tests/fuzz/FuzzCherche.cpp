@@ -1,7 +1,7 @@
 // Any input, cut into lines at '\n': every line but the last is the list, the
 // last is the value. The command either fails with a message, or returns two
 // positions that hold the value searched, in order, within the list.
-#include "window/Cherche.h"
+#include "window/model/Cherche.h"
 #include "platform/Conversions.h"
 
 #include <cstdint>

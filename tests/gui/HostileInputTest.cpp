@@ -8,7 +8,7 @@
 #include <malloc.h>
 #include <random>
 
-#include "window/Cherche.h"
+#include "window/model/Cherche.h"
 #include "platform/Controls.h"
 #include "GuiTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Colours.h"
-#include "RowName.h"
+#include "tests/unit/RowName.h"
 
 namespace {
 

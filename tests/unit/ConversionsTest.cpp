@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RowName.h"
+#include "tests/unit/RowName.h"
 
 #include <cstdio>
 #include <random>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RowName.h"
+#include "tests/unit/RowName.h"
 
 namespace {
 

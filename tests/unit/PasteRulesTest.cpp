@@ -5,7 +5,7 @@
 
 #include "platform/ErrorText.h"
 #include "platform/PasteRules.h"
-#include "RowName.h"
+#include "tests/unit/RowName.h"
 
 namespace {
 

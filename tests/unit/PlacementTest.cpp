@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Placement.h"
-#include "RowName.h"
+#include "tests/unit/RowName.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RowName.h"
+#include "tests/unit/RowName.h"
 
 #include <algorithm>
 #include <random>

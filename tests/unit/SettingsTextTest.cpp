@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/SettingsText.h"
-#include "RowName.h"
+#include "tests/unit/RowName.h"
 
 namespace {
 

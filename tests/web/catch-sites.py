@@ -50,10 +50,10 @@ def main():
     missing = {name: where for name, where in found.items() if name not in allowed}
     for name, where in sorted(missing.items()):
         print(f"{name} catches an exception ({', '.join(where)}) but the page is not built to catch there:"
-              " name it after CATCHING in its forms_page() call (mangled), and here.")
+              " name it in WINDOW_CATCH_SITES (window/CMakeLists.txt).")
     unused = allowed - set(found)
     for name in sorted(unused):
-        print(f"{name} is named as catching, but no longer catches: take it out of forms_page() and here.")
+        print(f"{name} is named as catching, but no longer catches: take it out of WINDOW_CATCH_SITES.")
     if missing or unused:
         sys.exit(1)
     print("catching in:", ", ".join(sorted(found)))

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "RowName.h"
+#include "tests/unit/RowName.h"
 #include "platform/Strings.h"
-#include "window/Cherche.h"
-#include "window/Exercice.h"
+#include "window/model/Cherche.h"
+#include "window/model/Exercice.h"
 
 namespace {
 

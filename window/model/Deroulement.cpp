@@ -1,4 +1,4 @@
-#include "window/Deroulement.h"
+#include "window/model/Deroulement.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -6,7 +6,7 @@
 
 #include "platform/Conversions.h"
 #include "search/Recherche.h"
-#include "window/Cherche.h"
+#include "window/model/Cherche.h"
 
 namespace vesk {
 

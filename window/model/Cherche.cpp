@@ -1,4 +1,4 @@
-#include "window/Cherche.h"
+#include "window/model/Cherche.h"
 
 #include <utility>
 

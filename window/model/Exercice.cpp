@@ -1,4 +1,4 @@
-#include "window/Exercice.h"
+#include "window/model/Exercice.h"
 
 #include <algorithm>
 #include <initializer_list>

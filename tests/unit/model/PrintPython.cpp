@@ -6,7 +6,7 @@
 #include <random>
 
 #include "search/Recherche.h"
-#include "window/Deroulement.h"
+#include "window/model/Deroulement.h"
 
 int main() {
     std::cout << vesk::CodeACopier(true) << "\nCASES = [\n";

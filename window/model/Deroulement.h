@@ -10,7 +10,7 @@
 #include "platform/CellStyle.h"
 #include "platform/Strings.h"
 #include "search/Table.h"
-#include "window/Cherche.h"
+#include "window/model/Cherche.h"
 
 namespace vesk {
 

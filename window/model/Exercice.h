@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window/Deroulement.h"
+#include "window/model/Deroulement.h"
 
 namespace vesk {
 

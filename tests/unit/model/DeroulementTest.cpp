@@ -1,4 +1,4 @@
-#include "window/Deroulement.h"
+#include "window/model/Deroulement.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "RowName.h"
+#include "tests/unit/RowName.h"
 #include "platform/Exception.h"
 #include "search/Recherche.h"
 

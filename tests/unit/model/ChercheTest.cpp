@@ -1,9 +1,9 @@
-#include "window/Cherche.h"
+#include "window/model/Cherche.h"
 
 #include <gtest/gtest.h>
 
-#include "RowName.h"
-#include "window/Deroulement.h"
+#include "tests/unit/RowName.h"
+#include "window/model/Deroulement.h"
 
 #include <string>
 #include <vector>
