@@ -4,7 +4,6 @@
 
 int main(int, char** argv) {
     forms::TApplication application(argv[0]);
-    forms::Application->Initialize();
     forms::Application->SetIcon(MainIcon());
     forms::Application->CreateForm(FVesk);
     return forms::Application->Run();

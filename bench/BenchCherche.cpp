@@ -22,7 +22,7 @@ std::vector<std::string> HundredLines() {
 void Command100Lines(benchmark::State& state) {
     const forms::TStringList lines(HundredLines());
     for (auto _ : state) {
-        auto result = vesk::Cherche(lines, "100");
+        auto result = vesk::Effectue(lines, "100");
         benchmark::DoNotOptimize(result);
     }
 }

@@ -14,8 +14,7 @@ scripts/install-deps.sh test >/dev/null
 # The build's output is kept and shown when it fails.
 build_log=$(mktemp)
 trap 'rm -f "$build_log"' EXIT
-if ! { cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDICHOTOMIE_BENCH=ON &&
-       cmake --build build-bench; } >"$build_log" 2>&1; then
+if ! { cmake --preset bench && cmake --build --preset bench; } >"$build_log" 2>&1; then
   cat "$build_log" >&2
   echo "bench/run-all.sh: the benchmarks did not build" >&2
   exit 1
@@ -37,9 +36,7 @@ DISPLAY=":$number" build-bench/bench/startup_watch "$rounds" build-bench/app/dic
 
 # Windows: the program and the bare Win32 window, cross-built, under wine with
 # its server kept running between starts, as a Windows session keeps its own.
-if ! { cmake -S . -B build-bench-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDICHOTOMIE_BENCH=ON &&
-       cmake --build build-bench-win; } >"$build_log" 2>&1; then
+if ! { cmake --preset bench-windows && cmake --build --preset bench-windows; } >"$build_log" 2>&1; then
   cat "$build_log" >&2
   echo "bench/run-all.sh: the Windows programs did not build" >&2
   exit 1

@@ -24,9 +24,6 @@ public:
     TApplication& operator=(const TApplication&) = delete;
     ~TApplication();
 
-    // The first step of start-up; everything is ready once constructed.
-    void Initialize() {}
-
     // Creates a form of class F, stores it in `form`, and keeps it until the
     // application ends.
     template <class F>

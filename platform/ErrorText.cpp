@@ -1,6 +1,8 @@
 #include "platform/ErrorText.h"
 
 #include "platform/EventHandlers.h"
+#include "platform/Messages.h"
+#include "platform/Utf8.h"
 
 namespace forms {
 
@@ -12,18 +14,6 @@ constexpr std::string_view PopDirectionalIsolate = "\u2069";
 // would otherwise leave it to engines that do not skip isolates, and a Hebrew
 // word there would turn the whole sentence right to left.
 constexpr std::string_view LeftToRightMark = "\u200E";
-
-// Reads the code point at `at` in UTF-8 and moves past it; a stray byte reads as itself.
-char32_t Next(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(at);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (length == 1 || at + length > text.size()) return byte(at++);
-    char32_t c = lead & (0xFF >> (length + 1));
-    for (std::size_t k = 1; k < length; ++k) c = c << 6 | (byte(at + k) & 0x3F);
-    at += length;
-    return c;
-}
 
 bool RightToLeft(char32_t c) {
     return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
@@ -40,7 +30,7 @@ bool OpensIsolate(char32_t c) { return c >= 0x2066 && c <= 0x2068; }
 std::string_view Start(std::string_view text, std::size_t count) {
     std::size_t at = 0;
     for (std::size_t k = 0; k < count && at < text.size(); ++k) {
-        const char32_t c = Next(text, at);
+        const char32_t c = NextCharacter(text, at);
         if (c == U'\n' || c == U'\r') return text.substr(0, at - 1);
     }
     return text.substr(0, at);
@@ -53,7 +43,7 @@ std::string Isolated(std::string_view text) {
     int open = 0;      // isolates the text opens and leaves open
     int unopened = 0;  // isolates it closes that it never opened
     for (std::size_t at = 0; at < text.size();) {
-        const char32_t c = Next(text, at);
+        const char32_t c = NextCharacter(text, at);
         needed = needed || RightToLeft(c) || DirectionControl(c);
         if (OpensIsolate(c)) {
             ++open;
@@ -87,7 +77,7 @@ ShownError ShowError(const Exception& error) {
     std::size_t characters = 0;
     std::size_t lines = 1;
     for (std::size_t k = 0; k < quoted.size();) {
-        const char32_t c = Next(quoted, k);
+        const char32_t c = NextCharacter(quoted, k);
         if (c == U'\n' || (c == U'\r' && (k == quoted.size() || quoted[k] != '\n'))) ++lines;
         ++characters;
     }
@@ -96,8 +86,7 @@ ShownError ShowError(const Exception& error) {
         return shown;
     }
     shown.Text = sentence(std::string(Start(quoted, ShortenedQuoteCharacters)) + "…");
-    shown.Note = "Le texte cité compte " + std::to_string(characters) +
-                 "\u00A0caractères\u00A0; il est abrégé ici. Ctrl+C copie le message entier.";
+    shown.Note = messages::QuoteAbridged(characters);
     return shown;
 }
 

@@ -24,4 +24,26 @@ std::vector<std::string_view> TabChain(const FormDescription& form) {
     return chain;
 }
 
+std::string_view KeyName(Key key) {
+    switch (key) {
+        case Key::Left: return "\u2190";
+        case Key::Right: return "\u2192";
+        case Key::Home: return "Début";
+        case Key::End: return "Fin";
+        case Key::Escape: return "Échap";
+        case Key::F2: return "F2";
+        case Key::F3: return "F3";
+        case Key::P: return "P";
+        case Key::Space: return "Espace";
+        case Key::Less: return "<";
+        case Key::Greater: return ">";
+        case Key::Equal: return "=";
+        case Key::CtrlC: return "Ctrl+C";
+        case Key::CtrlPlus: return "Ctrl++";
+        case Key::CtrlMinus: return "Ctrl+-";
+        case Key::Ctrl0: return "Ctrl+0";
+    }
+    return {};
+}
+
 }  // namespace forms

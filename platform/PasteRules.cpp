@@ -1,5 +1,9 @@
 #include "platform/PasteRules.h"
 
+#include <algorithm>
+
+#include "platform/Messages.h"
+
 namespace forms {
 
 namespace {
@@ -70,8 +74,25 @@ std::optional<std::string> MemoPasteRefusal(std::u16string_view before, std::u16
     ListLineCounter counter(charsPerLine, mostLines);
     for (const std::u16string_view piece : {before, pasted, after}) counter.Add(piece);
     if (counter.Lines() <= mostLines) return std::nullopt;
-    return "Collage refusé\u00A0: la liste compterait plus de " + std::to_string(mostLines) + "\u00A0lignes\u00A0; elle en accepte " +
-           std::to_string(mostLines) + " au plus";
+    return messages::ListWouldBeTooLong(mostLines);
+}
+
+std::optional<std::string> MemoPasteRefusal(std::u16string_view held, std::size_t start, std::size_t end,
+                                            std::u16string_view pasted, int charsPerLine, int mostLines) {
+    if (mostLines <= 0) return std::nullopt;
+    start = std::min(start, held.size());
+    end = std::clamp(end, start, held.size());
+    return MemoPasteRefusal(held.substr(0, start), pasted, held.substr(end), charsPerLine, mostLines);
+}
+
+int CharactersPerLine(double width, const std::function<double(char16_t)>& widthOf) {
+    if (width <= 0) return 0;
+    double narrowest = width;
+    for (const char16_t c : NumberCharacters) {
+        const double w = widthOf(c);
+        if (w > 0) narrowest = std::min(narrowest, w);
+    }
+    return static_cast<int>(width / narrowest) + 1;
 }
 
 std::u16string_view WithoutLastLineBreak(std::u16string_view pasted) {
@@ -83,15 +104,14 @@ std::u16string_view WithoutLastLineBreak(std::u16string_view pasted) {
 std::optional<std::string> EditPasteRefusal(std::u16string_view pasted, std::size_t resultLength,
                                             bool keepsLineBreaks) {
     if (!keepsLineBreaks && pasted.find_first_of(u"\r\n\u2028\u2029") != std::u16string_view::npos) {
-        return "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n'en prend qu'une";
+        return std::string(messages::PasteOfSeveralLines);
     }
     return EditLengthRefusal(resultLength);
 }
 
 std::optional<std::string> EditLengthRefusal(std::size_t length) {
     if (length <= MostEditCharacters) return std::nullopt;
-    return "Texte refusé\u00A0: le champ compterait " + std::to_string(length) + "\u00A0caractères\u00A0; il en accepte " +
-           std::to_string(MostEditCharacters) + " au plus";
+    return messages::FieldWouldBeTooLong(length, MostEditCharacters);
 }
 
 std::optional<std::string> ClipboardRefusal(std::u16string_view whole) {
@@ -99,7 +119,7 @@ std::optional<std::string> ClipboardRefusal(std::u16string_view whole) {
     if (nul == std::u16string_view::npos || whole.find_first_not_of(u'\0', nul) == std::u16string_view::npos) {
         return std::nullopt;
     }
-    return "Collage refusé\u00A0: le texte contient un caractère nul, que ce champ ne peut pas garder";
+    return std::string(messages::PasteWithNul);
 }
 
 }  // namespace forms

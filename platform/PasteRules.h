@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,17 @@ int FewestListLines(std::u16string_view text, int charsPerLine, int stopAfter);
 // lines however it were read. Nothing when it is accepted. Nothing is copied.
 std::optional<std::string> MemoPasteRefusal(std::u16string_view before, std::u16string_view pasted,
                                             std::u16string_view after, int charsPerLine, int mostLines);
+
+// The same for a paste over the selection from `start` to `end` (kept within
+// `held`, whichever comes first) of the text `held` that a memo holds. Nothing
+// either when the memo has no most lines (mostLines <= 0).
+std::optional<std::string> MemoPasteRefusal(std::u16string_view held, std::size_t start, std::size_t end,
+                                            std::u16string_view pasted, int charsPerLine, int mostLines);
+
+// How many characters of a whole number a memo's line `width` pixels wide can
+// hold at the most, where widthOf gives a character's width in its font (the
+// narrowest of NumberCharacters sets it); 0 when the line has no width.
+int CharactersPerLine(double width, const std::function<double(char16_t)>& widthOf);
 
 // A paste into a single-line edit that ends in one line break, as a
 // spreadsheet's cell is copied, is taken without it: the text it then takes.

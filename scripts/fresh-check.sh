@@ -85,8 +85,8 @@ in_root '
   bash scripts/install.sh /usr/local >/dev/null
   [ -x /usr/local/bin/dichotomie ] || { echo "install.sh installed no program"; exit 1; }
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends dpkg-dev file >/dev/null
-  cpack --config build/CPackConfig.cmake >/dev/null
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ./build/package/dichotomie_*.deb >/dev/null
+  cpack --config build-run/CPackConfig.cmake >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ./build-run/package/dichotomie_*.deb >/dev/null
   bash scripts/uninstall.sh /usr/local >/dev/null 2>&1
   [ ! -e /usr/local/bin/dichotomie ] || { echo "uninstall.sh left /usr/local/bin/dichotomie"; exit 1; }
   changed=$(dpkg -V dichotomie) || true

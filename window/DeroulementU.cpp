@@ -7,13 +7,17 @@
 #include "platform/ErrorText.h"
 #include "platform/EventHandlers.h"
 #include "platform/Settings.h"
+#include "window/GrilleListe.h"
+#include "window/model/Algorithme.h"
+#include "window/model/Reglages.h"
+#include "window/model/Texte.h"
 
 namespace {
 
+using vesk::N;
+
 constexpr std::string_view kReglageZoom = "DeroulementZoom";
 constexpr std::string_view kReglageDuree = "DeroulementDureeEtape";
-
-std::string N(unsigned value) { return forms::DecimalText(value); }
 
 }  // namespace
 
@@ -127,13 +131,13 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
     Pause();
     deroulement_ = std::move(deroulement);
     const vesk::Deroulement& d = *deroulement_;
-    LEtat->SetCaption(vesk::Typographie(d.Titre));
-    LCompte->SetCaption(vesk::Typographie(d.Couts));
+    LEtat->SetCaption(d.Titre);
+    LCompte->SetCaption(d.Couts);
     // A list out of order is said first, where it is seen before the steps.
-    LAvertissement->SetCaption(vesk::Typographie(d.Avertissement));
-    LNote->SetCaption(vesk::Typographie(d.NoteOctets));
+    LAvertissement->SetCaption(d.Avertissement);
+    LNote->SetCaption(d.NoteOctets);
 
-    LLegende->SetCaption(vesk::Typographie(vesk::Legende(d)));
+    LLegende->SetCaption(vesk::Legende(d));
     etape_ = 0;
     EcritEtapes();
 }
@@ -211,9 +215,8 @@ void TFDeroulement::Va(int k) {
 void TFDeroulement::Affiche() {
     const vesk::Deroulement& d = *deroulement_;
     const vesk::Etape& e = d.Etapes[static_cast<std::size_t>(etape_)];
-    LPhrase->SetCaption(vesk::Typographie("Étape " + N(static_cast<unsigned>(etape_ + 1)) + " sur " +
-                                          N(static_cast<unsigned>(d.Etapes.size())) + " : " +
-                                          vesk::EnNotation(e.Phrase, EnPython())));
+    LPhrase->SetCaption(vesk::Typographie("Étape " + N(etape_ + 1) + " sur " + N(static_cast<int>(d.Etapes.size())) + " : ") +
+                        vesk::EnNotation(e.Phrase, EnPython()));
     GEtapes->SelectRow(etape_);
     MarqueLigne();
     // The lines the step runs are framed, and told to a screen reader.
@@ -245,53 +248,8 @@ void TFDeroulement::MarqueLigne() {
     GAlgo->SelectRow(deroulement_ ? deroulement_->Etapes[static_cast<std::size_t>(etape_)].Ligne : -1);
 }
 
-// The list's grid (vesk::CaseDe): the positions with the step's marks (M for
-// the middle, i and j for the walks), and below them the bytes; both cells of a
-// position shaded alike (vesk::StyleCellule).
+// The list's grid: the positions with the step's marks (M for the middle, i
+// and j for the walks), and below them the bytes.
 void TFDeroulement::AfficheListe(const vesk::Etape& etape) {
-    const vesk::Deroulement& d = *deroulement_;
-    for (const vesk::Cellule& c : d.Cellules) {
-        const vesk::Case at = vesk::CaseDe(c.Position, parLigne_);
-        const vesk::Marque m = d.MarqueDe(etape, c.Position);
-        GListe->SetCell(at.Ligne, at.Colonne, vesk::TexteMarque(c.Position, m));
-        GListe->SetCell(at.Ligne + 1, at.Colonne, vesk::TexteValeur(c));
-        const forms::CellStyle style = vesk::StyleCellule(m);
-        const std::string description = d.DescriptionCellule(etape, c.Position);
-        for (const int r : {at.Ligne, at.Ligne + 1}) {
-            GListe->SetCellStyle(r, at.Colonne, style);
-            GListe->SetCellDescription(r, at.Colonne, description);
-        }
-    }
-    // The cell the step is about stays in view in a long list.
-    const search::Position vue = etape.Lue != 0 ? etape.Lue : etape.Milieu;
-    if (vue != 0) MontreCase(*GListe, vue, parLigne_);
-}
-
-// Laid out with ten to a group first, for its columns to be measured.
-int DisposeGrille(forms::TStringGrid& grille, std::size_t n, const std::vector<std::string>& plusLarges) {
-    const auto dispose = [&](int parLigne) {
-        const int lignes = vesk::LignesGrille(n, parLigne);
-        grille.SetSize(lignes, n == 0 ? 0 : parLigne + 1);
-        for (int ligne = 0; ligne < lignes; ligne += 2) {
-            grille.SetCell(ligne, 0, "position");
-            grille.SetCell(ligne + 1, 0, "valeur");
-        }
-        grille.SelectRow(-1);  // nothing to select there
-        grille.FitColumns({"position", "valeur"});  // measured in the grid's font, bold
-        grille.FitColumns(plusLarges, 1);
-    };
-    dispose(vesk::ParLigne);
-    if (n == 0) return vesk::ParLigne;
-    const int parLigne = vesk::ParLigneQuiTient(grille.ColumnsFitting(1));
-    if (parLigne != vesk::ParLigne) dispose(parLigne);
-    return parLigne;
-}
-
-// The value's row first, then its positions' row: scrolled down, the value's
-// row comes in at the bottom with its positions above it; scrolled up, the
-// positions' row goes to the top with the value under it.
-void MontreCase(forms::TStringGrid& grille, search::Position p, int parLigne) {
-    const vesk::Case at = vesk::CaseDe(p, parLigne);
-    grille.ShowCell(at.Ligne + 1, at.Colonne);
-    grille.ShowCell(at.Ligne, at.Colonne);
+    ::AfficheListe(*GListe, *deroulement_, &etape, parLigne_, false);
 }

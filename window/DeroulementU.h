@@ -7,16 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
-#include "window/model/Deroulement.h"
-
-// Sizes a list's grid for n entries (vesk::CaseDe), empty but for its row
-// headers, with its columns fitted to these texts: as many positions to a
-// group as it shows whole (vesk::ParLigneQuiTient), which it returns.
-int DisposeGrille(forms::TStringGrid& grille, std::size_t n, const std::vector<std::string>& plusLarges);
-
-// Brings position p of a list's grid (laid out by vesk::CaseDe) into view,
-// with both its rows: a value is never seen under another value's positions.
-void MontreCase(forms::TStringGrid& grille, search::Position p, int parLigne);
+#include "window/model/Grille.h"
 
 // The step window: the last search of the main window taken step by step, with
 // the list, the algorithm's text, the table of steps and a sentence for each.

@@ -8,13 +8,15 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorText.h"
 #include "platform/Settings.h"
-#include "window/DeroulementU.h"
+#include "window/model/Algorithme.h"
+#include "window/GrilleListe.h"
+#include "window/model/Texte.h"
 
 namespace {
 
-constexpr std::string_view kReglageNiveau = "ExerciceNiveau";
+using vesk::N;
 
-std::string N(int value) { return forms::DecimalText(static_cast<unsigned>(std::max(value, 0))); }
+constexpr std::string_view kReglageNiveau = "ExerciceNiveau";
 
 // A number for a new exercise, other than the one shown.
 int NumeroAuHasard(int sauf) {
@@ -66,7 +68,7 @@ TFExercice::TFExercice(forms::TForm* owner)
       BRecommencer(Control<forms::TButton>("BRecommencer")),
       BCopier(Control<forms::TButton>("BCopier")) {
     std::vector<std::string> niveaux;
-    for (const vesk::Niveau niveau : vesk::Niveaux) niveaux.emplace_back(vesk::Typographie(vesk::NomDuNiveau(niveau)));
+    for (const vesk::Niveau niveau : vesk::Niveaux) niveaux.emplace_back(vesk::NomDuNiveau(niveau));
     CNiveau->SetItems(niveaux);
     CNiveau->SetItemIndex(forms::ReadSetting(kReglageNiveau, 0, 0, static_cast<int>(vesk::Niveaux.size()) - 1));
     CNiveau->OnChange = [this] {
@@ -189,8 +191,8 @@ void TFExercice::Repond(int reponse) {
     if (!exercice_ || exercice_->Fini()) return;
     const vesk::Exercice::Retour retour = exercice_->Repond(reponse);
     // Numbered, so that a screen reader hears each answer's, even two alike.
-    LRetour->SetCaption(vesk::Typographie("Réponse " + N(static_cast<int>(exercice_->Reponses().size())) + " : " +
-                                          retour.Texte));
+    LRetour->SetCaption(vesk::Typographie("Réponse " + N(static_cast<int>(exercice_->Reponses().size())) + " : ") +
+                        retour.Texte);
     Affiche();
     Focalise();
 }
@@ -207,20 +209,21 @@ void TFExercice::Affiche() {
         (e.Enonce().Niveau == vesk::Niveau::Difficile ? " Chaque nombre est lu comme un octet, de 0 à 255." : "")));
     const int k = e.EtapeMontree();
     LPhrase->SetCaption(k < 0 ? std::string()
-                              : vesk::Typographie("Étape " + N(k + 1) + " : " +
-                                                  d.Etapes[static_cast<std::size_t>(k)].Phrase));
+                              : vesk::Typographie("Étape " + N(k + 1) + " : ") +
+                                    d.Etapes[static_cast<std::size_t>(k)].Phrase);
     AfficheListe();
 
     const vesk::Question* q = e.Courante();
     offerts_ = q ? q->Choix : std::vector<vesk::Choix>{};
-    LQuestion->SetCaption(vesk::Typographie(
-        q ? q->Texte : "Exercice terminé : " + e.Score() + ". Recommencez-le, ou passez à un nouvel exercice."));
+    LQuestion->SetCaption(q ? q->Texte
+                            : vesk::Typographie("Exercice terminé : " + e.Score() +
+                                                ". Recommencez-le, ou passez à un nouvel exercice."));
     const bool position = q && q->Choix.empty();
     EReponse->SetText("");
     // A screen reader describes the control the focus goes to with what the
     // last answer got and the question now.
     const std::string annonce = (LRetour->Caption().empty() ? std::string() : LRetour->Caption() + " ") +
-                                (q ? vesk::Typographie(q->Texte) : std::string());
+                                (q ? q->Texte : std::string());
     EReponse->SetHint(position ? annonce : std::string());
     EReponse->SetEnabled(position);
     BValider->SetEnabled(position);
@@ -245,7 +248,7 @@ void TFExercice::Affiche() {
         const vesk::Question& asked = questions[r];
         const bool juste = reponses[r] == asked.Bonne;
         const int row = static_cast<int>(r);
-        GReponses->SetCell(row, 0, vesk::Typographie(asked.Texte));
+        GReponses->SetCell(row, 0, asked.Texte);
         GReponses->SetCell(row, 1, vesk::TexteReponse(asked, reponses[r]));
         GReponses->SetCell(row, 2, vesk::TexteReponse(asked, asked.Bonne));
         GReponses->SetCell(row, 3, juste ? "oui" : "non");
@@ -277,23 +280,5 @@ void TFExercice::Focalise() {
 void TFExercice::AfficheListe() {
     const vesk::Deroulement& d = exercice_->Deroulement();
     const int k = exercice_->EtapeMontree();
-    for (const vesk::Cellule& c : d.Cellules) {
-        const vesk::Case at = vesk::CaseDe(c.Position, parLigne_);
-        const vesk::Marque m = k < 0 ? vesk::Marque{} : d.MarqueDe(d.Etapes[static_cast<std::size_t>(k)], c.Position);
-        GListe->SetCell(at.Ligne, at.Colonne, vesk::TexteMarque(c.Position, m));
-        GListe->SetCell(at.Ligne + 1, at.Colonne, c.Texte);
-        const forms::CellStyle style = k < 0 ? forms::CellStyle{} : vesk::StyleCellule(m);
-        std::string description = "position " + N(c.Position) + ", " + c.Texte;
-        if (m.DansLaZone) description += ", dans la zone";
-        if (m.Milieu) description += ", milieu";
-        for (const int r : {at.Ligne, at.Ligne + 1}) {
-            GListe->SetCellStyle(r, at.Colonne, style);
-            GListe->SetCellDescription(r, at.Colonne, description);
-        }
-    }
-    if (k >= 0) {
-        const vesk::Etape& etape = d.Etapes[static_cast<std::size_t>(k)];
-        const search::Position vue = etape.Lue != 0 ? etape.Lue : etape.Milieu;
-        if (vue != 0) MontreCase(*GListe, vue, parLigne_);
-    }
+    ::AfficheListe(*GListe, d, k < 0 ? nullptr : &d.Etapes[static_cast<std::size_t>(k)], parLigne_, true);
 }

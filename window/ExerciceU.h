@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "window/model/Exercice.h"
+#include "window/model/Grille.h"
 
 // The exercise window: a numbered list of its own, searched by halving while
 // the student predicts each step before it is shown, by keyboard or by mouse.

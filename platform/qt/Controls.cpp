@@ -222,17 +222,13 @@ void Memo::insertFromMimeData(const QMimeData* source) {
     const QString pasted = source->text();
     if (pasted.isEmpty()) return;
     QTextCursor cursor = textCursor();
-    if (mostLines > 0) {
-        // Read in place, up to where the lines are known too many.
-        const QString now = document()->toRawText();
-        const std::u16string_view held = Utf16(now);
-        const auto start = std::min(static_cast<std::size_t>(cursor.selectionStart()), held.size());
-        const auto end = std::clamp(static_cast<std::size_t>(cursor.selectionEnd()), start, held.size());
-        if (auto refusal = MemoPasteRefusal(held.substr(0, start), Utf16(pasted), held.substr(end),
-                                            CharactersPerLine(), mostLines)) {
-            Refuse(this, std::move(*refusal));
-            return;
-        }
+    // Read in place, up to where the lines are known too many.
+    const QString now = document()->toRawText();
+    if (auto refusal = MemoPasteRefusal(Utf16(now), static_cast<std::size_t>(cursor.selectionStart()),
+                                        static_cast<std::size_t>(cursor.selectionEnd()), Utf16(pasted),
+                                        CharactersPerLine(), mostLines)) {
+        Refuse(this, std::move(*refusal));
+        return;
     }
     cursor.insertText(QString::fromStdU16String(WithLineBreaks(Utf16(pasted), u"\n")));
     setTextCursor(cursor);
@@ -241,12 +237,9 @@ void Memo::insertFromMimeData(const QMimeData* source) {
 
 // How many characters of a whole number a line of the memo can hold at the most.
 int Memo::CharactersPerLine() const {
-    const qreal available = viewport()->width() - 2 * document()->documentMargin();
-    if (available <= 0) return 0;
     const QFontMetricsF metrics(document()->defaultFont());
-    qreal narrowest = std::numeric_limits<qreal>::max();
-    for (const char16_t c : NumberCharacters) narrowest = std::min(narrowest, metrics.horizontalAdvance(QChar(c)));
-    return narrowest > 0 ? static_cast<int>(available / narrowest) + 1 : 0;
+    return forms::CharactersPerLine(viewport()->width() - 2 * document()->documentMargin(),
+                                    [&](char16_t c) { return metrics.horizontalAdvance(QChar(c)); });
 }
 
 Choice::Choice(Area& area, TChoice& owner) : QComboBox(&area.widget) {

@@ -31,6 +31,7 @@
 
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
+#include "platform/Messages.h"
 
 namespace forms {
 
@@ -376,7 +377,7 @@ void TTimer::Tick() {
 
 void TForm::CopyText(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) throw Exception("Le presse-papiers n'est pas disponible.");
+    if (!clipboard) throw Exception(std::string(messages::ClipboardUnavailable));
     clipboard->setText(Q(text));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
 #include "platform/PasteRules.h"
+#include "platform/Utf8.h"
 #include "platform/web/Parts.h"
 
 namespace forms {
@@ -22,28 +23,6 @@ using native::val;
 
 val Make(const char* tag, const char* className, const val& parent) {
     return Page().call<val>("element", std::string(tag), std::string(className), parent);
-}
-
-// A page's strings are UTF-16, as the paste rules count.
-std::u16string Utf16(const std::string& text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t k = 0; k < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[k]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : 4;
-        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
-        for (std::size_t m = 1; m < length && k + m < text.size(); ++m)
-            c = (c << 6) | (static_cast<unsigned char>(text[k + m]) & 0x3Fu);
-        k += length;
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (c >> 10));
-            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
-    }
-    return out;
 }
 
 // A UTF-16 text as the page's own string.
@@ -250,11 +229,9 @@ void Memo::Pasted(val event) {
     if (whole.empty()) return;
     if (mostLines > 0) {
         const std::u16string now = Utf16(element["value"].as<std::string>());
-        const std::u16string_view held = now;
-        const auto start = std::min(element["selectionStart"].as<std::size_t>(), held.size());
-        const auto end = std::clamp(element["selectionEnd"].as<std::size_t>(), start, held.size());
-        if (auto refusal =
-                MemoPasteRefusal(held.substr(0, start), whole, held.substr(end), CharactersPerLine(), mostLines)) {
+        if (auto refusal = MemoPasteRefusal(now, element["selectionStart"].as<std::size_t>(),
+                                            element["selectionEnd"].as<std::size_t>(), whole, CharactersPerLine(),
+                                            mostLines)) {
             return Refuse(std::move(*refusal));
         }
     }
@@ -264,14 +241,11 @@ void Memo::Pasted(val event) {
 // How many characters of a whole number a line of the memo can hold at the most.
 int Memo::CharactersPerLine() const {
     const val page = Page();
-    const double width = element["clientWidth"].as<double>() - 8;  // the padding, both sides
-    if (width <= 0) return 0;
     const std::string font = page.call<std::string>("fontOf", element, false);
-    double narrowest = std::numeric_limits<double>::max();
-    for (const char16_t c : NumberCharacters) {
-        narrowest = std::min(narrowest, page.call<double>("textWidth", font, std::string(1, static_cast<char>(c))));
-    }
-    return narrowest > 0 ? static_cast<int>(width / narrowest) + 1 : 0;
+    return forms::CharactersPerLine(element["clientWidth"].as<double>() - 8,  // the padding, both sides
+                                    [&](char16_t c) {
+                                        return page.call<double>("textWidth", font, std::string(1, static_cast<char>(c)));
+                                    });
 }
 
 Choice::Choice(Area& area, TChoice& choice) : Control(Make("select", "", area.element)), owner(choice) {

@@ -8,6 +8,7 @@
 
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
+#include "platform/Messages.h"
 #include "platform/web/Parts.h"
 
 namespace forms {
@@ -42,28 +43,6 @@ bool Matches(Key key, const std::string& name, bool ctrl, bool alt, bool shift, 
         case Key::Ctrl0: return ctrl && !alt && !meta && name == "0";
     }
     return false;
-}
-
-const char* Shown(Key key) {
-    switch (key) {
-        case Key::Left: return "\u2190";
-        case Key::Right: return "\u2192";
-        case Key::Home: return "Début";
-        case Key::End: return "Fin";
-        case Key::Escape: return "Échap";
-        case Key::F2: return "F2";
-        case Key::F3: return "F3";
-        case Key::P: return "P";
-        case Key::Space: return "Espace";
-        case Key::Less: return "<";
-        case Key::Greater: return ">";
-        case Key::Equal: return "=";
-        case Key::CtrlC: return "Ctrl+C";
-        case Key::CtrlPlus: return "Ctrl++";
-        case Key::CtrlMinus: return "Ctrl+-";
-        case Key::Ctrl0: return "Ctrl+0";
-    }
-    return "";
 }
 
 std::string Px(int n) { return std::to_string(n) + "px"; }
@@ -114,7 +93,7 @@ Form::Form(TForm& owner)
     root.call<void>("setAttribute", std::string("aria-labelledby"), id + "-title");
     if (owner.Owner()) {
         // A finger closes the panel here, as Escape does from the keyboard.
-        const val close = Page().call<val>("titleButton", title, std::string("\u00D7"), std::string("Fermer"));
+        const val close = Page().call<val>("titleButton", title, std::string("\u00D7"), std::string(messages::Close));
         events.Listen<&Form::CloseClicked>(close, "click", this);
     }
     root["style"].set("visibility", "hidden");
@@ -374,7 +353,7 @@ void TForm::AddContextMenu(std::span<const std::string_view> controls, std::stri
             found = window.menus.end() - 1;
         }
         (*found)->captions.emplace_back(caption);
-        (*found)->keys.emplace_back(Shown(shown));
+        (*found)->keys.emplace_back(KeyName(shown));
         (*found)->handlers.push_back(handler);
     }
 }
@@ -402,7 +381,7 @@ void TTimer::Tick() {
 }
 
 void TForm::CopyText(const std::string& text) {
-    if (!native::Page().call<bool>("copy", text)) throw Exception("Le presse-papiers n'est pas disponible.");
+    if (!native::Page().call<bool>("copy", text)) throw Exception(std::string(messages::ClipboardUnavailable));
 }
 
 void TForm::Later(std::function<void()> handler) {

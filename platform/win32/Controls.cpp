@@ -165,19 +165,16 @@ void Memo::Paste() {
 int Memo::CharactersPerLine() const {
     RECT area{};
     SendMessageW(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-    const int available = area.right - area.left;
-    if (available <= 0) return 0;
     HDC dc = GetDC(Handle());
     const HGDIOBJ was = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
-    int narrowest = available;
-    for (const char16_t c : NumberCharacters) {
+    const int perLine = forms::CharactersPerLine(area.right - area.left, [dc](char16_t c) {
         SIZE size{};
         const wchar_t glyph = static_cast<wchar_t>(c);
-        if (GetTextExtentPoint32W(dc, &glyph, 1, &size) && size.cx > 0) narrowest = std::min<int>(narrowest, size.cx);
-    }
+        return GetTextExtentPoint32W(dc, &glyph, 1, &size) ? static_cast<double>(size.cx) : 0.0;
+    });
     SelectObject(dc, was);
     ReleaseDC(Handle(), dc);
-    return available / narrowest + 1;
+    return perLine;
 }
 
 Choice::Choice(Area& area, TChoice& owner_)
@@ -275,22 +272,9 @@ native::Area& TGroupBox::Inside() const { return PartOf<native::GroupBox>(*this)
 
 TMemo::TMemo(native::Area& area) : TControl(new native::Memo(area)) {}
 const TStrings& TMemo::Lines() const { return PartOf<native::Memo>(*this).lines; }
-std::string TMemo::Text() const {
-    const std::wstring shown = native::WindowText(HandleOf(*this));
-    std::wstring text;  // the control breaks lines with CR LF
-    for (std::size_t k = 0; k < shown.size(); ++k) {
-        if (shown[k] != L'\r' || k + 1 == shown.size() || shown[k + 1] != L'\n') text += shown[k];
-    }
-    return Utf8(text);
-}
+std::string TMemo::Text() const { return native::Utf8WithLf(native::WindowText(HandleOf(*this))); }
 void TMemo::SetText(const std::string& text) {
-    // The control breaks lines with CR LF.
-    std::wstring wide;
-    for (const wchar_t c : Wide(text)) {
-        if (c == L'\n' && (wide.empty() || wide.back() != L'\r')) wide += L'\r';
-        wide += c;
-    }
-    SetWindowTextW(HandleOf(*this), wide.c_str());
+    SetWindowTextW(HandleOf(*this), native::WideWithCrLf(text).c_str());
 }
 void TMemo::SetMostLines(int lines) { PartOf<native::Memo>(*this).mostLines = lines; }
 

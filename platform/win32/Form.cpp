@@ -12,6 +12,7 @@
 
 #include "platform/EventHandlers.h"
 #include "platform/Exception.h"
+#include "platform/Messages.h"
 #include "platform/win32/FormParts.h"
 #include "platform/win32/Native.h"
 
@@ -220,13 +221,8 @@ void TForm::AddContextMenu(std::span<const std::string_view> controls, std::stri
 }
 
 void TForm::CopyText(const std::string& text) {
-    std::wstring lines;
-    for (const wchar_t c : native::Wide(text)) {
-        if (c == L'\n') lines += L'\r';
-        lines += c;
-    }
-    if (!native::SetClipboardText(part_->Handle(), lines)) {
-        throw Exception("Le presse-papiers est occupé par un autre programme ; réessayez.");
+    if (!native::SetClipboardText(part_->Handle(), native::WideWithCrLf(text))) {
+        throw Exception(std::string(messages::ClipboardUnavailable));
     }
 }
 

@@ -33,28 +33,6 @@ std::vector<unsigned> VirtualKeys(Key key) {
     return {};
 }
 
-std::wstring KeyName(Key key) {
-    switch (key) {
-        case Key::Left: return L"Left";
-        case Key::Right: return L"Right";
-        case Key::Home: return L"Home";
-        case Key::End: return L"End";
-        case Key::Escape: return L"Esc";
-        case Key::F2: return L"F2";
-        case Key::F3: return L"F3";
-        case Key::Less: return L"<";
-        case Key::Greater: return L">";
-        case Key::Equal: return L"=";
-        case Key::P: return L"P";
-        case Key::Space: return L"Space";
-        case Key::CtrlC: return L"Ctrl+C";
-        case Key::CtrlPlus: return L"Ctrl++";
-        case Key::CtrlMinus: return L"Ctrl+-";
-        case Key::Ctrl0: return L"Ctrl+0";
-    }
-    return {};
-}
-
 wchar_t CharOf(Key key) {
     switch (key) {
         case Key::Less: return L'<';

@@ -15,7 +15,7 @@ using namespace formparts;
 
 void Form::AddContextMenu(std::span<const std::string_view> controls, std::string_view caption, Key shown,
                            std::function<void()> handler) {
-    MenuEntry entry{{}, Wide(caption) + L"\t" + KeyName(shown), std::move(handler)};
+    MenuEntry entry{{}, Wide(caption) + L"\t" + Wide(KeyName(shown)), std::move(handler)};
     for (const std::string_view name : controls) {
         if (name.empty()) {
             entry.targets.push_back(client);

@@ -21,7 +21,6 @@ std::vector<unsigned> VirtualKeys(Key key);
 // The character that stands for a key, or 0 for a key that is none.
 wchar_t CharOf(Key key);
 // A key's name as a menu shows it.
-std::wstring KeyName(Key key);
 // Whether a key is down, as the message being handled found it.
 bool Down(int key);
 Bounds Of(const RECT& r);

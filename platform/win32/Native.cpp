@@ -1,6 +1,7 @@
 #include "platform/win32/Native.h"
 
 #include "platform/EventHandlers.h"
+#include "platform/PasteRules.h"
 
 namespace forms::native {
 
@@ -74,6 +75,17 @@ std::string Utf8(std::wstring_view wide) {
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
     return utf8;
 }
+
+namespace {
+std::wstring WithLineBreaks(std::wstring_view text, std::u16string_view lineBreak) {
+    const std::u16string made =
+        forms::WithLineBreaks({reinterpret_cast<const char16_t*>(text.data()), text.size()}, lineBreak);
+    return {reinterpret_cast<const wchar_t*>(made.data()), made.size()};
+}
+}  // namespace
+
+std::wstring WideWithCrLf(std::string_view utf8) { return WithLineBreaks(Wide(utf8), u"\r\n"); }
+std::string Utf8WithLf(std::wstring_view wide) { return Utf8(WithLineBreaks(wide, u"\n")); }
 
 std::wstring WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');

@@ -25,6 +25,10 @@ bool ProcessMessages();
 
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
+// A text as Windows' controls and clipboard break its lines (CR LF), and the
+// text a control holds with its lines broken by LF.
+std::wstring WideWithCrLf(std::string_view utf8);
+std::string Utf8WithLf(std::wstring_view wide);
 std::wstring WindowText(HWND window);
 
 // All the clipboard's text, NULs and what follows them included (its whole

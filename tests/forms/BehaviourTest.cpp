@@ -19,6 +19,7 @@
 #include "window/DeroulementU.h"
 #include "window/ExerciceU.h"
 #include "window/VeskU.h"
+#include "window/model/Texte.h"
 
 namespace {
 
@@ -344,7 +345,7 @@ TEST_F(Behaviour, AnExerciseAnsweredByKeyboardAlone) {
     for (std::size_t k = 0; k < questions.size(); ++k) {
         const vesk::Question& q = questions[k];
         SCOPED_TRACE(q.Texte);
-        EXPECT_EQ(exercice->LQuestion->Caption(), vesk::Typographie(q.Texte));
+        EXPECT_EQ(exercice->LQuestion->Caption(), q.Texte);
         if (q.Choix.empty()) {
             EXPECT_TRUE(driver::HasFocus(*exercice->EReponse));
             driver::Type(std::to_string(k == faute ? q.Bonne + 1 : q.Bonne));
@@ -380,7 +381,7 @@ TEST_F(Behaviour, AnExerciseAnsweredByKeyboardAlone) {
     EXPECT_EQ(exercice->GReponses->Cell(0, 3), "oui");
     EXPECT_TRUE(driver::HasFocus(*exercice->BRecommencer));
     driver::Press(driver::Key::Space);  // Recommencer: the same exercise from its first question
-    EXPECT_EQ(exercice->LQuestion->Caption(), vesk::Typographie(questions.front().Texte));
+    EXPECT_EQ(exercice->LQuestion->Caption(), questions.front().Texte);
     EXPECT_EQ(exercice->GReponses->RowCount(), 0);
     EXPECT_TRUE(errors.empty());
 }

@@ -23,15 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lines.pop_back();
     const forms::TStringList list(lines);
 
-    vesk::ResultatTextes r;
+    vesk::Resultat r;
     try {
-        r = vesk::Cherche(list, x);
+        r = vesk::Effectue(list, x);
     } catch (const forms::Exception& e) {
         if (e.Message().empty()) std::abort();
         return 0;
     }
-    const int de = std::stoi(r.De);
-    const int a = std::stoi(r.A);
+    const int de = r.De;
+    const int a = r.A;
     if ((de == 0) != (a == 0) || de > a || a > list.Count()) std::abort();
     const auto wanted = forms::LowByte(forms::TextToInteger(x));
     for (int p = de; p >= 1 && p <= a; ++p) {

@@ -249,7 +249,7 @@ private slots:
         const auto inPseudocode = marks();
         QCOMPARE(Widget(step->GAlgo)->item(2, 0)->text(), QString("    Milieu := (Debut + Fin) div 2"));
         Widget(step->CLangage)->setCurrentIndex(1);  // as the user chooses
-        QCOMPARE(Widget(step->GAlgo)->rowCount(), static_cast<int>(vesk::Python().size()));
+        QCOMPARE(Widget(step->GAlgo)->rowCount(), 16);
         QCOMPARE(Widget(step->GAlgo)->item(2, 0)->text(), QString("    Milieu = (Debut + Fin) // 2"));
         QCOMPARE(marks(), inPseudocode);
         QCOMPARE(step->Etape(), 4);

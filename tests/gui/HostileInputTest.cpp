@@ -9,6 +9,7 @@
 #include <random>
 
 #include "window/model/Cherche.h"
+#include "platform/Conversions.h"
 #include "platform/Controls.h"
 #include "GuiTestSupport.h"
 
@@ -32,8 +33,8 @@ QString CoreOutcome(const QString& typed, const QString& value) {
     forms::TStringList list;
     for (const QString& line : lines) list.Add(line.toStdString());
     try {
-        const auto r = vesk::Cherche(list, value.toStdString());
-        return QString::fromStdString(r.De + " " + r.A);
+        const vesk::Resultat r = vesk::Effectue(list, value.toStdString());
+        return QString::fromStdString(forms::DecimalText(r.De) + " " + forms::DecimalText(r.A));
     } catch (const forms::Exception& e) {
         return "error: " + QString::fromStdString(e.Message());
     }

@@ -20,6 +20,7 @@
 #include "platform/Form.h"
 #include "platform/win32/Native.h"
 #include "window/DeroulementU.h"
+#include "window/GrilleListe.h"
 #include "window/VeskU.h"
 
 using forms::native::Handle;
@@ -773,7 +774,7 @@ TEST_F(Win32Window, FramesStayClearOfTheirText) {
             const vesk::Etape& e = d.Etapes[static_cast<std::size_t>(k)];
             const std::string step = "step " + std::to_string(k + 1) + " at " + std::to_string(zoom) + " %";
             for (search::Position p = 1; p <= d.Cellules.size(); ++p) {
-                const forms::CellStyle style = vesk::StyleCellule(d.MarqueDe(e, p));
+                const forms::CellStyle style = StyleCellule(d.MarqueDe(e, p));
                 if (style.Frame == forms::Border::None) continue;
                 const CellAt c = PositionAt(steps->GListe, p);
                 ASSERT_GE(c.row, 0) << step << ": position " << p << " is not in the grid";

@@ -11,12 +11,6 @@
 
 namespace vesk {
 
-// The two texts the window shows after a search: the first and the last position.
-struct ResultatTextes {
-    std::string De;
-    std::string A;
-};
-
 // Raised for a list longer than the table holds, before any line is read.
 class ETropDeLignes : public forms::Exception {
 public:
@@ -54,8 +48,5 @@ Saisie Lire(const forms::TStrings& Nombres, std::string_view TexteX);
 // The search command without its window: reads the texts once, as Lire does,
 // and searches. Fails as Lire does.
 Resultat Effectue(const forms::TStrings& Nombres, std::string_view TexteX);
-
-// The same, with the two positions in decimal ("0" and "0" when the value is absent).
-ResultatTextes Cherche(const forms::TStrings& Nombres, std::string_view TexteX);
 
 }  // namespace vesk

@@ -6,7 +6,9 @@
 
 #include "platform/Conversions.h"
 #include "search/Recherche.h"
+#include "window/model/Algorithme.h"
 #include "window/model/Cherche.h"
+#include "window/model/Texte.h"
 
 namespace vesk {
 
@@ -15,54 +17,9 @@ namespace {
 using search::Byte;
 using search::Position;
 
-std::string N(unsigned value) { return forms::DecimalText(value); }
 std::string T(Position p) { return "T[" + N(p) + "]"; }
 std::string TEgal(Position p, Byte v) { return T(p) + " = " + N(v); }
 
-constexpr std::array<std::string_view, 16> kPseudocode{{
-    "fonction Recherche(T, N, X)  // lit T[1] à T[N]",
-    "    Debut := 1 ; Fin := N",
-    "    Milieu := (Debut + Fin) div 2",
-    "    tant que Fin > Debut et T[Milieu] ≠ X :",
-    "        si X < T[Milieu] alors Fin := Milieu − 1",
-    "        sinon Debut := Milieu + 1",
-    "        Milieu := (Debut + Fin) div 2",
-    "    si Milieu = 0 ou T[Milieu] ≠ X :",
-    "        renvoyer 0, 0  // X est absent",
-    "    i := Milieu  // parcours vers la gauche",
-    "    tant que T[i] = X et i ≠ Debut : i := i − 1",
-    "    De := i si T[i] = X, sinon i + 1",
-    "    j := Milieu  // parcours vers la droite",
-    "    tant que T[j] = X et j ≠ Fin : j := j + 1",
-    "    A := j si T[j] = X, sinon j − 1",
-    "    renvoyer De, A",
-}};
-
-// The same algorithm, line for line, in Python: a function a student can copy
-// and run, on a list whose T[0] is not read.
-constexpr std::array<std::string_view, 16> kPython{{
-    "def recherche(T, N, X):  # lit T[1] à T[N]",
-    "    Debut, Fin = 1, N",
-    "    Milieu = (Debut + Fin) // 2",
-    "    while Fin > Debut and T[Milieu] != X:",
-    "        if X < T[Milieu]: Fin = Milieu - 1",
-    "        else: Debut = Milieu + 1",
-    "        Milieu = (Debut + Fin) // 2",
-    "    if Milieu == 0 or T[Milieu] != X:",
-    "        return 0, 0  # X est absent",
-    "    i = Milieu  # parcours vers la gauche",
-    "    while T[i] == X and i != Debut: i = i - 1",
-    "    De = i if T[i] == X else i + 1",
-    "    j = Milieu  # parcours vers la droite",
-    "    while T[j] == X and j != Fin: j = j + 1",
-    "    A = j if T[j] == X else j - 1",
-    "    return De, A",
-}};
-
-// The lines of the algorithm, by what they do.
-enum LigneAlgo : int {
-    kInit = 1, kInitMilieu, kTantQue, kSi, kSinon, kMilieu, kTest, kAbsent, kI, kTantQueI, kDe, kJ, kTantQueJ, kA, kRenvoi
-};
 
 // Watches the search and writes down each step it takes.
 class Observateur {
@@ -230,17 +187,6 @@ private:
 
 namespace {
 
-// "8 lectures", never split across two lines.
-std::string Pluriel(int count, const std::string& word) {
-    return N(static_cast<unsigned>(count)) + "\u00A0" + word + (count > 1 ? "s" : "");
-}
-
-// A whole number as typed in decimal: "-1", "300".
-std::string Entier(std::int32_t v) {
-    std::string text = v < 0 ? "-" : "";
-    text += N(static_cast<unsigned>(v < 0 ? -static_cast<std::int64_t>(v) : v));
-    return text;
-}
 
 // "300 est lu 44 (300 − 256)", "-1 est lu 255 (−1 + 256)": how a whole number
 // becomes the byte it is kept as.
@@ -250,7 +196,7 @@ std::string LuComme(std::int32_t nombre, Byte octet) {
     std::string calcul = nombre < 0 ? "−" : "";
     calcul += N(size);
     calcul += ecart > 0 ? " − " + N(static_cast<unsigned>(ecart)) : " + " + N(static_cast<unsigned>(-ecart));
-    return Entier(nombre) + " est lu comme " + N(octet) + " (" + calcul + ")";
+    return N(nombre) + " est lu comme " + N(octet) + " (" + calcul + ")";
 }
 
 std::string NoteOctets(const Deroulement& d) {
@@ -343,7 +289,7 @@ Deroulement Derouler(const Saisie& saisie) {
         if (!d.Desordre && saisie.T[p] > saisie.X) break;
     }
 
-    d.Titre = "Recherche de X = " + (d.NombreX == d.X ? N(d.X) : Entier(d.NombreX) + " (lu comme " + N(d.X) + ")") +
+    d.Titre = "Recherche de X = " + (d.NombreX == d.X ? N(d.X) : N(d.NombreX) + " (lu comme " + N(d.X) + ")") +
               (d.Cellules.empty() ? std::string(" dans une liste vide.")
                                   : " dans une liste de " + Pluriel(static_cast<int>(d.Cellules.size()), "nombre") + ".");
     d.Couts = Couts(d);
@@ -364,6 +310,9 @@ Deroulement Derouler(const Saisie& saisie) {
                                ? "un parcours de toute la liste ne trouverait pas X non plus."
                                : "un parcours de toute la liste trouverait X en position " + N(premier->Position) + ".";
     }
+    // Written once, in French typography, for every window and copy that shows them.
+    for (std::string* texte : {&d.Titre, &d.Couts, &d.NoteOctets, &d.Avertissement}) *texte = Typographie(*texte);
+    for (Etape& e : d.Etapes) e.Phrase = Typographie(e.Phrase);
     return d;
 }
 
@@ -377,47 +326,7 @@ Marque Deroulement::MarqueDe(const Etape& etape, Position p) const {
     return m;
 }
 
-std::string Deroulement::DescriptionCellule(const Etape& etape, Position p) const {
-    const Cellule& c = Cellules.at(p - 1u);
-    std::string text = "position " + N(p) + ", valeur " + N(c.Valeur);
-    if (c.TexteDiffere) text += ", lue de « " + c.Texte + " »";
-    const Marque m = MarqueDe(etape, p);
-    text += m.DansLaZone ? ", dans la zone" : ", hors de la zone";
-    if (m.Milieu) text += ", milieu";
-    if (m.I) text += ", i";
-    if (m.J) text += ", j";
-    if (m.Comparee) text += ", comparée à X";
-    return text;
-}
 
-Case CaseDe(search::Position p, int parLigne) { return {(p - 1) / parLigne * 2, (p - 1) % parLigne + 1}; }
-
-int LignesGrille(std::size_t n, int parLigne) { return 2 * ((static_cast<int>(n) + parLigne - 1) / parLigne); }
-
-int PositionDe(int ligne, int colonne, int parLigne) {
-    return colonne < 1 || colonne > parLigne ? 0 : ligne / 2 * parLigne + colonne;
-}
-
-int ParLigneQuiTient(int colonnes) {
-    for (const int n : {ParLigne, 5, 2}) {
-        if (colonnes >= n) return n;
-    }
-    return 1;
-}
-
-forms::CellStyle StyleCellule(const Marque& m) {
-    return {.Background = m.Milieu ? forms::Shade::Strong : m.DansLaZone ? forms::Shade::Highlighted : forms::Shade::Dimmed,
-            .Frame = m.Comparee ? forms::Border::Thick : m.DansLaZone ? forms::Border::Thin : forms::Border::None,
-            .Bold = m.Milieu || m.Comparee};
-}
-
-std::string TexteMarque(Position p, const Marque& m) {
-    std::string text = N(p);
-    if (m.Milieu) text += " M";
-    if (m.I) text += " i";
-    if (m.J) text += " j";
-    return text;
-}
 
 std::string TexteLu(const Deroulement& d, const Etape& e) {
     if (!e.ValeurLue) return {};
@@ -466,97 +375,8 @@ std::string TexteACopier(const Deroulement& d) {
     return text;
 }
 
-std::string TexteValeur(const Cellule& c) { return N(c.Valeur) + (c.TexteDiffere ? "*" : ""); }
 
-std::vector<std::string> TextesLesPlusLarges(const Deroulement& d) {
-    const auto n = static_cast<Position>(d.Cellules.size());
-    return {TexteMarque(n, {.Milieu = true, .I = true}), TexteMarque(n, {.Milieu = true, .J = true}), "255*"};
-}
 
-std::string Legende(const Deroulement& d) {
-    std::string text =
-        "M : Milieu, sur fond foncé. Cadre épais : la case comparée à X à cette étape. i et j : la case que lit le "
-        "parcours vers la gauche ou vers la droite. Cadre fin : la zone, de Debut à Fin ; hors de la zone, fond gris.";
-    for (const Cellule& c : d.Cellules) {
-        if (c.TexteDiffere) {
-            text += " * : valeur tapée sous une autre forme ; la case montre l'octet gardé.";
-            break;
-        }
-    }
-    return text;
-}
 
-int ZoomSuivant(int percent) {
-    for (const int z : Zooms) {
-        if (z > percent) return z;
-    }
-    return Zooms.back();
-}
-
-int ZoomPrecedent(int percent) {
-    for (auto z = Zooms.rbegin(); z != Zooms.rend(); ++z) {
-        if (*z < percent) return *z;
-    }
-    return Zooms.front();
-}
-
-std::string TexteDuree(int millisecondes) {
-    const auto ms = static_cast<unsigned>(millisecondes);
-    std::string text = N(ms / 1000);
-    if (const unsigned rest = ms % 1000; rest != 0) {
-        std::string fraction = N(rest + 1000).substr(1);  // three digits, "250" or "050"
-        while (fraction.ends_with('0')) fraction.pop_back();
-        text += ',';
-        text += fraction;
-    }
-    return text + "\u00A0s";
-}
-
-std::string Typographie(std::string_view text) {
-    static constexpr std::string_view kInsecable = "\u00A0";
-    std::string out;
-    out.reserve(text.size() + 16);
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const std::string_view rest = text.substr(k);
-        if (text[k] == ' ') {
-            // Before ; : ! ? (not the ":" of ":="), before a closing guillemet,
-            // and after an opening one.
-            const std::string_view next = rest.substr(1);
-            const bool avant = next.starts_with(";") || next.starts_with("!") || next.starts_with("?") ||
-                               (next.starts_with(":") && !next.starts_with(":=")) || next.starts_with("»");
-            if (avant || out.ends_with("«")) {
-                out += kInsecable;
-                continue;
-            }
-        }
-        out += text[k];
-    }
-    return out;
-}
-
-std::string EnNotation(std::string_view text, bool python) {
-    std::string out(text);
-    if (!python) return out;
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kPython{{
-        {":=", "="}, {" div ", " // "}, {"≠", "!="}}};
-    for (const auto& [pseudocode, enPython] : kPython) {
-        for (std::size_t at = out.find(pseudocode); at != std::string::npos; at = out.find(pseudocode, at + enPython.size())) {
-            out.replace(at, pseudocode.size(), enPython);
-        }
-    }
-    return out;
-}
-
-std::string CodeACopier(bool python) {
-    std::string text;
-    for (const std::string_view line : python ? kPython : kPseudocode) {
-        text += line;
-        text += '\n';
-    }
-    return text;
-}
-
-const std::array<std::string_view, 16>& Pseudocode() { return kPseudocode; }
-const std::array<std::string_view, 16>& Python() { return kPython; }
 
 }  // namespace vesk

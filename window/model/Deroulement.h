@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/CellStyle.h"
 #include "platform/Strings.h"
 #include "search/Table.h"
 #include "window/model/Cherche.h"
@@ -72,8 +71,6 @@ struct Deroulement {
     std::string Avertissement;                 // what Desordre means for the user; empty when in order
 
     Marque MarqueDe(const Etape& etape, search::Position p) const;
-    // "position 4, valeur 5, dans la zone, milieu": what a screen reader says of a cell.
-    std::string DescriptionCellule(const Etape& etape, search::Position p) const;
 };
 
 // Runs again, while watching it, the search that read `lue`, and returns
@@ -96,66 +93,8 @@ std::array<std::string, 6> LigneEtape(const Deroulement& d, std::size_t k);
 // line, then the table of steps under its column titles.
 std::string TexteACopier(const Deroulement& d);
 
-// The list's grid, as both windows that show it lay it out: each group of
-// `parLigne` positions (ten where the grid is wide enough) is two rows (the
-// positions with the step's marks, and below them the values) after a row
-// header. A position's cell in the row of positions, its value's just below;
-// the grid's rows for n entries; and the position of a cell of either row (0
-// for the row header).
-inline constexpr int ParLigne = 10;
-struct Case {
-    int Ligne;
-    int Colonne;
-};
-Case CaseDe(search::Position p, int parLigne = ParLigne);
-int LignesGrille(std::size_t n, int parLigne = ParLigne);
-int PositionDe(int ligne, int colonne, int parLigne = ParLigne);
-// The positions to a group for a grid that shows `colonnes` of their columns
-// whole: ten, or where fewer fit five, two or one, so that groups start at
-// round positions (1, 6, 11 …).
-int ParLigneQuiTient(int colonnes);
-// How a step shades a position's cells: the middle strongly, the range lightly
-// within a thin border, the rest dimmed; the cell compared with X framed thick.
-forms::CellStyle StyleCellule(const Marque& m);
 
-// What the list's grid shows of a position: its number with the step's marks
-// ("5 M", "3 i", "5 M j"), and its byte, with a star when the line was typed
-// otherwise ("44*" for "300").
-std::string TexteMarque(search::Position p, const Marque& m);
-std::string TexteValeur(const Cellule& c);
-// The widest texts a cell of the list's grid may show in any step of this search.
-std::vector<std::string> TextesLesPlusLarges(const Deroulement& d);
-// What the grid's shades, borders and marks mean; the star only when shown.
-std::string Legende(const Deroulement& d);
 
-// How long the step window shows each step while it plays: the durations
-// offered, in milliseconds, the one it starts with, and how each is written
-// ("0,25 s").
-inline constexpr std::array<int, 6> DureesEtape{250, 500, 1000, 1500, 2000, 3000};
-inline constexpr std::size_t DureeParDefaut = 2;
-std::string TexteDuree(int millisecondes);
 
-// The sizes the step window may be shown at, in percent of its designed size
-// (Ctrl++ and Ctrl+- go from one to the next, Ctrl+0 back to 100), and the
-// one that follows or precedes a size in that list, kept within it.
-inline constexpr std::array<int, 6> Zooms{100, 125, 150, 175, 200, 250};
-int ZoomSuivant(int percent);
-int ZoomPrecedent(int percent);
-
-// French typography for a text shown to the user: a no-break space takes the
-// place of the space before ; : ! ? and a closing guillemet, and after an
-// opening one. The ":" of ":=" is the algorithm's, and left alone.
-std::string Typographie(std::string_view text);
-
-// The algorithm's text, a line each, as a function in French pseudocode with
-// the names the steps use (Debut, Fin, Milieu, i, j, X, T, De, A); and the
-// same, line for line, as a Python function on the same positions from 1.
-const std::array<std::string_view, 16>& Pseudocode();
-const std::array<std::string_view, 16>& Python();
-// A text of the steps in the notation of the algorithm shown: in Python, "="
-// where the pseudocode assigns with ":=", "//" for "div", "!=" for "≠".
-std::string EnNotation(std::string_view text, bool python);
-// The algorithm as the student copies it: its lines, each ended by '\n'.
-std::string CodeACopier(bool python);
 
 }  // namespace vesk

@@ -6,18 +6,14 @@
 
 #include "platform/Conversions.h"
 #include "platform/Strings.h"
+#include "window/model/Algorithme.h"
+#include "window/model/Texte.h"
 
 namespace vesk {
 
 namespace {
 
 using search::Byte;
-
-std::string N(int value) {
-    std::string text = value < 0 ? "-" : "";
-    text += forms::DecimalText(static_cast<unsigned>(value < 0 ? -value : value));
-    return text;
-}
 
 // The texts one after the other. (Built by appending: MinGW's GCC warns
 // wrongly about "literal" + a temporary string.)
@@ -53,9 +49,9 @@ int TailleDuNiveau(Niveau niveau) {
 
 std::string_view NomDuNiveau(Niveau niveau) {
     switch (niveau) {
-        case Niveau::Facile: return "facile : 10 nombres";
-        case Niveau::Moyen: return "moyen : 20 nombres";
-        case Niveau::Difficile: return "difficile : 100 nombres, en $hex ou au-delà de 255";
+        case Niveau::Facile: return "facile\u00A0: 10 nombres";
+        case Niveau::Moyen: return "moyen\u00A0: 20 nombres";
+        case Niveau::Difficile: return "difficile\u00A0: 100 nombres, en $hex ou au-delà de 255";
     }
     return {};
 }
@@ -182,6 +178,7 @@ std::vector<Question> Questions(const Deroulement& d) {
                 break;
         }
     }
+    for (Question& q : questions) q.Texte = Typographie(q.Texte);  // as every window shows it
     return questions;
 }
 
@@ -262,7 +259,7 @@ Exercice::Retour Exercice::Repond(int reponse) {
             const std::string x = d.TexteX == N(d.X) ? N(d.X) : Texte({d.TexteX, " est lu comme ", N(d.X)});
             retour.Texte += Texte({", car X = ", x, " et T[", N(e.Lue), "] = ", N(*e.ValeurLue)});
         }
-        retour.Texte += ".";
+        retour.Texte = Typographie(retour.Texte + ".");
     }
     return retour;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Conversions.h"
 #include "tests/unit/RowName.h"
 #include "window/model/Deroulement.h"
 
@@ -39,8 +40,8 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 
 Outcome Press(const forms::TStrings& lines, std::string_view x) {
     try {
-        auto r = vesk::Cherche(lines, x);
-        return {r.De, r.A, ""};
+        const vesk::Resultat r = vesk::Effectue(lines, x);
+        return {forms::DecimalText(r.De), forms::DecimalText(r.A), ""};
     } catch (const forms::Exception& e) {
         return {"", "", e.Message()};
     }

@@ -1,4 +1,8 @@
+#include "window/model/Algorithme.h"
 #include "window/model/Deroulement.h"
+#include "window/model/Grille.h"
+#include "window/model/Reglages.h"
+#include "window/model/Texte.h"
 
 #include <gtest/gtest.h>
 
@@ -68,27 +72,27 @@ INSTANTIATE_TEST_SUITE_P(Table, DeroulementCases, testing::ValuesIn(kCases), Row
 TEST(Deroulement, SentencesSayWhatEachStepDoes) {
     const vesk::Deroulement found = Derouler(kSeven, "5");
     EXPECT_EQ(found.Etapes[1].Phrase,
-              "T[4] = 5 est égal à X = 5, X est trouvé ; on cherche maintenant sa première et sa dernière position.");
+              "T[4] = 5 est égal à X = 5, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.");
     EXPECT_EQ(found.Etapes[2].Phrase,
-              "parcours séquentiel vers la gauche depuis Milieu, i = 4 ; T[4] = 5 est X, on recule, i := 3.");
-    EXPECT_EQ(found.Etapes[4].Phrase, "i = 2 ; T[2] = 3 n'est pas X, donc De := 3.");
+              "parcours séquentiel vers la gauche depuis Milieu, i = 4\u00A0; T[4] = 5 est X, on recule, i := 3.");
+    EXPECT_EQ(found.Etapes[4].Phrase, "i = 2\u00A0; T[2] = 3 n'est pas X, donc De := 3.");
     EXPECT_EQ(found.Etapes[5].Phrase,
-              "parcours séquentiel vers la droite depuis Milieu, j = 4 ; T[4] = 5 est X, on avance, j := 5.");
+              "parcours séquentiel vers la droite depuis Milieu, j = 4\u00A0; T[4] = 5 est X, on avance, j := 5.");
     EXPECT_EQ(found.Etapes.back().Phrase, "X est aux positions 3 à 5 (De = 3, A = 5).");
     EXPECT_EQ(Derouler({"3"}, "3").Etapes[2].Phrase,
-              "parcours séquentiel vers la gauche depuis Milieu, i = 1 = Debut ; T[1] = 3 est X, donc De := 1.");
+              "parcours séquentiel vers la gauche depuis Milieu, i = 1 = Debut\u00A0; T[1] = 3 est X, donc De := 1.");
     EXPECT_EQ(Derouler({"3"}, "3").Etapes.back().Phrase, "X est à la position 1 (De = 1, A = 1).");
     const vesk::Deroulement absent = Derouler(kSeven, "7");
     EXPECT_EQ(absent.Etapes[1].Phrase,
-              "X = 7 est plus grand que T[4] = 5, donc Debut := 5 ; la zone va de 5 à 7, nouveau Milieu = 6.");
+              "X = 7 est plus grand que T[4] = 5, donc Debut := 5\u00A0; la zone va de 5 à 7, nouveau Milieu = 6.");
     EXPECT_EQ(absent.Etapes[3].Phrase, "il ne reste que T[5] = 5, qui n'est pas X = 7, donc X n'est pas dans la liste.");
     EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[1].Phrase,
-              "X = 3 est plus petit que T[1] = 5, donc Fin := 0 ; la zone est vide (Fin < Debut), nouveau Milieu = 0.");
+              "X = 3 est plus petit que T[1] = 5, donc Fin := 0\u00A0; la zone est vide (Fin < Debut), nouveau Milieu = 0.");
     EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[2].Phrase, "la zone est vide (Fin < Debut), donc X n'est pas dans la liste.");
     EXPECT_EQ(Derouler({"1", "3", "5", "7"}, "4").Etapes[3].Phrase,
               "la zone est vide (Fin < Debut) et T[2] = 3 n'est pas X, donc X n'est pas dans la liste.");
     EXPECT_EQ(absent.Etapes.back().Phrase, "X n'est pas dans la liste (De = 0, A = 0).");
-    EXPECT_EQ(Derouler({}, "3").Etapes[0].Phrase, "la liste est vide ; Debut := 1, Fin := 0 et Milieu := 0.");
+    EXPECT_EQ(Derouler({}, "3").Etapes[0].Phrase, "la liste est vide\u00A0; Debut := 1, Fin := 0 et Milieu := 0.");
     for (const vesk::Etape& e : found.Etapes) {
         EXPECT_LT(e.Ligne, static_cast<int>(vesk::Pseudocode().size()));
         EXPECT_FALSE(vesk::Pseudocode()[static_cast<std::size_t>(e.Ligne)].empty());
@@ -158,7 +162,7 @@ const NotationCase kNotationCases[] = {
     {"assignments", "Debut := 1, Fin := 7", "Debut = 1, Fin = 7"},
     {"division", "Milieu := (1 + 7) div 2 = 4.", "Milieu = (1 + 7) // 2 = 4."},
     {"not_equal", "T[5] = 19 ≠ X", "T[5] = 19 != X"},
-    {"nothing_to_change", "X est à la position 3 : De = 3 et A = 3.", "X est à la position 3 : De = 3 et A = 3."},
+    {"nothing_to_change", "X est à la position 3\u00A0: De = 3 et A = 3.", "X est à la position 3\u00A0: De = 3 et A = 3."},
 };
 
 class Notation : public testing::TestWithParam<NotationCase> {};
@@ -174,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Notation, testing::ValuesIn(kNotationCases), Row
 TEST(Deroulement, HalvingStepMarksTheComparedCellAndTheNewMiddle) {
     const vesk::Deroulement d = Derouler({"1", "3", "5", "7", "9", "11", "13", "15", "17", "19"}, "13");
     const vesk::Etape& e = d.Etapes[1];
-    EXPECT_EQ(e.Phrase, "X = 13 est plus grand que T[5] = 9, donc Debut := 6 ; la zone va de 6 à 10, nouveau Milieu = 8.");
+    EXPECT_EQ(e.Phrase, "X = 13 est plus grand que T[5] = 9, donc Debut := 6\u00A0; la zone va de 6 à 10, nouveau Milieu = 8.");
     const vesk::Marque compared = d.MarqueDe(e, 5);
     const vesk::Marque middle = d.MarqueDe(e, 8);
     EXPECT_TRUE(compared.Comparee && !compared.Milieu && !compared.DansLaZone);
@@ -183,7 +187,7 @@ TEST(Deroulement, HalvingStepMarksTheComparedCellAndTheNewMiddle) {
     EXPECT_EQ(vesk::TexteLu(d, e), "T[5] = 9 < X");
     EXPECT_EQ(vesk::TexteLu(d, d.Etapes[2]), "T[8] = 15 > X");
     EXPECT_EQ(vesk::TexteLu(d, d.Etapes[0]), "");
-    EXPECT_EQ(d.DescriptionCellule(e, 5), "position 5, valeur 9, hors de la zone, comparée à X");
+    EXPECT_EQ(vesk::Contenu(d, &e, 5).Description, "position 5, valeur 9, hors de la zone, comparée à X");
 }
 
 TEST(Deroulement, HundredEqualEntriesAreWalkedToBothEnds) {
@@ -205,11 +209,11 @@ TEST(Deroulement, CellsShowTheTextWhereItIsNotTheByte) {
     }
     EXPECT_EQ(values, (std::vector<int>{7, 44, 255, 255, 7, 7}));
     EXPECT_EQ(differ, (std::vector<bool>{false, true, true, true, true, true}));
-    EXPECT_EQ(d.DescriptionCellule(d.Etapes[0], 2), "position 2, valeur 44, lue de « 300 », dans la zone");
+    EXPECT_EQ(vesk::Contenu(d, &d.Etapes[0], 2).Description, "position 2, valeur 44, lue de «\u00A0300\u00A0», dans la zone");
     EXPECT_EQ(vesk::TexteValeur(d.Cellules[1]), "44*");
     EXPECT_EQ(vesk::TexteValeur(d.Cellules[0]), "7");
-    EXPECT_NE(vesk::Legende(d).find("* : "), std::string::npos);
-    EXPECT_EQ(vesk::Legende(Derouler({"7"}, "7")).find("* : "), std::string::npos);
+    EXPECT_NE(vesk::Legende(d).find("*\u00A0: "), std::string::npos);
+    EXPECT_EQ(vesk::Legende(Derouler({"7"}, "7")).find("*\u00A0: "), std::string::npos);
 }
 
 TEST(Deroulement, ListOutOfOrderIsNamedWithWhatAScanWouldFind) {
@@ -217,13 +221,13 @@ TEST(Deroulement, ListOutOfOrderIsNamedWithWhatAScanWouldFind) {
     ASSERT_TRUE(bytes.Desordre);
     EXPECT_EQ(*bytes.Desordre, 1);
     EXPECT_EQ(bytes.Avertissement,
-              "Attention, la liste tapée est en ordre croissant, mais pas une fois lue en octets : position 1 (255, tapé "
-              "-1) > position 2 (0). La recherche peut manquer X ; un parcours de toute la liste trouverait X en "
+              "Attention, la liste tapée est en ordre croissant, mais pas une fois lue en octets\u00A0: position 1 (255, tapé "
+              "-1) > position 2 (0). La recherche peut manquer X\u00A0; un parcours de toute la liste trouverait X en "
               "position 1.");
     EXPECT_EQ(bytes.Etapes.back().De, 0);  // still exactly what the search gives
     EXPECT_EQ(Derouler({"5", "3", "7"}, "9").Avertissement,
-              "Attention, la liste n'est pas en ordre croissant : position 1 (5) > position 2 (3). La recherche peut "
-              "manquer X ; un parcours de toute la liste ne trouverait pas X non plus.");
+              "Attention, la liste n'est pas en ordre croissant\u00A0: position 1 (5) > position 2 (3). La recherche peut "
+              "manquer X\u00A0; un parcours de toute la liste ne trouverait pas X non plus.");
     EXPECT_FALSE(Derouler(kSeven, "5").Desordre);
     EXPECT_EQ(Derouler(kSeven, "5").Avertissement, "");
 }
@@ -239,18 +243,18 @@ struct ByteCase {
 };
 
 const ByteCase kByteCases[] = {
-    {"line_300", {"300"}, "44", "300 est lu comme 44 (300 − 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
+    {"line_300", {"300"}, "44", "300 est lu comme 44 (300 − 256)\u00A0: chaque nombre est gardé sur un octet, de 0 à 255.",
      "Recherche de X = 44 dans une liste de 1\u00A0nombre."},
-    {"line_minus_1", {"-1", "7"}, "7", "-1 est lu comme 255 (−1 + 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
+    {"line_minus_1", {"-1", "7"}, "7", "-1 est lu comme 255 (−1 + 256)\u00A0: chaque nombre est gardé sur un octet, de 0 à 255.",
      "Recherche de X = 7 dans une liste de 2\u00A0nombres."},
     {"hexadecimal_is_its_value", {"$FF"}, "255", "", "Recherche de X = 255 dans une liste de 1\u00A0nombre."},
     {"leading_space_is_its_value", {" 7"}, "7", "", "Recherche de X = 7 dans une liste de 1\u00A0nombre."},
-    {"x_300", {"1"}, "300", "300 est lu comme 44 (300 − 256) : chaque nombre est gardé sur un octet, de 0 à 255.",
+    {"x_300", {"1"}, "300", "300 est lu comme 44 (300 − 256)\u00A0: chaque nombre est gardé sur un octet, de 0 à 255.",
      "Recherche de X = 300 (lu comme 44) dans une liste de 1\u00A0nombre."},
     {"said_once_each",
      {"100", "200", "300", "400", "300"},
      "300",
-     "300 est lu comme 44 (300 − 256), 400 est lu comme 144 (400 − 256) : chaque nombre est gardé sur un octet, de 0 "
+     "300 est lu comme 44 (300 − 256), 400 est lu comme 144 (400 − 256)\u00A0: chaque nombre est gardé sur un octet, de 0 "
      "à 255.",
      "Recherche de X = 300 (lu comme 44) dans une liste de 5\u00A0nombres."},
     {"empty_list", {}, "7", "", "Recherche de X = 7 dans une liste vide."},
@@ -269,8 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ByteNotes, testing::ValuesIn(kByteCases), RowNam
 TEST(Deroulement, ListSortedAsTypedButNotAsBytesSaysWhy) {
     const vesk::Deroulement d = Derouler({"100", "200", "300", "400"}, "300");
     EXPECT_EQ(d.Avertissement,
-              "Attention, la liste tapée est en ordre croissant, mais pas une fois lue en octets : position 2 (200) > "
-              "position 3 (44, tapé 300). La recherche peut manquer X ; un parcours de toute la liste trouverait X en "
+              "Attention, la liste tapée est en ordre croissant, mais pas une fois lue en octets\u00A0: position 2 (200) > "
+              "position 3 (44, tapé 300). La recherche peut manquer X\u00A0; un parcours de toute la liste trouverait X en "
               "position 3.");
 }
 
@@ -311,11 +315,11 @@ struct TypoCase {
 };
 
 const TypoCase kTypoCases[] = {
-    {"before_a_colon", "Étape 1 sur 9 : Debut := 1.", "Étape 1 sur 9\u00A0: Debut := 1."},
-    {"assignment_kept", "Fin := 5 ; la zone", "Fin := 5\u00A0; la zone"},
-    {"question_and_exclamation", "Vraiment ? Oui !", "Vraiment\u00A0? Oui\u00A0!"},
-    {"inside_guillemets", "lue de « 300 »", "lue de «\u00A0300\u00A0»"},
-    {"colon_at_the_end", "échoué :", "échoué\u00A0:"},
+    {"before_a_colon", "Étape 1 sur 9\u00A0: Debut := 1.", "Étape 1 sur 9\u00A0: Debut := 1."},
+    {"assignment_kept", "Fin := 5\u00A0; la zone", "Fin := 5\u00A0; la zone"},
+    {"question_and_exclamation", "Vraiment\u00A0? Oui\u00A0!", "Vraiment\u00A0? Oui\u00A0!"},
+    {"inside_guillemets", "lue de «\u00A0300\u00A0»", "lue de «\u00A0300\u00A0»"},
+    {"colon_at_the_end", "échoué\u00A0:", "échoué\u00A0:"},
     {"nothing_to_do", "X = 5, T[4] = 5.", "X = 5, T[4] = 5."},
 };
 
@@ -371,7 +375,7 @@ TEST(Deroulement, TextsKeepToFrenchRulesOnColons) {
         const vesk::Deroulement d = Derouler(lines, x);
         for (const std::string& t : {d.Titre, d.Couts, d.NoteOctets, d.Avertissement, vesk::Legende(d)}) texts.push_back(t);
         for (std::size_t k = 0; k < d.Etapes.size(); ++k) {
-            texts.push_back("Étape " + std::to_string(k + 1) + " sur " + std::to_string(d.Etapes.size()) + " : " +
+            texts.push_back("Étape " + std::to_string(k + 1) + " sur " + std::to_string(d.Etapes.size()) + "\u00A0: " +
                             d.Etapes[k].Phrase);
         }
     }
@@ -384,7 +388,7 @@ TEST(Deroulement, TextsKeepToFrenchRulesOnColons) {
             const std::string sentence = text.substr(start, end - start);
             start = end + 2;
             int colons = 0;
-            for (std::size_t at = sentence.find(" : "); at != std::string::npos; at = sentence.find(" : ", at + 1)) {
+            for (std::size_t at = sentence.find("\u00A0: "); at != std::string::npos; at = sentence.find("\u00A0: ", at + 1)) {
                 ++colons;
                 const std::string_view after = std::string_view(sentence).substr(at + 3);
                 const bool named = std::any_of(names.begin(), names.end(), [&](std::string_view n) { return after.starts_with(n); });
@@ -425,31 +429,31 @@ struct CostTextCase {
 
 const CostTextCase kCostTexts[] = {
     {"group_read_by_the_walks", kSeven, "5",
-     "Cette recherche fait 7\u00A0lectures dans la liste : 1 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
+     "Cette recherche fait 7\u00A0lectures dans la liste\u00A0: 1 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
      "7) et 6 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 6\u00A0"
-     "lectures : il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
-     "séquentiel lit moins : X occupe 3 positions, que les parcours vers la gauche et la droite lisent une à une."},
+     "lectures\u00A0: il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
+     "séquentiel lit moins\u00A0: X occupe 3 positions, que les parcours vers la gauche et la droite lisent une à une."},
     {"halving_wins", kSeven, "7",
      "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 "
-     "pour N = 7). Un parcours séquentiel depuis le début en ferait 6\u00A0lectures : il s'arrête à la première case plus "
-     "grande que X, ou à la fin de la liste. La recherche par moitiés lit moins : chaque lecture de T[Milieu] écarte "
+     "pour N = 7). Un parcours séquentiel depuis le début en ferait 6\u00A0lectures\u00A0: il s'arrête à la première case plus "
+     "grande que X, ou à la fin de la liste. La recherche par moitiés lit moins\u00A0: chaque lecture de T[Milieu] écarte "
      "la moitié de la zone."},
     {"x_near_the_start", kSeven, "1",
-     "Cette recherche fait 5\u00A0lectures dans la liste : 3 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
+     "Cette recherche fait 5\u00A0lectures dans la liste\u00A0: 3 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
      "7) et 2 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 2\u00A0"
-     "lectures : il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
-     "séquentiel lit moins : il s'arrête dès la position 2, au début de la liste."},
+     "lectures\u00A0: il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
+     "séquentiel lit moins\u00A0: il s'arrête dès la position 2, au début de la liste."},
     {"short_list", {"1", "2", "3", "4"}, "3",
-     "Cette recherche fait 5\u00A0lectures dans la liste : 2 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
+     "Cette recherche fait 5\u00A0lectures dans la liste\u00A0: 2 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
      "4) et 3 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 4\u00A0"
-     "lectures : il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
-     "séquentiel lit moins : sur une liste si courte, couper en deux fait peu gagner, et les parcours vers la gauche "
+     "lectures\u00A0: il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
+     "séquentiel lit moins\u00A0: sur une liste si courte, couper en deux fait peu gagner, et les parcours vers la gauche "
      "et la droite ajoutent leurs lectures."},
     {"out_of_order", {"5", "3", "9", "1", "7", "13", "11"}, "3",
      "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 "
-     "pour N = 7). Un parcours séquentiel de toute la liste en ferait 7\u00A0lectures : la liste n'étant pas en ordre, il "
+     "pour N = 7). Un parcours séquentiel de toute la liste en ferait 7\u00A0lectures\u00A0: la liste n'étant pas en ordre, il "
      "doit tout lire."},
-    {"empty", {}, "7", "La liste est vide : la recherche ne lit aucune case."},
+    {"empty", {}, "7", "La liste est vide\u00A0: la recherche ne lit aucune case."},
 };
 
 class CostTexts : public testing::TestWithParam<CostTextCase> {};

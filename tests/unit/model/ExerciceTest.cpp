@@ -196,9 +196,9 @@ TEST(Exercice, AnswersAreCheckedAndCounted) {
     } script[] = {
         {4, true, "juste.", 0},
         {C(Choix::BoucleContinue), true, "juste.", 0},
-        {C(Choix::Egal), false, "non, la bonne réponse est « X > T[Milieu] », car X = 7 et T[4] = 5.", 0},
+        {C(Choix::Egal), false, "non, la bonne réponse est «\u00A0X > T[Milieu]\u00A0», car X = 7 et T[4] = 5.", 0},
         {6, true, "juste.", 1},
-        {C(Choix::BoucleArret), false, "non, la bonne réponse est « elle continue ».", 1},
+        {C(Choix::BoucleArret), false, "non, la bonne réponse est «\u00A0elle continue\u00A0».", 1},
         {C(Choix::PlusPetit), true, "juste.", 1},
         {4, false, "non, la bonne réponse est 5.", 2},
         {C(Choix::BoucleArret), true, "juste.", 2},
@@ -221,10 +221,10 @@ TEST(Exercice, AnswersAreCheckedAndCounted) {
     EXPECT_EQ(exercice.Score(), "9 bonnes réponses sur 12 questions");
 
     const std::string copie = exercice.TexteACopier();
-    EXPECT_EQ(copie.substr(0, copie.find('\n')), "Exercice n° 1 (niveau facile : 10 nombres)");
+    EXPECT_EQ(copie.substr(0, copie.find('\n')), "Exercice n° 1 (niveau facile\u00A0: 10 nombres)");
     EXPECT_NE(copie.find("\nListe\t1\t3\t5\t5\t5\t8\t9\nX\t7\n"), std::string::npos);
     EXPECT_NE(copie.find("\tX = T[Milieu]\tX > T[Milieu]\n"), std::string::npos) << copie;
-    EXPECT_NE(copie.find("Quelle est alors la nouvelle position de Milieu ?\t4\t5\n"), std::string::npos) << copie;
+    EXPECT_NE(copie.find("Quelle est alors la nouvelle position de Milieu\u00A0?\t4\t5\n"), std::string::npos) << copie;
     EXPECT_TRUE(copie.ends_with("\n9 bonnes réponses sur 12 questions\n"));
 
     exercice.Recommence();
@@ -260,9 +260,9 @@ TEST(Exercice, XIsAskedAsWrittenAndItsByteToldInTheFeedback) {
     exercice.Repond(2);                                   // Milieu
     exercice.Repond(C(Choix::BoucleContinue));            // T[2] = 210 is not 221
     ASSERT_NE(exercice.Courante(), nullptr);
-    EXPECT_EQ(exercice.Courante()->Texte, "Milieu = 2 : que donne la comparaison de X = 477 avec T[Milieu] ?");
+    EXPECT_EQ(exercice.Courante()->Texte, "Milieu = 2\u00A0: que donne la comparaison de X = 477 avec T[Milieu]\u00A0?");
     EXPECT_EQ(exercice.Repond(C(Choix::PlusPetit)).Texte,
-              "non, la bonne réponse est « X > T[Milieu] », car X = 477 est lu comme 221 et T[2] = 210.");
+              "non, la bonne réponse est «\u00A0X > T[Milieu]\u00A0», car X = 477 est lu comme 221 et T[2] = 210.");
 }
 
 struct EntierCase {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "search/Recherche.h"
-#include "window/model/Deroulement.h"
+#include "window/model/Algorithme.h"
 
 int main() {
     std::cout << vesk::CodeACopier(true) << "\nCASES = [\n";

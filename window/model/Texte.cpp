@@ -1,0 +1,41 @@
+#include "window/model/Texte.h"
+
+namespace vesk {
+
+std::string N(std::int64_t value) {
+    const auto size = static_cast<std::uint64_t>(value < 0 ? -(value + 1) : value) + (value < 0 ? 1 : 0);
+    std::string text = value < 0 ? "-" : "";  // appended: MinGW's GCC warns wrongly of "-" + a temporary
+    text += std::to_string(size);
+    return text;
+}
+
+std::string Pluriel(int count, std::string_view word) {
+    std::string text = N(count) + "\u00A0";
+    text += word;
+    if (count > 1) text += 's';
+    return text;
+}
+
+std::string Typographie(std::string_view text) {
+    static constexpr std::string_view kInsecable = "\u00A0";
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const std::string_view rest = text.substr(k);
+        if (text[k] == ' ') {
+            // Before ; : ! ? (not the ":" of ":="), before a closing guillemet,
+            // and after an opening one.
+            const std::string_view next = rest.substr(1);
+            const bool avant = next.starts_with(";") || next.starts_with("!") || next.starts_with("?") ||
+                               (next.starts_with(":") && !next.starts_with(":=")) || next.starts_with("»");
+            if (avant || out.ends_with("«")) {
+                out += kInsecable;
+                continue;
+            }
+        }
+        out += text[k];
+    }
+    return out;
+}
+
+}  // namespace vesk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// How the windows write what they tell the student, in French.
+namespace vesk {
+
+// A whole number in decimal, as typed: "-1", "300".
+std::string N(std::int64_t value);
+
+// "8 lectures", "1 lecture": a count and its word, never split across two lines.
+std::string Pluriel(int count, std::string_view word);
+
+// French typography for a text shown to the user: a no-break space takes the
+// place of the space before ; : ! ? and a closing guillemet, and after an
+// opening one. The ":" of ":=" is the algorithm's, and left alone.
+std::string Typographie(std::string_view text);
+
+}  // namespace vesk
