@@ -121,7 +121,7 @@ void PressWhilePlaying(benchmark::State& state) {
     QCoreApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        w.form.FDeroulement()->Lecture();
+        w.form.FDeroulement()->Joue();
         state.ResumeTiming();
         forms::native::Widget(w.form.BCherche)->click();
         state.PauseTiming();

@@ -26,12 +26,10 @@ build-bench/bench/bench_cherche --benchmark_repetitions=5 --benchmark_report_agg
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_press --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/press.json" 2>/dev/null
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. scripts/xvfb.sh
+start_xvfb /dev/null
 trap 'kill $xvfb 2>/dev/null || true; rm -f "$build_log"' EXIT
-read -r -t 10 -u "$fd" number
-DISPLAY=":$number" build-bench/bench/startup_watch "$rounds" build-bench/app/dichotomie \
+build-bench/bench/startup_watch "$rounds" build-bench/app/dichotomie \
   build-bench/bench/bare_window >"$out/startup.txt"
 
 # Windows: the program and the bare Win32 window, cross-built, under wine with
@@ -41,9 +39,9 @@ if ! { cmake --preset bench-windows && cmake --build --preset bench-windows; } >
   echo "bench/run-all.sh: the Windows programs did not build" >&2
   exit 1
 fi
-export DISPLAY=":$number" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/dichotomie/wine-96
-tests/win/wine-run.sh cmd /c exit 0  # makes the prefix once
+tests/win32/wine-run.sh cmd /c exit 0  # makes the prefix once
 for name in dichotomie:app/dichotomie.exe bare_window:bench/bare_window.exe; do
   printf '#!/bin/sh\nexec wine "%s"\n' "$PWD/build-bench-win/${name#*:}" >"$out/wine-${name%%:*}"
   chmod +x "$out/wine-${name%%:*}"

@@ -43,7 +43,8 @@ public:
 
     // Runs handler when key is pressed anywhere in this window while it is
     // active, before the focused control sees the key; but Ctrl+C in an edit
-    // or a memo with text selected copies that text.
+    // or a memo with text selected copies that text, and Space on a focused
+    // button presses the button (KeyPressesButton).
     void OnKey(Key key, std::function<void()> handler);
     // Runs when a key pressed in this window while it is active is none of the
     // window's own: bound by no OnKey, and not Enter or Space on a focused

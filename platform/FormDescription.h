@@ -19,6 +19,10 @@ enum class ControlKind { Label, Button, Edit, GroupBox, Memo, Text, Grid, Choice
 // characters <, > and =, whichever keys the keyboard makes them with.
 enum class Key { Left, Right, Home, End, Escape, F2, F3, P, Space, CtrlC, CtrlPlus, CtrlMinus, Ctrl0, Less, Greater, Equal };
 
+// Whether the key, pressed on a focused button, is the button's rather than
+// the window's: Space, the key that presses a button.
+constexpr bool KeyPressesButton(Key key) { return key == Key::Space; }
+
 // The key as a menu shows it beside its command, on every backend: in French,
 // as the windows' texts are ("Échap", "Espace").
 std::string_view KeyName(Key key);

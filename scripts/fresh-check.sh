@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "fresh-check.sh needs root (debootstrap, chroot)" >&2; exit 1; }
 with_tests=${1:-}
 top=$PWD
-. tests/e2e/xvfb.sh
+. scripts/xvfb.sh
 
 for tool in debootstrap Xvfb xdotool git; do
   command -v "$tool" >/dev/null || scripts/install-deps.sh fresh-check

@@ -30,7 +30,7 @@ constexpr std::array<forms::ControlDescription, 23> kControls{{
     {ControlKind::Button, "BPrecedente", "", {150, 716, 130, 28}, "Étape précédente", 7},
     {ControlKind::Button, "BSuivante", "", {284, 716, 130, 28}, "Étape suivante", 8},
     {ControlKind::Button, "BDerniere", "", {418, 716, 130, 28}, "Dernière étape", 9},
-    {ControlKind::Button, "BLecture", "", {560, 716, 90, 28}, "Lecture", 10},
+    {ControlKind::Button, "BJoue", "", {560, 716, 90, 28}, "Lecture", 10},
     {ControlKind::Label, "LVitesse", "", {662, 722, 60, 20}, "Durée d'une étape\u00A0:", NoTabStop, "CVitesse"},
     {ControlKind::Choice, "CVitesse", "", {746, 716, 90, 28}, "", 11},
 }};
@@ -60,7 +60,7 @@ constexpr std::array<forms::FlowItem, 23> kFlow{{
     {"BPrecedente", Place::Next, false, 0, true},
     {"BSuivante", Place::Next, false, 0, true},
     {"BDerniere", Place::Next, false, 0, true},
-    {"BLecture", Place::Next, false, 0, true},
+    {"BJoue", Place::Next, false, 0, true},
     {"LVitesse", Place::Next},
     {"CVitesse", Place::Next},
     {"LLegende", Place::Line, true},

@@ -41,7 +41,7 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
       BPrecedente(Control<forms::TButton>("BPrecedente")),
       BSuivante(Control<forms::TButton>("BSuivante")),
       BDerniere(Control<forms::TButton>("BDerniere")),
-      BLecture(Control<forms::TButton>("BLecture")),
+      BJoue(Control<forms::TButton>("BJoue")),
       LVitesse(Control<forms::TLabel>("LVitesse")),
       CVitesse(Control<forms::TChoice>("CVitesse")),
       BCopier(Control<forms::TButton>("BCopier")),
@@ -66,7 +66,7 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
     // The algorithm's marked line is the search's: a line the user picks goes
     // back to it (none before any search).
     GAlgo->OnSelectRow = [this](int) { Later([this] { MarqueLigne(); }); };
-    for (forms::TButton* button : {BPremiere, BPrecedente, BSuivante, BDerniere, BLecture, BCopier}) {
+    for (forms::TButton* button : {BPremiere, BPrecedente, BSuivante, BDerniere, BJoue, BCopier}) {
         button->SetEnabled(false);
     }
     OnKey(forms::Key::Left, [this] { Pas(etape_ - 1); });
@@ -110,10 +110,10 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
         Va(etape_ + 1);
         if (etape_ + 1 >= static_cast<int>(deroulement_->Etapes.size())) Pause();  // the last step stays shown
     };
-    BLecture->OnClick = [this] { EnLecture() ? Pause() : Lecture(); };
+    BJoue->OnClick = [this] { EnMarche() ? Pause() : Joue(); };
     // Space and P play and pause; any other key stops the playing first.
-    OnKey(forms::Key::P, [this] { BLecture->OnClick(); });
-    OnKey(forms::Key::Space, [this] { BLecture->OnClick(); });
+    OnKey(forms::Key::P, [this] { BJoue->OnClick(); });
+    OnKey(forms::Key::Space, [this] { BJoue->OnClick(); });
     OnOtherKey = [this] { Pause(); };
     OnKey(forms::Key::Escape, [this] {
         Pause();
@@ -166,16 +166,16 @@ void TFDeroulement::Echec(const forms::Exception& error) {
                       (deroulement_ ? " Voici la précédente." : ""));
 }
 
-void TFDeroulement::Lecture() {
+void TFDeroulement::Joue() {
     if (!deroulement_ || deroulement_->Etapes.size() < 2) return;
     if (etape_ + 1 >= static_cast<int>(deroulement_->Etapes.size())) Va(0);
     Minuteur.Start();
-    BLecture->SetCaption("Pause");
+    BJoue->SetCaption("Pause");
 }
 
 void TFDeroulement::Pause() {
     Minuteur.Stop();
-    BLecture->SetCaption("Lecture");
+    BJoue->SetCaption("Lecture");
 }
 
 void TFDeroulement::Pas(int k) {
@@ -233,7 +233,7 @@ void TFDeroulement::Affiche() {
     BSuivante->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
     BDerniere->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
     BCopier->SetEnabled(true);
-    BLecture->SetEnabled(d.Etapes.size() > 1);
+    BJoue->SetEnabled(d.Etapes.size() > 1);
 }
 
 // Both languages have the same lines, so that a step marks the same ones in either.

@@ -33,7 +33,7 @@ public:
     forms::TButton* BPrecedente;
     forms::TButton* BSuivante;
     forms::TButton* BDerniere;
-    forms::TButton* BLecture;
+    forms::TButton* BJoue;
     forms::TLabel* LVitesse;
     forms::TChoice* CVitesse;
     forms::TButton* BCopier;
@@ -51,9 +51,9 @@ public:
     void Va(int k);
     // Plays the steps from the one shown (from the first when the last is
     // shown), one each duration chosen, stopping at the last; or pauses.
-    void Lecture();
+    void Joue();
     void Pause();
-    bool EnLecture() const { return Minuteur.Running(); }
+    bool EnMarche() const { return Minuteur.Running(); }
     // Shows the window at percent of its designed size (vesk::Zooms), and
     // remembers it for the next run.
     void Agrandit(int percent);

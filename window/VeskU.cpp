@@ -47,14 +47,14 @@ void TFVesk::BChercheClick() {
     EDe->SetText(forms::DecimalText(derniere_->De));
     EA->SetText(forms::DecimalText(derniere_->A));
     Later([this] {  // once the results are drawn
-        if (deroulement_) deroulement_->Montre(vesk::Derouler(derniere_->Lue));
+        if (deroulement_) deroulement_->Montre(vesk::Derouler(derniere_->Donnees));
     });
 }
 
 void TFVesk::MontreDeroulement() {
     if (!deroulement_) {
         deroulement_ = new TFDeroulement(this);
-        if (derniere_) deroulement_->Montre(vesk::Derouler(derniere_->Lue));
+        if (derniere_) deroulement_->Montre(vesk::Derouler(derniere_->Donnees));
         if (echec_) std::visit([this](const forms::Exception& e) { deroulement_->Echec(e); }, *echec_);
     }
     deroulement_->ShowBeside(*this);

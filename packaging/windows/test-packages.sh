@@ -13,7 +13,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 top=$(cd "$(dirname "$0")/../.." && pwd)
-. "$top/tests/e2e/xvfb.sh"
+. "$top/scripts/xvfb.sh"
 work=$(mktemp -d)
 export DICHOTOMIE_WINEPREFIX=$work/prefix
 start_xvfb "$work/xvfb.log"
@@ -23,7 +23,7 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
-run() { "$top/tests/win/wine-run.sh" "$@"; }
+run() { "$top/tests/win32/wine-run.sh" "$@"; }
 
 (cd "$build" && cpack -G ZIP >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
 cmake --build "$build" --target installer >"$work/installer.log" 2>&1 || { cat "$work/installer.log"; fail "the installer was not made"; }
@@ -45,7 +45,7 @@ starts() {
   local pid=$!
   window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Recherche dichotomique$' | head -n1) ||
     fail "$program: no window"
-  "$top/tests/win/close-window.py" "$window"
+  "$top/tests/win32/close-window.py" "$window"
   wait_for "$pid" 30
   [ "$status" -eq 0 ] || fail "$program ended with $status"
 }

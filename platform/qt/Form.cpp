@@ -344,8 +344,11 @@ void TForm::OnKey(Key key, std::function<void()> handler) {
     for (const QKeySequence& sequence : QtKeys(key)) {
         auto* shortcut = new QShortcut(sequence, part_.get());
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, shortcut, [handler] {
-            if (!native::ListJustClosed()) CallEventHandler(handler);
+        QObject::connect(shortcut, &QShortcut::activated, shortcut, [handler, key] {
+            if (native::ListJustClosed()) return;
+            auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            if (button && KeyPressesButton(key)) return button->click();  // the button's key, not the window's
+            CallEventHandler(handler);
         });
     }
 }

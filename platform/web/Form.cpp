@@ -292,6 +292,7 @@ void Form::Key(val event) {
     for (const auto& [key, handler] : keys) {
         if (!Matches(key, name, ctrl, alt, shift, meta)) continue;
         if (key == forms::Key::CtrlC && Page().call<bool>("hasSelectedText", event["target"])) return;
+        if (KeyPressesButton(key) && event["target"]["tagName"].as<std::string>() == "BUTTON") return;  // the button's
         event.call<void>("preventDefault");
         event.call<void>("stopPropagation");
         if (event["repeat"].as<bool>() && (key == forms::Key::F2 || key == forms::Key::F3)) return;

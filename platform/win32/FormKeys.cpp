@@ -101,7 +101,10 @@ bool Form::KeyDown(unsigned key, HWND target) {
     if (auto* choice = dynamic_cast<Choice*>(focused); choice && SendMessageW(target, CB_GETDROPPEDSTATE, 0, 0)) return false;
     // Keys bound with Ctrl take Shift too (Ctrl++ is Shift's + on many keyboards).
     if (!alt && (control || !shift) && !(key == 'C' && control && HasSelectedText(focused, target))) {
-        if (const auto bound = keys_.find(control ? kWithCtrl | key : key); bound != keys_.end()) {
+        const auto bound = keys_.find(control ? kWithCtrl | key : key);
+        // A key that presses a button is the focused button's.
+        const bool buttons = dynamic_cast<Button*>(focused) && key == VK_SPACE && KeyPressesButton(Key::Space);
+        if (bound != keys_.end() && !buttons) {
             CallEventHandler(bound->second);
             return true;
         }

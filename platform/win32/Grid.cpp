@@ -141,6 +141,11 @@ void Grid::SetCellStyle(int row, int column, const CellStyle& style) {
     ListView_RedrawItems(Handle(), row, row);
 }
 
+CellStyle Grid::StyleAt(int row, int column) const {
+    if (row < 0 || row >= rows || column < 0 || column >= columns) return {};
+    return styles_[Index(row, column)];
+}
+
 void Grid::SelectRow(int row) {
     selecting_ = true;
     ListView_SetItemState(Handle(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);

@@ -120,6 +120,7 @@ public:
     void SetSize(int rows, int columns);
     void SetCell(int row, int column, const std::string& text);
     void SetCellStyle(int row, int column, const CellStyle& style);
+    CellStyle StyleAt(int row, int column) const;  // as it is drawn; plain outside the grid
     void SelectRow(int row);
     void FitToContents();
     void FitColumns(const std::vector<std::string>& widest, int from);

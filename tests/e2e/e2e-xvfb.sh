@@ -10,7 +10,7 @@ program=$1
 out=$2
 mkdir -p "$out"
 
-. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb "$out/xvfb.log"
 app=
 cleanup() {

@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
-. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb "$out/xvfb-leftovers.log"
 app=
 cleanup() { for p in $app $xvfb; do kill "$p" 2>/dev/null || true; done; }

@@ -9,7 +9,7 @@ program=$1
 out=$2
 rounds=${3:-300}
 mkdir -p "$out"
-. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb "$out/xvfb-race.log"
 app= owner=
 cleanup() {

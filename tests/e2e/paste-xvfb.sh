@@ -9,7 +9,7 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
-. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb "$out/xvfb-paste.log"
 app= owner=
 cleanup() {

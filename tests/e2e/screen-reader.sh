@@ -8,7 +8,7 @@ out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
 
-. "$here/xvfb.sh"
+. "$here/../../scripts/xvfb.sh"
 start_xvfb "$out/xvfb-a11y.log"
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0

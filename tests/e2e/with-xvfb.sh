@@ -6,7 +6,7 @@ set -euo pipefail
 out=$1
 shift
 mkdir -p "$out"
-. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb "$out/xvfb-run.log"
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 "$@"

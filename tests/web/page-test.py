@@ -180,15 +180,19 @@ class MainWindow(Page):
         self.assertEqual(counted, 101)
 
     def test_lines_are_read_as_shown(self):
-        cases = ["7", "1\n3\n", "1\n\n3", "0" * 60 + "7", "12 34 56 78 90 12 34 56 78 90 12 34 56 78 90 12 34", "5\n" + "9" * 45]
-        for text in cases:
+        # Short lines count as written; a line too long for the memo as the
+        # lines the browser wraps it into, measured from what it draws.
+        cases = [("7", 1), ("1\n3\n", 2), ("1\n\n3", 3), ("0" * 60 + "7", None),
+                 ("12 34 56 78 90 12 34 56 78 90 12 34 56 78 90 12 34", None), ("5\n" + "9" * 45, None)]
+        for text, lines in cases:
             with self.subTest(text=text):
                 self.js("(() => { const m = document.querySelector(\"[data-name='MNombres']\");"
                         " m.value = arguments[0]; m.dispatchEvent(new Event('input')); })()", text)
                 counted = self.js("Module.page.memoLines(document.querySelector(\"[data-name='MNombres']\")).count")
-                shown = self.js("Module.page.shownLines(document.querySelector(\"[data-name='MNombres']\"))")
-                expected = shown - 1 if text.endswith("\n") else shown  # the last empty line is not counted
-                self.assertEqual(counted, expected)
+                if lines is None:
+                    lines = self.js("Module.page.shownLines(document.querySelector(\"[data-name='MNombres']\"))")
+                    self.assertGreater(lines, text.count("\n") + 1)  # it does wrap
+                self.assertEqual(counted, lines)
 
 
 class Panels(Page):

@@ -85,8 +85,8 @@ def press(driver, key, ctrl=False, shift=False):
     chain = ActionChains(driver)
     if key == "ShiftTab":
         key, shift = "Tab", True
-    if key == "CtrlC":
-        key, ctrl = "c", True
+    if key.startswith("Ctrl"):
+        key, ctrl = {"CtrlC": "c", "CtrlPlus": "=", "CtrlMinus": "-", "Ctrl0": "0"}[key], True
     if ctrl:
         chain.key_down(Keys.CONTROL)
     if shift:

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Runs a test page (a test program built for the page, whose driver is
-tests/forms/WebDriver.cpp) in headless Chromium, served on 127.0.0.1 or opened
+tests/behaviour/WebDriver.cpp) in headless Chromium, served on 127.0.0.1 or opened
 from its file. The test asks for each key and click of the user's; they are
 made here, with the browser's own input, while the test waits. Prints what
 the page printed and exits with its result.

@@ -36,7 +36,7 @@ Saisie Lire(const forms::TStrings& Nombres, std::string_view TexteX) {
 
 Resultat Effectue(const forms::TStrings& Nombres, std::string_view TexteX) {
     Resultat r{Lire(Nombres, TexteX)};
-    search::Recherche(r.Lue.X, r.Lue.N, r.Lue.T, r.De, r.A);
+    search::Recherche(r.Donnees.X, r.Donnees.N, r.Donnees.T, r.De, r.A);
     return r;
 }
 

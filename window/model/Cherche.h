@@ -34,7 +34,7 @@ struct Saisie {
 // A search that completed: what it read, and the first and last position of X
 // (0 and 0 when X is absent).
 struct Resultat {
-    Saisie Lue;
+    Saisie Donnees;  // what it read
     search::Position De = search::NotFound;
     search::Position A = search::NotFound;
 };

@@ -110,12 +110,12 @@ TEST(Cherche, ReadsEachLineOnceAndKeepsWhatItRead) {
     WatchedLines lines({"1", "300", " 7", "$FF", "-1"});
     const vesk::Resultat r = vesk::Effectue(lines, "300");
     EXPECT_EQ(lines.Read(), (std::vector<int>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(r.Lue.Textes, (std::vector<std::string>{"1", "300", " 7", "$FF", "-1"}));
-    EXPECT_EQ(r.Lue.Nombres, (std::vector<std::int32_t>{1, 300, 7, 255, -1}));
-    EXPECT_EQ(r.Lue.TexteX, "300");
-    EXPECT_EQ(r.Lue.NombreX, 300);
-    EXPECT_EQ(r.Lue.X, 44);
-    EXPECT_EQ(vesk::Derouler(r.Lue).Etapes.back().De, r.De);
+    EXPECT_EQ(r.Donnees.Textes, (std::vector<std::string>{"1", "300", " 7", "$FF", "-1"}));
+    EXPECT_EQ(r.Donnees.Nombres, (std::vector<std::int32_t>{1, 300, 7, 255, -1}));
+    EXPECT_EQ(r.Donnees.TexteX, "300");
+    EXPECT_EQ(r.Donnees.NombreX, 300);
+    EXPECT_EQ(r.Donnees.X, 44);
+    EXPECT_EQ(vesk::Derouler(r.Donnees).Etapes.back().De, r.De);
     EXPECT_EQ(lines.Read().size(), 5u);
 }
 

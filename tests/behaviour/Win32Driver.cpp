@@ -61,10 +61,14 @@ void Press(Key key) {
         case Key::Escape: post(VK_ESCAPE); break;
         case Key::F2: post(VK_F2); break;
         case Key::F3: post(VK_F3); break;
+        case Key::P: post('P'); break;
         case Key::Less: Type("<"); break;
         case Key::Greater: Type(">"); break;
         case Key::Equal: Type("="); break;
         case Key::CtrlC: post('C', false, 0, true); break;
+        case Key::CtrlPlus: post(VK_OEM_PLUS, false, 0, true); break;
+        case Key::CtrlMinus: post(VK_OEM_MINUS, false, 0, true); break;
+        case Key::Ctrl0: post('0', false, 0, true); break;
     }
 }
 
@@ -85,6 +89,22 @@ std::string Copied() {
     return lines;
 }
 
+void SetClipboard(const std::string& text) {
+    forms::native::SetClipboardText(nullptr, forms::native::WideWithCrLf(text));
+}
+
+// The list tells its window of the pick, as it does when the user makes it.
+void Choose(forms::TChoice& choice, int index) {
+    const HWND list = Handle(&choice);
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    Pump();
+}
+
+forms::Border CellFrame(const forms::TStringGrid& grid, int row, int column) {
+    return forms::native::PartOf<forms::native::Grid>(grid).StyleAt(row, column).Frame;
+}
+
 // Characters as the message loop makes them from keys: an edit control
 // starts a new line on a carriage return.
 void Type(const std::string& text) {
@@ -99,6 +119,9 @@ void Type(const std::string& text) {
 void ClickCell(forms::TStringGrid& grid, int row, int column) {
     const HWND view = Handle(&grid);
     ListView_EnsureVisible(view, row, FALSE);
+    // A click selects the row first, then tells of itself.
+    ListView_SetItemState(view, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    Pump();
     RECT cell{};
     ListView_GetSubItemRect(view, row, column, column == 0 ? LVIR_LABEL : LVIR_BOUNDS, &cell);
     NMITEMACTIVATE click{};

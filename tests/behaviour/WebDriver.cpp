@@ -53,10 +53,14 @@ const char* Name(Key key) {
         case Key::Escape: return "Escape";
         case Key::F2: return "F2";
         case Key::F3: return "F3";
+        case Key::P: return "p";
         case Key::Less: return "<";
         case Key::Greater: return ">";
         case Key::Equal: return "=";
         case Key::CtrlC: return "CtrlC";
+        case Key::CtrlPlus: return "CtrlPlus";
+        case Key::CtrlMinus: return "CtrlMinus";
+        case Key::Ctrl0: return "Ctrl0";
     }
     return "";
 }
@@ -90,6 +94,25 @@ std::string Copied() {
     val window = val::global("window");
     if (window["copiedText"].isUndefined()) return "";
     return window["copiedText"].as<std::string>();
+}
+
+void SetClipboard(const std::string& text) { val::global("window").set("copiedText", text); }
+
+// The list's value changed and told, as a pick in the browser's own list does.
+void Choose(forms::TChoice& choice, int index) {
+    val list = Element(&choice);
+    list.set("selectedIndex", index);
+    list.call<void>("dispatchEvent", val::global("Event").new_(std::string("change")));
+    Pump();
+}
+
+forms::Border CellFrame(const forms::TStringGrid& grid, int row, int column) {
+    const val cell = Element(&grid).call<val>("querySelector", std::string("tbody"))["rows"][row]["cells"][column];
+    if (cell.isUndefined()) return forms::Border::None;
+    const std::string frame = cell["style"]["boxShadow"].as<std::string>();
+    return frame.find("2px") != std::string::npos   ? forms::Border::Thick
+           : frame.find("1px") != std::string::npos ? forms::Border::Thin
+                                                    : forms::Border::None;
 }
 
 void ClickCell(forms::TStringGrid& grid, int row, int column) {

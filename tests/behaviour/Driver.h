@@ -7,12 +7,16 @@
 
 #include <string>
 
+#include "platform/CellStyle.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
 namespace driver {
 
-enum class Key { Tab, ShiftTab, Enter, KeypadEnter, Space, Left, Right, Down, Home, End, Escape, F2, F3, Less, Greater, Equal, CtrlC };
+enum class Key {
+    Tab, ShiftTab, Enter, KeypadEnter, Space, Left, Right, Down, Home, End, Escape, F2, F3, P, Less, Greater, Equal,
+    CtrlC, CtrlPlus, CtrlMinus, Ctrl0
+};
 
 // Shows the form, active, and waits until it is drawn.
 void Show(forms::TForm& form);
@@ -28,6 +32,12 @@ void Type(const std::string& text);
 // What the program or a control last put on the clipboard, as UTF-8 with
 // lines ending in '\n'.
 std::string Copied();
+// Puts a text on the clipboard, as another program does.
+void SetClipboard(const std::string& text);
+// Picks entry `index` of a drop-down list, as the user does; then Pump.
+void Choose(forms::TChoice& choice, int index);
+// How a grid's cell is framed now, as it is drawn.
+forms::Border CellFrame(const forms::TStringGrid& grid, int row, int column);
 // A click on a cell of a grid, as the user makes it with the mouse; then Pump.
 void ClickCell(forms::TStringGrid& grid, int row, int column);
 bool HasFocus(const forms::TControl& control);

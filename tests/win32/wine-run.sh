@@ -9,7 +9,7 @@
 # script's. The prefix is locked while in use: one program at a time per prefix.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../e2e/xvfb.sh"
+. "$here/../../scripts/xvfb.sh"
 
 command -v wine >/dev/null || fail "wine is missing: bash scripts/install-deps.sh test installs it"
 dpi=${DICHOTOMIE_WINE_DPI:-96}

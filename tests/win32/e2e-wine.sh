@@ -9,7 +9,7 @@ set -euo pipefail
 program=$1
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../e2e/xvfb.sh"
+. "$here/../../scripts/xvfb.sh"
 mkdir -p "$out"
 start_xvfb "$out/xvfb.log"
 app=

@@ -157,34 +157,6 @@ private slots:
         QVERIFY(w.form->FExercice() && Widget(w.form->FExercice())->isVisible());
     }
 
-    // Before any search the step buttons do nothing, so they are off; the
-    // algorithm's marked line is the search's, whatever row the user picks.
-    void idleControlsAreOffAndTheMarkedLineIsTheSearchs() {
-        ShownWindow w;
-        QVERIFY(w.Exposed());
-        QTest::keyClick(Widget(w.form->MNombres), Qt::Key_F2);
-        TFDeroulement* step = w.form->FDeroulement();
-        for (QWidget* button : {Widget(step->BPremiere), Widget(step->BPrecedente), Widget(step->BSuivante), Widget(step->BDerniere)}) {
-            QVERIFY(!button->isEnabled());
-        }
-        const auto click = [&](int row) {
-            QTest::mouseClick(Widget(step->GAlgo)->viewport(), Qt::LeftButton, {},
-                              Widget(step->GAlgo)->visualItemRect(Widget(step->GAlgo)->item(row, 0)).center());
-        };
-        click(3);
-        QTRY_COMPARE(step->GAlgo->SelectedRow(), -1);
-
-        w.Type("1\n3\n5\n5\n5\n8\n9", "5");
-        w.Press();
-        QTRY_VERIFY(Widget(step->BSuivante)->isEnabled());
-        step->Va(2);
-        const int marked = step->GAlgo->SelectedRow();
-        QVERIFY(marked >= 0);
-        click(marked == 0 ? 1 : 0);
-        QTRY_COMPARE(step->GAlgo->SelectedRow(), marked);
-        QCOMPARE(step->Etape(), 2);
-    }
-
     // Run on screens of 1024x768 and 800x600 too: beside the main window, the
     // step window covers none of it where both fit side by side, and never
     // Cherche nor the results; once the user has moved it, it stays there.
@@ -233,60 +205,6 @@ private slots:
         QCOMPARE(step->GAlgo->SelectedRow(), 5);  // the branch taken
     }
 
-    // The algorithm in Python has the same lines, and a step marks the same ones.
-    void pythonMarksTheSameLines() {
-        Searched w;
-        QVERIFY(w.Exposed());
-        TFDeroulement* step = w.Open();
-        step->Va(4);
-        const auto marks = [step] {
-            QList<int> marked;
-            for (int row = 0; row < Widget(step->GAlgo)->rowCount(); ++row) {
-                if (Widget(step->GAlgo)->item(row, 0)->data(Qt::UserRole).toInt() != 0) marked << row;
-            }
-            return std::pair(marked, step->GAlgo->SelectedRow());
-        };
-        const auto inPseudocode = marks();
-        QCOMPARE(Widget(step->GAlgo)->item(2, 0)->text(), QString("    Milieu := (Debut + Fin) div 2"));
-        Widget(step->CLangage)->setCurrentIndex(1);  // as the user chooses
-        QCOMPARE(Widget(step->GAlgo)->rowCount(), 16);
-        QCOMPARE(Widget(step->GAlgo)->item(2, 0)->text(), QString("    Milieu = (Debut + Fin) // 2"));
-        QCOMPARE(marks(), inPseudocode);
-        QCOMPARE(step->Etape(), 4);
-        QVERIFY(TextsAreWhole(Widget(step)));
-    }
-
-    // After a search on a shorter list, the cells past its end show nothing,
-    // carry no mark and no description, whether the window stayed open or
-    // was opened again.
-    void noCellOutlivesItsList_data() {
-        QTest::addColumn<bool>("reopened");
-        QTest::newRow("window left open") << false;
-        QTest::newRow("window closed and opened again") << true;
-    }
-
-    void noCellOutlivesItsList() {
-        QFETCH(bool, reopened);
-        Searched w;
-        QVERIFY(w.Exposed());
-        TFDeroulement* step = w.Open();
-        QCOMPARE(Cell(step, 7), QString("7\n9"));
-        if (reopened) step->Close();
-        w.Type("4\n8\n15", "8");
-        w.Press();
-        if (reopened) step = w.Open();
-        QTRY_COMPARE(Text(Widget(step->LEtat)), QString("Recherche de X = 8 dans une liste de 3\u00A0nombres."));
-        QCOMPARE(Cell(step, 2), QString("2 M\n8"));
-        for (int p = 4; p <= 10; ++p) {
-            for (const QTableWidgetItem* cell : {PositionCell(step, p), ValueCell(step, p)}) {
-                if (!cell) continue;
-                QVERIFY2(cell->text().isEmpty() && cell->data(Qt::AccessibleTextRole).toString().isEmpty() &&
-                             cell->data(Qt::UserRole).toInt() == 0,
-                         qPrintable(QString("position %1 shows '%2'").arg(p).arg(cell->text())));
-            }
-        }
-    }
-
     void showsTheLastSearchFromItsFirstStep() {
         Searched w;  // searched before the window exists
         QVERIFY(w.Exposed());
@@ -317,7 +235,7 @@ private slots:
         QCOMPARE(Widget(step->GEtapes)->rowCount(), 9);  // the previous search stays
     }
 
-    // Keys and buttons are tested on every backend (tests/forms); here the mouse: a row of
+    // Keys and buttons are tested on every backend (tests/behaviour); here the mouse: a row of
     // the table goes to its step, and each cell tells a screen reader its marks.
     void rowsOfTheTableGoToTheirStep() {
         Searched w;
@@ -335,103 +253,20 @@ private slots:
         QVERIFY(w.errors.empty());
     }
 
-    // Ctrl+C and the button copy the search shown as the table a spreadsheet
-    // takes; before any search there is nothing to copy.
-    void copiesTheStepsAsATable() {
-        ShownWindow w;
-        QVERIFY(w.Exposed());
-        w.form->MontreDeroulement();
-        TFDeroulement* step = w.form->FDeroulement();
-        QVERIFY(QTest::qWaitForWindowExposed(Widget(step)));
-        QVERIFY(!Widget(step->BCopier)->isEnabled());
-        QGuiApplication::clipboard()->setText("avant");
-        QTest::keyClick(Widget(step->GEtapes), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("avant"));
-
-        w.Type("1\n3\n5\n5\n5\n8\n9", "5");
-        w.Press();
-        QTRY_VERIFY(Widget(step->BCopier)->isEnabled());
-        Widget(step)->activateWindow();
-        QTest::keyClick(Widget(step->GEtapes), Qt::Key_C, Qt::ControlModifier);
-        const QString copied = QGuiApplication::clipboard()->text();
-        QCOMPARE(copied, QString::fromStdString(vesk::TexteACopier(*step->Montree())));
-        QVERIFY(copied.startsWith("Liste\t1\t3\t5\t5\t5\t8\t9\nX\t5\nDe\t3\nA\t5\n"));
-        QGuiApplication::clipboard()->setText("avant");
-        QTest::mouseClick(Widget(step->BCopier), Qt::LeftButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-        QVERIFY(w.errors.empty());
-    }
-
-    // P and the button play the steps at the chosen pace, driven here by the
-    // timer's own tick: each tick shows the next step, the last one stops it,
-    // and any step the user asks for, or a new search, stops it too.
-    void playsAtTheChosenPaceAndStops() {
-        Searched w;
-        QVERIFY(w.Exposed());
-        TFDeroulement* step = w.Open();
-        QVERIFY(QTest::qWaitForWindowExposed(Widget(step)));
-        Widget(step)->activateWindow();
-        QCOMPARE(step->Minuteur.Interval(), 1000);
-        Widget(step->CVitesse)->setCurrentIndex(0);  // as the user chooses
-        QCOMPARE(step->Minuteur.Interval(), 250);
-
-        QTest::keyClick(Widget(step->GEtapes), Qt::Key_P);
-        QVERIFY(step->EnLecture());
-        QCOMPARE(Widget(step->BLecture)->text(), QString("Pause"));
-        const QString before = Text(Widget(step->LPhrase));
-        step->Minuteur.Tick();
-        step->Minuteur.Tick();
-        QCOMPARE(step->Etape(), 2);
-        QVERIFY(Text(Widget(step->LPhrase)) != before);
-        QTest::keyClick(Widget(step->GEtapes), Qt::Key_Right);  // a step asked for stops playing
-        QVERIFY(!step->EnLecture());
-        QCOMPARE(step->Etape(), 3);
-        QCOMPARE(Widget(step->BLecture)->text(), QString("Lecture"));
-
-        QTest::mouseClick(Widget(step->BLecture), Qt::LeftButton);
-        for (int k = 0; k < 20 && step->EnLecture(); ++k) step->Minuteur.Tick();
-        QVERIFY(!step->EnLecture());  // stopped at the last step
-        QCOMPARE(step->Etape(), 8);
-        QTest::keyClick(Widget(step->GEtapes), Qt::Key_P);  // from the last step: from the first again
-        QVERIFY(step->EnLecture());
-        QCOMPARE(step->Etape(), 0);
-
-        // The main window answers at once while the steps play, and a new search stops them.
-        w.Type("4\n8\n15", "8");
-        w.Press();
-        QCOMPARE(Widget(w.form->EDe)->text(), QString("2"));
-        QTRY_VERIFY(!step->EnLecture());
-        QVERIFY(w.errors.empty());
-    }
-
-    // Ctrl++ up to 250 %: every text and grid grows, the window stays within
-    // the screen (scrolling what it cannot show) and nothing is cut; Ctrl+0
-    // goes back. Size and pace are there again in a window made anew.
-    void zoomsForAProjectorAndRemembers() {
+    // At 250 % the window stays within the screen (scrolling what it cannot
+    // show) and no text is cut, measured in Qt's own fonts, at every step.
+    void textsStayWholeAt250Percent() {
         Searched w("1\n3\n5\n5\n5\n8\n9\n11\n13\n15", "13");
         QVERIFY(w.Exposed());
         TFDeroulement* step = w.Open();
         QVERIFY(QTest::qWaitForWindowExposed(Widget(step)));
-        Widget(step)->activateWindow();
-        const int font = Widget(step->GListe)->font().pixelSize();
-        for (int k = 0; k < 8; ++k) QTest::keyClick(Widget(step->GEtapes), Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(step->Zoom(), 250);
-        QVERIFY(std::abs(Widget(step->GListe)->font().pixelSize() - font * 2.5) <= 1.0);  // rounded once, from the design
+        step->Agrandit(250);
         QVERIFY(FitsItsScreen(Widget(step)));
         for (int k = 0; k < Widget(step->GEtapes)->rowCount(); ++k) {
             step->Va(k);
             QVERIFY(TextsAreWhole(Widget(step)));
         }
-        QTest::keyClick(Widget(step->GEtapes), Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(step->Zoom(), 200);
-        Widget(step->CVitesse)->setCurrentIndex(4);  // 2 s, as the user chooses
-
-        TFDeroulement again(w.form.get());
-        QCOMPARE(again.Zoom(), 200);
-        QCOMPARE(again.Minuteur.Interval(), 2000);
-        QTest::keyClick(Widget(step->GEtapes), Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(step->Zoom(), 100);
-        QCOMPARE(Widget(step->GListe)->font().pixelSize(), font);
+        step->Agrandit(100);
         QVERIFY(w.errors.empty());
     }
 

@@ -426,32 +426,6 @@ TEST_F(Win32Window, StepWindowGoesDownAndComesBackWithTheMainOne) {
 
 // Before any search the step buttons are off; the algorithm's marked line is
 // the search's, whatever row the user picks.
-TEST_F(Win32Window, IdleStepControlsAreOffAndTheMarkedLineIsTheSearchs) {
-    Key(VK_F2);
-    TFDeroulement* steps = form->FDeroulement();
-    ASSERT_NE(steps, nullptr);
-    for (const forms::TButton* button : {steps->BPremiere, steps->BPrecedente, steps->BSuivante, steps->BDerniere}) {
-        EXPECT_FALSE(IsWindowEnabled(Handle(button)));
-    }
-    const auto pick = [&](int row) {  // as a click on the row does
-        ListView_SetItemState(Handle(steps->GAlgo), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        Pump();
-    };
-    pick(3);
-    EXPECT_EQ(steps->GAlgo->SelectedRow(), -1);
-
-    SetForegroundWindow(Handle(form));
-    Search("1\n3\n5\n5\n5\n8\n9", "5");
-    Pump();
-    EXPECT_TRUE(IsWindowEnabled(Handle(steps->BSuivante)));
-    steps->Va(2);
-    const int marked = steps->GAlgo->SelectedRow();
-    ASSERT_GE(marked, 0);
-    pick(marked == 0 ? 1 : 0);
-    EXPECT_EQ(steps->GAlgo->SelectedRow(), marked);
-    EXPECT_EQ(steps->Etape(), 2);
-}
-
 std::vector<HWND> Descendants(HWND window) {
     std::vector<HWND> found;
     EnumChildWindows(
@@ -494,23 +468,6 @@ std::wstring PositionText(const TFDeroulement* steps, int p) {
 std::wstring ValueText(const TFDeroulement* steps, int p) {
     const CellAt at = PositionAt(steps->GListe, p);
     return at.row < 0 ? L"" : CellText(steps->GListe, at.row + 1, at.column);
-}
-
-// After a search on a shorter list, the list's cells past its end show nothing.
-TEST_F(Win32Window, NoStepCellOutlivesItsList) {
-    Search("1\n3\n5\n5\n5\n8\n9", "5");
-    Key(VK_F2);
-    TFDeroulement* steps = form->FDeroulement();
-    ASSERT_NE(steps, nullptr);
-    EXPECT_EQ(ValueText(steps, 7), L"9");
-    SetForegroundWindow(Handle(form));
-    Search("4\n8\n15", "8");
-    Pump();
-    EXPECT_EQ(PositionText(steps, 2), L"2 M") << "the new list's middle";
-    for (int p = 4; p <= 10; ++p) {
-        EXPECT_EQ(PositionText(steps, p), L"") << "position " << p;
-        EXPECT_EQ(ValueText(steps, p), L"") << "position " << p;
-    }
 }
 
 // Every text of the step window shown whole: each caption within its control,
@@ -801,63 +758,6 @@ std::wstring CopiedText(HWND owner) {
 
 // Ctrl+C and the button copy the search shown as the table a spreadsheet
 // takes, in Windows' line ends.
-TEST_F(Win32Window, StepWindowCopiesItsSteps) {
-    TFDeroulement* steps = OpenSteps();
-    ASSERT_NE(steps, nullptr);
-    SetForegroundWindow(Handle(steps));
-    Pump();
-    std::wstring expected;
-    for (const wchar_t c : forms::native::Wide(vesk::TexteACopier(*steps->Montree()))) {
-        if (c == L'\n') expected += L'\r';
-        expected += c;
-    }
-    ASSERT_TRUE(forms::native::SetClipboardText(Handle(steps), L"avant"));
-    SetFocus(Handle(steps->GEtapes));
-    CtrlKey('C');
-    EXPECT_EQ(CopiedText(Handle(steps)), expected);
-    ASSERT_TRUE(forms::native::SetClipboardText(Handle(steps), L"avant"));
-    steps->BCopier->Click();
-    EXPECT_EQ(CopiedText(Handle(steps)), expected);
-    EXPECT_TRUE(errors.empty());
-}
-
-// P and the button play the steps at the chosen pace, driven here by the
-// timer's own tick; the last step, a step asked for, or a new search stops it.
-TEST_F(Win32Window, StepWindowPlaysAtTheChosenPace) {
-    TFDeroulement* steps = OpenSteps();
-    ASSERT_NE(steps, nullptr);
-    SetForegroundWindow(Handle(steps));
-    Pump();
-    EXPECT_EQ(steps->Minuteur.Interval(), 1000);
-    Choose(steps->CVitesse, 0);  // 0,25 s
-    EXPECT_EQ(steps->Minuteur.Interval(), 250);
-
-    SetFocus(Handle(steps->GEtapes));
-    Key('P');
-    EXPECT_TRUE(steps->EnLecture());
-    EXPECT_EQ(steps->BLecture->Caption(), "Pause");
-    steps->Minuteur.Tick();
-    steps->Minuteur.Tick();
-    EXPECT_EQ(steps->Etape(), 2);
-    Key(VK_RIGHT);
-    EXPECT_FALSE(steps->EnLecture());
-    EXPECT_EQ(steps->Etape(), 3);
-    steps->BLecture->Click();
-    for (int k = 0; k < 20 && steps->EnLecture(); ++k) steps->Minuteur.Tick();
-    EXPECT_FALSE(steps->EnLecture());
-    EXPECT_EQ(steps->Etape(), 8);
-    EXPECT_EQ(steps->BLecture->Caption(), "Lecture");
-    steps->BLecture->Click();
-    EXPECT_TRUE(steps->EnLecture());
-    EXPECT_EQ(steps->Etape(), 0);
-    SetForegroundWindow(Handle(form));
-    Search("4\n8\n15", "8");
-    EXPECT_EQ(form->EDe->Text(), "2");
-    Pump();
-    EXPECT_FALSE(steps->EnLecture());
-    EXPECT_TRUE(errors.empty());
-}
-
 // Escape in an open drop-down list closes the list only; closed, Escape is the
 // window's again.
 TEST_F(Win32Window, EscapeInAnOpenListClosesOnlyIt) {
@@ -876,24 +776,10 @@ TEST_F(Win32Window, EscapeInAnOpenListClosesOnlyIt) {
     EXPECT_TRUE(errors.empty());
 }
 
-// The algorithm in Python has the same lines, and a step marks the same one.
-TEST_F(Win32Window, StepWindowShowsThePythonOnTheSameLines) {
-    TFDeroulement* steps = OpenSteps();
-    ASSERT_NE(steps, nullptr);
-    steps->Va(4);
-    const int marked = steps->GAlgo->SelectedRow();
-    Choose(steps->CLangage, 1);  // Python
-    Pump();
-    EXPECT_EQ(CellText(steps->GAlgo, 2, 0), L"    Milieu = (Debut + Fin) // 2");
-    EXPECT_EQ(steps->GAlgo->SelectedRow(), marked);
-    EXPECT_EQ(steps->Etape(), 4);
-}
-
 // Ctrl++ up to 250 %: the window stays within its work area (scrolling what
-// it cannot show) and no text is cut; size and pace are there again in a
-// window made anew; a setting that is garbled or out of range gives the
-// designed ones.
-TEST_F(Win32Window, StepWindowZoomsAndRemembers) {
+// it cannot show) and no text is cut, measured in GDI's fonts; a setting the
+// registry holds garbled or out of range gives the designed size and pace.
+TEST_F(Win32Window, StepWindowStaysWholeAt250PercentAndIgnoresGarbledSettings) {
     TFDeroulement* steps = OpenSteps("1\n3\n5\n5\n5\n8\n9\n11\n13\n15", "13");
     ASSERT_NE(steps, nullptr);
     SetForegroundWindow(Handle(steps));
@@ -913,13 +799,6 @@ TEST_F(Win32Window, StepWindowZoomsAndRemembers) {
         Pump();
         ExpectTextsWhole(steps, k, 0);
         if (HasFailure()) return;
-    }
-    steps->Agrandit(200);
-    Choose(steps->CVitesse, 4);  // 2 s
-    {
-        TFDeroulement again(form.get());
-        EXPECT_EQ(again.Zoom(), 200);
-        EXPECT_EQ(again.Minuteur.Interval(), 2000);
     }
     // Under the program's own name, whatever this test's file is called.
     const std::wstring key = L"Software\\dichotomie";

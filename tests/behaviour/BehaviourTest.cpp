@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         forms::Application->OnException = [this](const std::string& message) { errors.push_back(message); };
         forms::WriteSetting("DeroulementLargeur", 0);  // no place kept from another test
+        forms::WriteSetting("ExerciceNiveau", 0);      // the easy exercises, whatever another test chose
         form = std::make_unique<TFVesk>();
         driver::Show(*form);
     }
@@ -98,16 +99,14 @@ struct Found {
     std::string a;
 };
 
-// What a user types, searched: the first and last position of the value.
+// What a user types, searched: the first and last position of the value (the
+// search and the reading of numbers are the unit tests'; here, that the window
+// runs them on what it shows).
 TEST_F(Behaviour, TypingAndPressingGivesTheResult) {
     const Found cases[] = {
         {"run found", "1\n3\n5\n5\n5\n8\n9", "5", "3", "5"},
         {"run found, list ends with a line break", "1\n3\n5\n5\n5\n8\n9\n", "5", "3", "5"},
         {"absent", "1\n3\n5\n5\n5\n8\n9", "7", "0", "0"},
-        {"empty list", "", "5", "0", "0"},
-        {"hex and negative lines", "0x10\n$FF", "-1", "2", "2"},
-        {"value taken modulo 256", "1\n44", "300", "2", "2"},
-        {"leading spaces", "  7", "7", "1", "1"},
     };
     for (const Found& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,11 +168,6 @@ TEST_F(Behaviour, ErrorsKeepResultsAndInput) {
         {"letters after valid lines", "1\n2\nabc", "2", NotInteger("abc")},
         {"empty line between numbers", "1\n\n3", "3", NotInteger("")},
         {"two line breaks after the last number", "1\n3\n\n", "3", NotInteger("")},
-        {"trailing space", "7 ", "7", NotInteger("7 ")},
-        {"sign before a prefix", "-$10", "7", NotInteger("-$10")},
-        {"letters as the value", "1\n2", "abc", NotInteger("abc")},
-        {"empty value after a good list", "1\n2", "", NotInteger("")},
-        {"first bad line wins over a bad value", "1\nzz", "q", NotInteger("zz")},
         {"more than 100 lines", Lines(1, 101), "5", "La liste compte plus de 100\u00A0lignes\u00A0; elle en accepte 100 au plus"},
     };
     for (const Failing& c : cases) {
@@ -339,49 +333,59 @@ TEST_F(Behaviour, AnExerciseAnsweredByKeyboardAlone) {
     driver::Press(driver::Key::Enter);
     EXPECT_EQ(exercice->LEnonce->Caption().rfind("Exercice n° 4217\u00A0: ", 0), 0u) << exercice->LEnonce->Caption();
 
-    const std::vector<vesk::Question> questions = exercice->Courant().Questions();
-    ASSERT_GE(questions.size(), 4u);
-    const std::size_t faute = 1;
-    for (std::size_t k = 0; k < questions.size(); ++k) {
-        const vesk::Question& q = questions[k];
-        SCOPED_TRACE(q.Texte);
-        EXPECT_EQ(exercice->LQuestion->Caption(), q.Texte);
-        if (q.Choix.empty()) {
-            EXPECT_TRUE(driver::HasFocus(*exercice->EReponse));
-            driver::Type(std::to_string(k == faute ? q.Bonne + 1 : q.Bonne));
-            driver::Press(driver::Key::Enter);
+    // Exercise 4217, easy: X = 234 in 4 4 52 81 142 142 142 142 234 252. An
+    // answer is a position, a comparison's key, or the place of a choice's
+    // button (#0 the first, reached by Tab from it).
+    const struct {
+        std::string question, answer;
+    } asked[] = {
+        {"Debut = 1 et Fin = 10\u00A0: quelle est la position de Milieu\u00A0?", "5"},
+        {"Debut = 1, Fin = 10 et Milieu = 5\u00A0: la boucle continue-t-elle\u00A0?", "#0"},
+        {"Milieu = 5\u00A0: que donne la comparaison de X = 234 avec T[Milieu]\u00A0?", ">"},
+        {"Quelle est alors la nouvelle position de Milieu\u00A0?", "8"},
+        {"Debut = 6, Fin = 10 et Milieu = 8\u00A0: la boucle continue-t-elle\u00A0?", "#0"},
+        {"Milieu = 8\u00A0: que donne la comparaison de X = 234 avec T[Milieu]\u00A0?", ">"},
+        {"Quelle est alors la nouvelle position de Milieu\u00A0?", "9"},
+        {"Debut = 9, Fin = 10 et Milieu = 9\u00A0: la boucle continue-t-elle\u00A0?", "#1"},
+        {"Milieu = 9\u00A0: que donne la comparaison de X = 234 avec T[Milieu]\u00A0?", "="},
+        {"Milieu = 9\u00A0: X est-il dans la liste\u00A0?", "#0"},
+        {"Parcours vers la gauche, i = 9\u00A0: le parcours continue-t-il\u00A0?", "#1"},
+        {"Le parcours s'arrête\u00A0: quelle est la position De\u00A0?", "9"},
+        {"Parcours vers la droite, j = 9\u00A0: le parcours continue-t-il\u00A0?", "#0"},
+        {"Parcours vers la droite, j = 10\u00A0: le parcours continue-t-il\u00A0?", "#1"},
+        {"Le parcours s'arrête\u00A0: quelle est la position A\u00A0?", "9"},
+    };
+    const std::size_t faute = 1;  // answered "#1" instead
+    for (std::size_t k = 0; k < std::size(asked); ++k) {
+        const std::string answer = k == faute ? "#1" : asked[k].answer;
+        SCOPED_TRACE(asked[k].question);
+        EXPECT_EQ(exercice->LQuestion->Caption(), asked[k].question);
+        if (answer == "<" || answer == ">" || answer == "=") {
+            driver::Press(answer == "<" ? driver::Key::Less : answer == ">" ? driver::Key::Greater : driver::Key::Equal);
+        } else if (answer.front() == '#') {
+            EXPECT_TRUE(driver::HasFocus(*exercice->BChoix1));
+            for (int tab = answer[1] - '0'; tab > 0; --tab) driver::Press(driver::Key::Tab);
+            driver::Press(driver::Key::Space);
         } else {
-            auto choix = static_cast<vesk::Choix>(q.Bonne);
-            if (k == faute) choix = choix == q.Choix.front() ? q.Choix.back() : q.Choix.front();
-            if (choix == vesk::Choix::PlusPetit) {
-                driver::Press(driver::Key::Less);
-            } else if (choix == vesk::Choix::PlusGrand) {
-                driver::Press(driver::Key::Greater);
-            } else if (choix == vesk::Choix::Egal) {
-                driver::Press(driver::Key::Equal);
-            } else {
-                EXPECT_TRUE(driver::HasFocus(*exercice->BChoix1));
-                const auto at = std::find(q.Choix.begin(), q.Choix.end(), choix) - q.Choix.begin();
-                for (auto tab = at; tab > 0; --tab) driver::Press(driver::Key::Tab);
-                driver::Press(driver::Key::Space);
-            }
+            EXPECT_TRUE(driver::HasFocus(*exercice->EReponse));
+            driver::Type(answer);
+            driver::Press(driver::Key::Enter);
         }
         const std::string retour = exercice->LRetour->Caption();
         const std::string attendu = "Réponse " + std::to_string(k + 1) + "\u00A0: " +
                                     (k == faute ? "non, la bonne réponse est " : "juste.");
         EXPECT_EQ(retour.rfind(attendu, 0), 0u) << retour;
     }
-    const std::string n = std::to_string(questions.size());
-    const std::string score = std::to_string(questions.size() - 1) + " bonnes réponses sur " + n + " questions";
+    const std::string score = "14 bonnes réponses sur 15 questions";
     EXPECT_EQ(exercice->LQuestion->Caption().rfind("Exercice terminé\u00A0: " + score + ".", 0), 0u)
         << exercice->LQuestion->Caption();
     EXPECT_EQ(exercice->LScore->Caption(), score);
-    ASSERT_EQ(exercice->GReponses->RowCount(), static_cast<int>(questions.size()));
+    ASSERT_EQ(exercice->GReponses->RowCount(), 15);
     EXPECT_EQ(exercice->GReponses->Cell(static_cast<int>(faute), 3), "non");
     EXPECT_EQ(exercice->GReponses->Cell(0, 3), "oui");
     EXPECT_TRUE(driver::HasFocus(*exercice->BRecommencer));
     driver::Press(driver::Key::Space);  // Recommencer: the same exercise from its first question
-    EXPECT_EQ(exercice->LQuestion->Caption(), questions.front().Texte);
+    EXPECT_EQ(exercice->LQuestion->Caption(), asked[0].question);
     EXPECT_EQ(exercice->GReponses->RowCount(), 0);
     EXPECT_TRUE(errors.empty());
 }
@@ -598,9 +602,9 @@ TEST_F(Behaviour, SpacePlaysAndPausesAndAnyOtherKeyStopsThePlaying) {
     ASSERT_NE(steps, nullptr);
     driver::Focus(*steps->GEtapes);
     driver::Press(driver::Key::Space);
-    EXPECT_TRUE(steps->EnLecture());
+    EXPECT_TRUE(steps->EnMarche());
     driver::Press(driver::Key::Space);
-    EXPECT_FALSE(steps->EnLecture());
+    EXPECT_FALSE(steps->EnMarche());
 
     const struct {
         const char* name;
@@ -611,17 +615,17 @@ TEST_F(Behaviour, SpacePlaysAndPausesAndAnyOtherKeyStopsThePlaying) {
         driver::Focus(*steps->GEtapes);
         steps->Va(0);
         driver::Press(driver::Key::Space);
-        ASSERT_TRUE(steps->EnLecture()) << other.name;
+        ASSERT_TRUE(steps->EnMarche()) << other.name;
         driver::Press(other.key);
-        EXPECT_FALSE(steps->EnLecture()) << other.name << " let the steps play on";
+        EXPECT_FALSE(steps->EnMarche()) << other.name << " let the steps play on";
     }
     // Enter on the play button is the button's: it pauses, and plays again.
     steps->Va(0);
-    driver::Focus(*steps->BLecture);
+    driver::Focus(*steps->BJoue);
     driver::Press(driver::Key::Enter);
-    EXPECT_TRUE(steps->EnLecture());
+    EXPECT_TRUE(steps->EnMarche());
     driver::Press(driver::Key::Enter);
-    EXPECT_FALSE(steps->EnLecture());
+    EXPECT_FALSE(steps->EnMarche());
     steps->Pause();
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
@@ -745,6 +749,205 @@ TEST_F(Behaviour, EveryStepReadsWholeAtEveryZoom) {
         steps->Close();
         if (HasFailure()) break;
     }
+    EXPECT_TRUE(errors.empty());
+}
+
+// Before any search the step buttons do nothing, so they are off; the
+// algorithm's marked line is the search's, whatever row the user clicks.
+TEST_F(Behaviour, IdleStepControlsAreOffAndTheMarkedLineIsTheSearchs) {
+    driver::Press(driver::Key::F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    driver::Activate(*steps);
+    for (const forms::TButton* button : {steps->BPremiere, steps->BPrecedente, steps->BSuivante, steps->BDerniere}) {
+        EXPECT_FALSE(driver::Enabled(*button)) << button->Caption();
+    }
+    driver::ClickCell(*steps->GAlgo, 3, 0);
+    EXPECT_EQ(steps->GAlgo->SelectedRow(), -1);
+
+    Type("1\n3\n5\n5\n5\n8\n9", "5");
+    Press();
+    EXPECT_TRUE(driver::Enabled(*steps->BSuivante));
+    driver::Activate(*steps);
+    steps->Va(2);
+    const int marked = steps->GAlgo->SelectedRow();
+    ASSERT_GE(marked, 0);
+    driver::ClickCell(*steps->GAlgo, marked == 0 ? 1 : 0, 0);
+    EXPECT_EQ(steps->GAlgo->SelectedRow(), marked);
+    EXPECT_EQ(steps->Etape(), 2);
+    EXPECT_TRUE(errors.empty());
+}
+
+// After a search on a shorter list, the cells past its end show nothing and
+// carry no frame, whether the window stayed open or was opened again.
+TEST_F(Behaviour, NoStepCellOutlivesItsList) {
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "closed and opened again" : "left open");
+        TFDeroulement* steps = Steps("1\n3\n5\n5\n5\n8\n9", "5");
+        ASSERT_NE(steps, nullptr);
+        const GridCell seventh = PositionIn(*steps->GListe, 7);
+        EXPECT_EQ(steps->GListe->Cell(seventh.row + 1, seventh.column), "9");
+        if (reopened) steps->Close();
+        Type("4\n8\n15", "8");
+        Press();
+        if (reopened) driver::Press(driver::Key::F2);
+        ASSERT_EQ(form->FDeroulement(), steps);
+        EXPECT_EQ(steps->LEtat->Caption(), "Recherche de X = 8 dans une liste de 3\u00A0nombres.");
+        const GridCell second = PositionIn(*steps->GListe, 2);
+        EXPECT_EQ(steps->GListe->Cell(second.row, second.column), "2 M");
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 4; column <= 10; ++column) {
+                EXPECT_EQ(steps->GListe->Cell(row, column), "") << "row " << row << ", column " << column;
+                EXPECT_EQ(driver::CellFrame(*steps->GListe, row, column), forms::Border::None)
+                    << "row " << row << ", column " << column;
+            }
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// Ctrl+C and the button copy the search shown as the table a spreadsheet
+// takes; before any search there is nothing to copy.
+TEST_F(Behaviour, TheStepWindowCopiesItsStepsAsATable) {
+    form->MontreDeroulement();
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    driver::Activate(*steps);
+    EXPECT_FALSE(driver::Enabled(*steps->BCopier));
+    driver::SetClipboard("avant");
+    driver::Focus(*steps->GEtapes);
+    driver::Press(driver::Key::CtrlC);
+    EXPECT_EQ(driver::Copied(), "avant");
+
+    Type("1\n3\n5\n5\n5\n8\n9", "5");
+    Press();
+    driver::Activate(*steps);
+    EXPECT_TRUE(driver::Enabled(*steps->BCopier));
+    driver::Focus(*steps->GEtapes);
+    driver::Press(driver::Key::CtrlC);
+    const std::string copied = driver::Copied();
+    EXPECT_EQ(copied,
+              "Liste\t1\t3\t5\t5\t5\t8\t9\nX\t5\nDe\t3\nA\t5\n\n"
+              "Étape\tDebut\tFin\tMilieu\tT[Milieu]\tDécision\n"
+              "1\t1\t7\t4\t\tDebut := 1, Fin := 7\n"
+              "2\t1\t7\t4\tT[4] = 5 = X\ttrouvé\n"
+              "3\t1\t7\ti = 4\tT[4] = 5 = X\ti := 3\n"
+              "4\t1\t7\ti = 3\tT[3] = 5 = X\ti := 2\n"
+              "5\t1\t7\ti = 2\tT[2] = 3 < X\tDe := 3\n"
+              "6\t1\t7\tj = 4\tT[4] = 5 = X\tj := 5\n"
+              "7\t1\t7\tj = 5\tT[5] = 5 = X\tj := 6\n"
+              "8\t1\t7\tj = 6\tT[6] = 8 > X\tA := 5\n"
+              "9\t1\t7\t4\t\tde 3 à 5\n");
+    driver::SetClipboard("avant");
+    driver::Focus(*steps->BCopier);
+    driver::Press(driver::Key::Space);  // the button's key, though Space also plays the steps
+    EXPECT_EQ(driver::Copied(), copied);
+    EXPECT_FALSE(steps->EnMarche());
+    EXPECT_TRUE(errors.empty());
+}
+
+// P and the button play the steps at the chosen pace, driven here by the
+// timer's own tick: each tick shows the next step, the last one stops it, and
+// a step the user asks for, or a new search, stops it too.
+TEST_F(Behaviour, TheStepsPlayAtTheChosenPaceAndStop) {
+    TFDeroulement* steps = Steps("1\n3\n5\n5\n5\n8\n9", "5");
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(steps->Minuteur.Interval(), 1000);
+    driver::Choose(*steps->CVitesse, 0);
+    EXPECT_EQ(steps->Minuteur.Interval(), 250);
+
+    driver::Focus(*steps->GEtapes);
+    driver::Press(driver::Key::P);
+    EXPECT_TRUE(steps->EnMarche());
+    EXPECT_EQ(steps->BJoue->Caption(), "Pause");
+    steps->Minuteur.Tick();
+    steps->Minuteur.Tick();
+    EXPECT_EQ(steps->Etape(), 2);
+    EXPECT_EQ(steps->LPhrase->Caption(),
+              "Étape 3 sur 9\u00A0: parcours séquentiel vers la gauche depuis Milieu, i = 4\u00A0; T[4] = 5 est X, on "
+              "recule, i := 3.");
+    driver::Press(driver::Key::Right);  // a step asked for stops the playing
+    EXPECT_FALSE(steps->EnMarche());
+    EXPECT_EQ(steps->Etape(), 3);
+    EXPECT_EQ(steps->BJoue->Caption(), "Lecture");
+
+    driver::Focus(*steps->BJoue);
+    driver::Press(driver::Key::Space);
+    for (int k = 0; k < 20 && steps->EnMarche(); ++k) steps->Minuteur.Tick();
+    EXPECT_FALSE(steps->EnMarche());  // stopped at the last step
+    EXPECT_EQ(steps->Etape(), 8);
+    driver::Focus(*steps->GEtapes);
+    driver::Press(driver::Key::P);  // from the last step: from the first again
+    EXPECT_TRUE(steps->EnMarche());
+    EXPECT_EQ(steps->Etape(), 0);
+
+    // The main window answers at once while the steps play, and a new search stops them.
+    Type("4\n8\n15", "8");
+    Press();
+    EXPECT_EQ(form->EDe->Text(), "2");
+    driver::Pump();
+    EXPECT_FALSE(steps->EnMarche());
+    EXPECT_TRUE(errors.empty());
+}
+
+// The algorithm in Python has the same lines, and a step frames the same ones.
+TEST_F(Behaviour, PythonFramesTheSameLinesAsThePseudocode) {
+    TFDeroulement* steps = Steps("1\n3\n5\n5\n5\n8\n9", "7");
+    ASSERT_NE(steps, nullptr);
+    steps->Va(1);
+    const auto framed = [&] {
+        std::vector<int> rows;
+        for (int row = 0; row < steps->GAlgo->RowCount(); ++row) {
+            if (driver::CellFrame(*steps->GAlgo, row, 0) != forms::Border::None) rows.push_back(row);
+        }
+        return rows;
+    };
+    EXPECT_EQ(framed(), (std::vector<int>{3, 5, 6}));  // the loop's test, the branch taken, the new middle
+    EXPECT_EQ(steps->GAlgo->SelectedRow(), 5);
+    driver::Choose(*steps->CLangage, 1);
+    EXPECT_EQ(steps->GAlgo->Cell(2, 0), "    Milieu = (Debut + Fin) // 2");
+    EXPECT_EQ(framed(), (std::vector<int>{3, 5, 6}));
+    EXPECT_EQ(steps->GAlgo->SelectedRow(), 5);
+    EXPECT_EQ(steps->Etape(), 1);
+    driver::Choose(*steps->CLangage, 0);  // as the other tests expect it
+    EXPECT_TRUE(errors.empty());
+}
+
+// Ctrl++ up to 250 % and Ctrl+- and Ctrl+0 back, every text growing from the
+// design; size and pace are there again in a window made anew, and a size or
+// pace the settings hold that is none of those offered gives the designed one.
+TEST_F(Behaviour, TheStepWindowZoomsAndRemembers) {
+    TFDeroulement* steps = Steps("1\n3\n5\n5\n5\n8\n9\n11\n13\n15", "13");
+    ASSERT_NE(steps, nullptr);
+    const int font = driver::FontPixels(*steps->GListe);
+    driver::Focus(*steps->GEtapes);
+    for (int k = 0; k < 8; ++k) driver::Press(driver::Key::CtrlPlus);
+    EXPECT_EQ(steps->Zoom(), 250);
+    EXPECT_NEAR(driver::FontPixels(*steps->GListe), font * 2.5, 1.0);  // rounded once, from the design
+    driver::Focus(*steps->GEtapes);
+    driver::Press(driver::Key::CtrlMinus);
+    EXPECT_EQ(steps->Zoom(), 200);
+    driver::Choose(*steps->CVitesse, 4);
+    {
+        TFDeroulement again(form.get());
+        EXPECT_EQ(again.Zoom(), 200);
+        EXPECT_EQ(again.Minuteur.Interval(), 2000);
+    }
+    driver::Focus(*steps->GEtapes);
+    driver::Press(driver::Key::Ctrl0);
+    EXPECT_EQ(steps->Zoom(), 100);
+    EXPECT_EQ(driver::FontPixels(*steps->GListe), font);
+    driver::Choose(*steps->CVitesse, 2);
+
+    forms::WriteSetting("DeroulementZoom", 4000);
+    forms::WriteSetting("DeroulementDureeEtape", 1234);
+    {
+        TFDeroulement again(form.get());
+        EXPECT_EQ(again.Zoom(), 100);
+        EXPECT_EQ(again.Minuteur.Interval(), 1000);
+    }
+    forms::WriteSetting("DeroulementZoom", 100);
+    forms::WriteSetting("DeroulementDureeEtape", 1000);
     EXPECT_TRUE(errors.empty());
 }
 

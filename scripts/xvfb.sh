@@ -1,4 +1,6 @@
-# Sourced by the tests that drive the real program on a real X server.
+# Sourced by the scripts and tests that need an X server of their own (the
+# fresh-root check, the end-to-end and wine tests, the benchmarks, the Windows
+# packages' test):
 #   start_xvfb LOG     starts Xvfb on a free display, exports DISPLAY, sets $xvfb
 #   fail MESSAGE       reports a failure and exits 1
 #   window_of NAME     waits up to 60 s for a visible window titled exactly NAME

@@ -90,15 +90,30 @@ void Press(Key key) {
         case Key::Escape: click(Qt::Key_Escape); break;
         case Key::F2: click(Qt::Key_F2); break;
         case Key::F3: click(Qt::Key_F3); break;
+        case Key::P: click(Qt::Key_P); break;
         case Key::Less: QTest::keyClick(Target(), '<'); break;
         case Key::Greater: QTest::keyClick(Target(), '>'); break;
         case Key::Equal: QTest::keyClick(Target(), '='); break;
         case Key::CtrlC: click(Qt::Key_C, Qt::ControlModifier); break;
+        case Key::CtrlPlus: click(Qt::Key_Plus, Qt::ControlModifier); break;
+        case Key::CtrlMinus: click(Qt::Key_Minus, Qt::ControlModifier); break;
+        case Key::Ctrl0: click(Qt::Key_0, Qt::ControlModifier); break;
     }
     Pump();
 }
 
 std::string Copied() { return QGuiApplication::clipboard()->text().toStdString(); }
+void SetClipboard(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+
+void Choose(forms::TChoice& choice, int index) {
+    Widget(&choice)->setCurrentIndex(index);  // as a pick in the open list does
+    Pump();
+}
+
+forms::Border CellFrame(const forms::TStringGrid& grid, int row, int column) {
+    const QTableWidgetItem* cell = Widget(&grid)->item(row, column);
+    return cell ? static_cast<forms::Border>(cell->data(Qt::UserRole).toInt()) : forms::Border::None;
+}
 
 void Type(const std::string& text) {
     const QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
