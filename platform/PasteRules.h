@@ -10,7 +10,7 @@ namespace forms {
 
 // What a text control does with a text that is pasted or dropped into it: the
 // same rules on every backend, so that no paste can freeze a window or be cut
-// without a word. Texts are UTF-16, as both toolkits hold them.
+// without a word. Texts are UTF-16, as every backend holds them.
 
 // An edit holds at most this many characters: a whole number needs far fewer,
 // and a longer paste is refused with a message rather than cut.

@@ -14,7 +14,7 @@
 class TFDeroulement;
 class TFExercice;
 
-// The tool's one window: a list of numbers, a value, a button that searches the
+// The tool's main window: a list of numbers, a value, a button that searches the
 // list for the value by halving, and the first and last position found.
 class TFVesk : public forms::TForm {
 public:

@@ -98,50 +98,9 @@ int TApplication::Run() {
     return 0;
 }
 
-// The page's icon, drawn from the largest image: XPM with one character a
-// pixel and colours as #RRGGBB or None, as the program's icons are drawn.
-void TApplication::SetIcon(const TIcon& icon) {
-    const char* const* image = nullptr;
-    int width = 0, height = 0, colours = 0;
-    for (const char* const* candidate : icon.Images) {
-        const char* at = candidate[0];
-        const auto number = [&at] {
-            while (*at == ' ') ++at;
-            int n = 0;
-            for (; *at >= '0' && *at <= '9'; ++at) n = n * 10 + (*at - '0');
-            return n;
-        };
-        const int w = number(), h = number(), n = number(), perPixel = number();
-        if (perPixel == 1 && w > width) image = candidate, width = w, height = h, colours = n;
-    }
-    if (!image || width <= 0 || height <= 0) return;
-    std::uint32_t palette[256] = {};  // RGBA as bytes in memory order; 0: transparent
-    for (int k = 1; k <= colours; ++k) {
-        const char* line = image[k];
-        const char* hash = std::strchr(line, '#');
-        if (!hash || std::strlen(hash) < 7) continue;
-        std::uint32_t rgba = 0xFF000000u;
-        for (int c = 0; c < 3; ++c) {
-            std::uint32_t channel = 0;
-            for (int d = 1; d <= 2; ++d) {
-                const char x = hash[1 + 2 * c + d - 1];
-                channel = channel * 16 + static_cast<std::uint32_t>(x <= '9' ? x - '0' : (x | 0x20) - 'a' + 10);
-            }
-            rgba |= (channel & 0xFFu) << (8 * c);
-        }
-        palette[static_cast<unsigned char>(line[0])] = rgba;
-    }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const char* row = image[1 + colours + y];
-        for (int x = 0; x < width && row[x]; ++x) {
-            pixels[static_cast<std::size_t>(y * width + x)] = palette[static_cast<unsigned char>(row[x])];
-        }
-    }
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data());
-    native::Page().call<void>("setIcon", width, height,
-                              val(emscripten::typed_memory_view(pixels.size() * 4, bytes)));
-}
+// A page shows the icon it was made with (forms_page's ICON), as a Windows
+// executable shows its resource.
+void TApplication::SetIcon(const TIcon&) {}
 
 void TApplication::ShowException(const Exception& error) {
     if (OnException) {

@@ -13,7 +13,8 @@ target_link_options(forms INTERFACE
   -sSUPPORT_LONGJMP=0 -sMALLOC=emmalloc)
 set_property(TARGET forms PROPERTY INTERFACE_LINK_DEPENDS ${FORMS_PAGE_DIR}/page.js)
 
-# target.html beside target's own .js and .wasm.
+# target.html beside target's own .js and .wasm; with ICON, a PNG, the page's
+# icon, inside the page (the images given to SetIcon are the other backends').
 #
 # A page catches exceptions only in the functions that have a catch: the
 # layer's CallEventHandler and those named after CATCHING, by their source
@@ -24,7 +25,7 @@ set_property(TARGET forms PROPERTY INTERFACE_LINK_DEPENDS ${FORMS_PAGE_DIR}/page
 # a few bytes for each error shown. tests/web/catch-sites.py finds every catch
 # in the sources, so that none is missed here.
 function(forms_page target)
-  cmake_parse_arguments(PARSE_ARGV 1 PAGE "" "" CATCHING)
+  cmake_parse_arguments(PARSE_ARGV 1 PAGE "" "ICON" CATCHING)
   set(FORMS_PAGE_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set(catching _ZN5forms16CallEventHandlerERKNSt3__28functionIFvvEEE)  # forms::CallEventHandler
   foreach(name IN LISTS PAGE_CATCHING)
@@ -47,9 +48,10 @@ function(forms_page target)
   set(page ${CMAKE_CURRENT_BINARY_DIR}/${target}.html)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${Python3_EXECUTABLE} ${FORMS_PAGE_DIR}/make-page.py ${FORMS_PAGE_DIR}/page.html
-            $<TARGET_FILE:${target}> ${CMAKE_CURRENT_BINARY_DIR}/${target}.wasm ${page}
+            $<TARGET_FILE:${target}> ${CMAKE_CURRENT_BINARY_DIR}/${target}.wasm ${page} ${PAGE_ICON}
     BYPRODUCTS ${page}
     COMMENT "Making ${target}.html"
     VERBATIM)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${FORMS_PAGE_DIR}/page.html ${FORMS_PAGE_DIR}/make-page.py)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${FORMS_PAGE_DIR}/page.html ${FORMS_PAGE_DIR}/make-page.py
+                                                           ${PAGE_ICON})
 endfunction()

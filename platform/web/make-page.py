@@ -3,7 +3,9 @@
 and its WebAssembly inside, the WebAssembly deflated and unpacked by the page
 itself, so that one file opens from a disk, a USB stick or any web server.
 
-usage: make-page.py shell.html program.js program.wasm page.html
+usage: make-page.py shell.html program.js program.wasm page.html [icon.png]
+
+The icon, when given, is the page's, inside it as the rest.
 """
 import base64
 import re
@@ -133,7 +135,7 @@ if (typeof WebAssembly !== 'object') stopped();
 """.strip()
 
 
-def main(shell_path, script_path, wasm_path, page_path):
+def main(shell_path, script_path, wasm_path, page_path, icon_path=None):
     shell = open(shell_path, encoding="utf-8").read()
     script = open(script_path, encoding="utf-8").read()
     wasm = open(wasm_path, "rb").read()
@@ -153,11 +155,16 @@ def main(shell_path, script_path, wasm_path, page_path):
         sys.exit("make-page.py: the shell must hold {{{ SCRIPT }}} once")
     page = shell.replace("{{{ SCRIPT }}}", "<script>\n" + whole + "</script>")
     page = re.sub(r"(?s)(<style>)(.*?)(</style>)", lambda m: m.group(1) + Compact(m.group(2)) + m.group(3), page)
+    if icon_path:
+        if page.count("</head>") != 1:
+            sys.exit("make-page.py: the shell must hold </head> once")
+        icon = base64.b64encode(open(icon_path, "rb").read()).decode("ascii")
+        page = page.replace("</head>", '<link rel="icon" type="image/png" href="data:image/png;base64,%s">\n</head>' % icon)
     with open(page_path, "w", encoding="utf-8") as out:
         out.write(page)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) not in (5, 6):
         sys.exit(__doc__)
     main(*sys.argv[1:])

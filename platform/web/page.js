@@ -361,19 +361,6 @@ Module['page'] = (function () {
     if (window.performance && performance.mark) performance.mark('forms-ready');
   };
 
-  // The page's icon, from the program's own pixels (RGBA).
-  page.setIcon = function (width, height, rgba) {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d');
-    context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-    let link = document.querySelector('link[rel=icon]');
-    if (!link) link = page.element('link', '', document.head);
-    link.rel = 'icon';
-    link.href = canvas.toDataURL('image/png');
-  };
-
   // Settings, in the page's local storage; a browser that keeps none (a
   // private window, storage turned off) reads the defaults.
   page.readSetting = function (key) {

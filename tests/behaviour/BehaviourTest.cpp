@@ -1,7 +1,9 @@
-// The window's behaviours that every backend must show alike, written once
-// against the layer's classes and run with each backend's driver: the focus
-// and Tab, the button from the keyboard, what an error leaves, how the list's
-// lines are read, the step window's keys and the controls at the screen's DPI.
+// The windows' behaviours that every backend must show alike, written once
+// against the layer's classes and run with each backend's driver: the main
+// window's focus and Tab, its button from the keyboard, what an error leaves,
+// how the list's lines are read; the step window's keys, play, copy, zoom and
+// reflow; the exercise by keyboard and by clicks; the controls at the
+// screen's DPI.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // What the behaviour tests need of a backend beyond the layer's own classes:
 // to show a window, press and type keys as a user does, and see where the
 // focus is and where the controls are. Each backend has a driver of its own
-// (QtDriver.cpp, Win32Driver.cpp), which also starts the tests.
+// (QtDriver.cpp, Win32Driver.cpp, WebDriver.cpp), which also starts the tests.
 
 #include <string>
 

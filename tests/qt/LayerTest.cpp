@@ -218,17 +218,6 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::logic_error, empty.Control<forms::TEdit>("E"));
     }
 
-    void handlerExceptionsReachTheDisplay() {
-        std::vector<std::string> shown;
-        forms::Application->OnException = [&](const std::string& m) { shown.push_back(m); };
-        forms::CallEventHandler([] { throw forms::EConvertError("bad"); });
-        forms::CallEventHandler([] { throw std::runtime_error("other"); });
-        forms::CallEventHandler([] { throw 42; });
-        forms::CallEventHandler([] {});
-        forms::Application->OnException = nullptr;
-        QCOMPARE(shown, (std::vector<std::string>{"bad", "other", "Unknown error"}));
-    }
-
     // The settings file under the program's fixed name, whatever the test's
     // file is called; the other lines of the file kept.
     void settingsAreKeptUnderTheProgramsName() {

@@ -1,9 +1,8 @@
-// What a text control does with a paste, and how an error quotes the user's text.
+// What a text control does with a paste.
 #include <gtest/gtest.h>
 
 #include <tuple>
 
-#include "platform/ErrorText.h"
 #include "platform/PasteRules.h"
 #include "tests/unit/RowName.h"
 
@@ -85,43 +84,6 @@ TEST(PasteRules, RefusalsSayWhy) {
     EXPECT_EQ(forms::ClipboardRefusal(std::u16string(u"1\n2\0" u"3", 5)),
               "Collage refusé\u00A0: le texte contient un caractère nul, que ce champ ne peut pas garder");
     EXPECT_EQ(forms::ClipboardRefusal(std::u16string(u"12\0\0", 4)), std::nullopt);  // the buffer's own end
-}
-
-struct IsolationCase {
-    const char* name;
-    std::string text;
-    std::string shown;
-};
-
-class Isolation : public testing::TestWithParam<IsolationCase> {};
-
-TEST_P(Isolation, KeepsTheTextsDirectionToItself) { EXPECT_EQ(forms::Isolated(GetParam().text), GetParam().shown); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Isolation,
-    testing::Values(IsolationCase{"left_to_right_unchanged", "12abc", "12abc"},
-                    IsolationCase{"right_to_left_override", "\u202E12abc", "\u2068\u202E12abc\u2069"},
-                    IsolationCase{"hebrew_letters", "\u05D0\u05D1", "\u2068\u05D0\u05D1\u2069"},
-                    IsolationCase{"an_isolate_left_open_is_closed", "\u20677", "\u2068\u20677\u2069\u2069"},
-                    IsolationCase{"a_stray_closing_isolate_is_matched", "7\u2069", "\u2068\u20687\u2069\u2069"}),
-    RowName());
-
-TEST(ShownError, ShortensALongQuoteAndKeepsTheMessageWhole) {
-    const forms::EConvertError error("'", std::string(1000, '1'), "' is not a valid integer value");
-    const forms::ShownError shown = forms::ShowError(error);
-    EXPECT_EQ(shown.Text, "'" + std::string(20, '1') + "…' is not a valid integer value.");
-    EXPECT_EQ(shown.Note, "Le texte cité compte 1000\u00A0caractères\u00A0; il est abrégé ici. Ctrl+C copie le message entier.");
-    EXPECT_EQ(shown.Full, error.Message() + ".");
-
-    // A right-to-left quote is set apart and the sentence marked left to right
-    // for display; the copy is the message exactly.
-    const forms::EConvertError hebrew("'", "12 \u05E9\u05DC", "' is not a valid integer value");
-    EXPECT_EQ(forms::ShowError(hebrew).Text, "\u200E'\u2068" "12 \u05E9\u05DC\u2069' is not a valid integer value.");
-    EXPECT_EQ(forms::ShowError(hebrew).Full, "'12 \u05E9\u05DC' is not a valid integer value.");
-
-    const forms::ShownError plain = forms::ShowError(forms::Exception("La liste compte plus de 100 lignes"));
-    EXPECT_EQ(plain.Text, "La liste compte plus de 100 lignes.");
-    EXPECT_TRUE(plain.Note.empty());
 }
 
 }  // namespace

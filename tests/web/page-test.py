@@ -88,7 +88,7 @@ class MainWindow(Page):
         left, top, right, bottom = self.rect("FVesk")
         self.assertEqual((right - left, bottom - top), (283, 480))  # the described outer size, frame included
         self.assertEqual(self.js("document.querySelector(\"[data-name='BCherche']\").textContent"), "Cherche")
-        # The program's icon, drawn from its own images.
+        # The program's icon, inside the page.
         self.assertTrue(self.js("document.querySelector('link[rel=icon]').href").startswith("data:image/png;base64,"))
 
     def test_tab_goes_round_the_form_and_never_leaves_it(self):

@@ -461,14 +461,6 @@ CellAt PositionAt(const forms::TStringGrid* grid, int p) {
     }
     return {-1, -1};
 }
-std::wstring PositionText(const TFDeroulement* steps, int p) {
-    const CellAt at = PositionAt(steps->GListe, p);
-    return at.row < 0 ? L"" : CellText(steps->GListe, at.row, at.column);
-}
-std::wstring ValueText(const TFDeroulement* steps, int p) {
-    const CellAt at = PositionAt(steps->GListe, p);
-    return at.row < 0 ? L"" : CellText(steps->GListe, at.row + 1, at.column);
-}
 
 // Every text of the step window shown whole: each caption within its control,
 // each cell within its column, the list's grid not scrolling sideways, and the
@@ -750,14 +742,6 @@ TEST_F(Win32Window, FramesStayClearOfTheirText) {
     }
 }
 
-// The clipboard's text, up to the NUL that ends it.
-std::wstring CopiedText(HWND owner) {
-    const std::wstring whole = forms::native::ClipboardText(owner).value_or(L"");
-    return whole.substr(0, whole.find(L'\0'));
-}
-
-// Ctrl+C and the button copy the search shown as the table a spreadsheet
-// takes, in Windows' line ends.
 // Escape in an open drop-down list closes the list only; closed, Escape is the
 // window's again.
 TEST_F(Win32Window, EscapeInAnOpenListClosesOnlyIt) {
