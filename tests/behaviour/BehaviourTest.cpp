@@ -827,19 +827,14 @@ TEST_F(Behaviour, TheStepWindowCopiesItsStepsAsATable) {
     EXPECT_TRUE(driver::Enabled(*steps->BCopier));
     driver::Focus(*steps->GEtapes);
     driver::Press(driver::Key::CtrlC);
+    // The whole table is the unit tests'; here, that the window copies it.
     const std::string copied = driver::Copied();
-    EXPECT_EQ(copied,
-              "Liste\t1\t3\t5\t5\t5\t8\t9\nX\t5\nDe\t3\nA\t5\n\n"
-              "Étape\tDebut\tFin\tMilieu\tT[Milieu]\tDécision\n"
-              "1\t1\t7\t4\t\tDebut := 1, Fin := 7\n"
-              "2\t1\t7\t4\tT[4] = 5 = X\ttrouvé\n"
-              "3\t1\t7\ti = 4\tT[4] = 5 = X\ti := 3\n"
-              "4\t1\t7\ti = 3\tT[3] = 5 = X\ti := 2\n"
-              "5\t1\t7\ti = 2\tT[2] = 3 < X\tDe := 3\n"
-              "6\t1\t7\tj = 4\tT[4] = 5 = X\tj := 5\n"
-              "7\t1\t7\tj = 5\tT[5] = 5 = X\tj := 6\n"
-              "8\t1\t7\tj = 6\tT[6] = 8 > X\tA := 5\n"
-              "9\t1\t7\t4\t\tde 3 à 5\n");
+    EXPECT_EQ(copied.rfind("Liste\t1\t3\t5\t5\t5\t8\t9\nX\t5\nDe\t3\nA\t5\n\n"
+                           "Étape\tDebut\tFin\tMilieu\tT[Milieu]\tDécision\n1\t1\t7\t4\t\tDebut := 1, Fin := 7\n",
+                           0),
+              0u)
+        << copied;
+    EXPECT_TRUE(copied.ends_with("\n9\t1\t7\t4\t\tde 3 à 5\n")) << copied;
     driver::SetClipboard("avant");
     driver::Focus(*steps->BCopier);
     driver::Press(driver::Key::Space);  // the button's key, though Space also plays the steps
