@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "window/model/Cherche.h"
+#include "window/model/Variantes.h"
 #include "platform/Conversions.h"
 #include "search/Recherche.h"
 
@@ -70,6 +71,21 @@ void Recherche100(benchmark::State& state) {
     }
 }
 BENCHMARK(Recherche100);
+
+// "Vérifier": one variant (the program's own, which runs every case) on
+// all the cases tried; and the table of every variant.
+void VerifyOneVariant(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(vesk::Verifie(search::Ours));
+}
+BENCHMARK(VerifyOneVariant)->Unit(benchmark::kMicrosecond);
+
+void VerifyEveryVariant(benchmark::State& state) {
+    const std::vector<search::Variant> variants = vesk::ToutesLesVariantes();
+    for (auto _ : state) {
+        for (const search::Variant& v : variants) benchmark::DoNotOptimize(vesk::Verifie(v));
+    }
+}
+BENCHMARK(VerifyEveryVariant)->Unit(benchmark::kMicrosecond);
 
 void ConversionDecimal(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(forms::TextToInteger("-2147483648"));

@@ -130,6 +130,7 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
 void TFDeroulement::Montre(vesk::Deroulement deroulement) {
     Pause();
     deroulement_ = std::move(deroulement);
+    etape_ = 0;  // first: a caption set below may lay the window out, which shows the step
     const vesk::Deroulement& d = *deroulement_;
     LEtat->SetCaption(d.Titre);
     LCompte->SetCaption(d.Couts);
@@ -138,7 +139,6 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
     LNote->SetCaption(d.NoteOctets);
 
     LLegende->SetCaption(vesk::Legende(d));
-    etape_ = 0;
     EcritEtapes();
 }
 

@@ -789,11 +789,13 @@ TEST_F(Behaviour, NoStepCellOutlivesItsList) {
         ASSERT_NE(steps, nullptr);
         const GridCell seventh = PositionIn(*steps->GListe, 7);
         EXPECT_EQ(steps->GListe->Cell(seventh.row + 1, seventh.column), "9");
+        steps->Va(8);  // the last step, past the shorter search's last
         if (reopened) steps->Close();
         Type("4\n8\n15", "8");
         Press();
         if (reopened) driver::Press(driver::Key::F2);
         ASSERT_EQ(form->FDeroulement(), steps);
+        EXPECT_EQ(steps->Etape(), 0);
         EXPECT_EQ(steps->LEtat->Caption(), "Recherche de X = 8 dans une liste de 3\u00A0nombres.");
         const GridCell second = PositionIn(*steps->GListe, 2);
         EXPECT_EQ(steps->GListe->Cell(second.row, second.column), "2 M");

@@ -36,6 +36,9 @@ if [ ! -f "$WINEPREFIX/.made" ]; then
   wineboot --init >/dev/null 2>&1 || true
   wineserver -w
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  # A program that crashes prints its backtrace and ends, rather than waiting
+  # on a crash dialog that no one will close.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   wineserver -w
   touch "$WINEPREFIX/.made"
 fi

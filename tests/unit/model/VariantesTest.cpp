@@ -1,0 +1,195 @@
+#include "window/model/Variantes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The variants, checked against a reference written here from the
+// algorithm's lines alone: every sorted list of up to 7 values from 1 to 3,
+// listed by counting, and a run of each variant on a plain vector.
+
+enum class Fin { Resultats, SansFin, Hors };
+struct Reference {
+    Fin fin = Fin::Resultats;
+    int de = 0, a = 0;
+    bool operator==(const Reference&) const = default;
+};
+
+// choix: the loop test, the rounding, the new Fin, the new Debut, the walks
+// toward the first and the last position, each as LignesAuChoix() lists them.
+Reference Execute(const std::array<int, 6>& choix, const std::vector<int>& t, int x) {
+    const int n = static_cast<int>(t.size());
+    bool hors = false;
+    const auto lis = [&](int p) {
+        if (p < 1 || p > n) hors = true;
+        return hors ? -1 : t[static_cast<std::size_t>(p - 1)];
+    };
+    int debut = 1, fin = n;
+    const auto milieu = [&] { return (debut + fin + choix[1]) / 2; };
+    const auto tourne = [&] { return choix[0] == 0 ? fin > debut : choix[0] == 1 ? fin >= debut : fin > debut + 1; };
+    int m = milieu();
+    for (int passages = 0; tourne(); ++passages) {
+        const int v = lis(m);
+        if (hors) return {Fin::Hors};
+        if (v == x) break;
+        if (passages == vesk::PassagesPermis) return {Fin::SansFin};
+        if (x < v) {
+            fin = choix[2] == 0 ? m - 1 : m;
+        } else {
+            debut = choix[3] == 0 ? m + 1 : m;
+        }
+        m = milieu();
+    }
+    if (m == 0) return {};
+    if (lis(m) != x) return hors ? Reference{Fin::Hors} : Reference{};
+    int i = m;
+    if (choix[4] == 1) {
+        while (i >= 1 && lis(i) == x) --i;
+    } else {
+        while (lis(i) == x && (choix[4] == 0 ? i != debut : i >= 1)) --i;
+    }
+    if (hors) return {Fin::Hors};
+    const int de = choix[4] == 0 && lis(i) == x ? i : i + 1;
+    int j = m;
+    if (choix[5] == 1) {
+        while (j <= n && lis(j) == x) ++j;
+    } else {
+        while (lis(j) == x && (choix[5] == 0 ? j != fin : j <= n)) ++j;
+    }
+    if (hors) return {Fin::Hors};
+    const int a = choix[5] == 0 && lis(j) == x ? j : j - 1;
+    return {Fin::Resultats, de, a};
+}
+
+struct Essai {
+    std::vector<int> liste;
+    int x;
+};
+
+std::vector<Essai> Essais() {
+    std::vector<Essai> essais;
+    for (int n = 0; n <= 7; ++n) {
+        std::vector<std::vector<int>> listes;
+        std::vector<int> l(static_cast<std::size_t>(n), 1);
+        for (;;) {  // every list of n values from 1 to 3, counted in base 3, the sorted ones kept
+            if (std::is_sorted(l.begin(), l.end())) listes.push_back(l);
+            int k = n - 1;
+            while (k >= 0 && l[static_cast<std::size_t>(k)] == 3) l[static_cast<std::size_t>(k--)] = 1;
+            if (k < 0) break;
+            ++l[static_cast<std::size_t>(k)];
+        }
+        std::sort(listes.begin(), listes.end());
+        for (const auto& liste : listes) {
+            for (int x = 0; x <= 4; ++x) essais.push_back({liste, x});
+        }
+    }
+    return essais;
+}
+
+Reference Attendu(const Essai& e) {
+    const auto p = std::find(e.liste.begin(), e.liste.end(), e.x);
+    if (p == e.liste.end()) return {};
+    const auto q = std::find(e.liste.rbegin(), e.liste.rend(), e.x);
+    return {Fin::Resultats, static_cast<int>(p - e.liste.begin()) + 1, static_cast<int>(e.liste.rend() - q)};
+}
+
+TEST(Variantes, TheCasesTriedAreEverySmallSortedListSmallestFirst) {
+    const std::vector<Essai> essais = Essais();
+    const std::vector<vesk::Cas>& cas = vesk::CasEssayes();
+    ASSERT_EQ(cas.size(), essais.size());
+    EXPECT_EQ(cas.size(), 600u);  // 120 lists, 5 values of X each
+    for (std::size_t k = 0; k < cas.size(); ++k) {
+        ASSERT_EQ(std::vector<int>(cas[k].Liste.begin(), cas[k].Liste.end()), essais[k].liste) << k;
+        ASSERT_EQ(cas[k].X, essais[k].x) << k;
+    }
+}
+
+// Every variant: correct exactly where the reference breaks on no case, and
+// otherwise broken first by the case the reference breaks first, the same way.
+TEST(Variantes, EachIsBrokenByTheSmallestCaseTheReferenceFinds) {
+    const std::vector<Essai> essais = Essais();
+    int correctes = 0;
+    for (const search::Variant& v : vesk::ToutesLesVariantes()) {
+        const std::array<int, 6> choix = vesk::ChoixDe(v);
+        std::string nom;
+        for (const int c : choix) nom += std::to_string(c);
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(vesk::VarianteDe(choix), v);
+        std::optional<std::size_t> premier;
+        Reference obtenu;
+        for (std::size_t k = 0; k < essais.size() && !premier; ++k) {
+            obtenu = Execute(choix, essais[k].liste, essais[k].x);
+            if (!(obtenu == Attendu(essais[k]))) premier = k;
+        }
+        const vesk::Verdict verdict = vesk::Verifie(v);
+        ASSERT_EQ(verdict.Correcte(), !premier) << verdict.Phrase;
+        if (!premier) {
+            ++correctes;
+            EXPECT_EQ(verdict.Essayes, 600);
+            continue;
+        }
+        const Essai& e = essais[*premier];
+        EXPECT_EQ(std::vector<int>(verdict.Contre->Liste.begin(), verdict.Contre->Liste.end()), e.liste) << verdict.Phrase;
+        EXPECT_EQ(verdict.Contre->X, e.x) << verdict.Phrase;
+        const Fin fin = verdict.Ce.Issue == search::Ending::Endless       ? Fin::SansFin
+                        : verdict.Ce.Issue == search::Ending::ReadOutside ? Fin::Hors
+                                                                          : Fin::Resultats;
+        EXPECT_EQ(fin, obtenu.fin) << verdict.Phrase;
+        if (fin == Fin::Resultats) {
+            EXPECT_EQ(verdict.Ce.De, obtenu.de) << verdict.Phrase;
+            EXPECT_EQ(verdict.Ce.A, obtenu.a) << verdict.Phrase;
+        }
+    }
+    EXPECT_EQ(correctes, 12);
+}
+
+struct Said {
+    const char* name;
+    std::array<int, 6> choix;
+    std::string phrase;
+};
+
+// What the window says of some variants a class meets first.
+const Said kSaid[] = {
+    {"ours", {0, 0, 0, 0, 0, 0}, "Correcte sur les 600 cas essayés."},
+    {"loop_while_fin_at_least_debut", {1, 0, 0, 0, 0, 0}, "Correcte sur les 600 cas essayés."},
+    {"debut_at_milieu", {0, 0, 0, 1, 0, 0},
+     "Boucle sans fin\u00A0: la liste 1 1 avec X = 2 ne finit pas (Debut = 1, Fin = 2, Milieu = 1 à chaque passage)."},
+    {"fin_at_milieu_with_fin_at_least_debut", {1, 0, 1, 0, 0, 0},
+     "Boucle sans fin\u00A0: la liste 1 avec X = 0 ne finit pas (Debut = 1, Fin = 1, Milieu = 1 à chaque passage)."},
+    {"walk_reads_before_it_tests_i", {0, 0, 0, 0, 2, 0}, "Lit T[0], hors de la liste, pour la liste 1 avec X = 1."},
+    {"walk_reads_before_it_tests_j", {0, 0, 0, 0, 0, 2}, "Lit T[2], hors de la liste, pour la liste 1 avec X = 1."},
+    {"walks_that_test_the_index_first", {0, 0, 0, 0, 1, 1}, "Correcte sur les 600 cas essayés."},
+    {"middle_rounded_up", {0, 1, 0, 0, 0, 0}, "Lit T[1], hors de la liste, pour la liste vide avec X = 0."},
+    {"loop_stops_at_two", {2, 0, 0, 0, 0, 0}, "Dit X absent (0 et 0) au lieu de 2 à 2 pour la liste 1 2 avec X = 2."},
+};
+
+void PrintTo(const Said& said, std::ostream* os) { *os << said.name; }
+
+class Says : public testing::TestWithParam<Said> {};
+
+TEST_P(Says, WhatBreaksItInOneSentence) {
+    EXPECT_EQ(vesk::Verifie(vesk::VarianteDe(GetParam().choix)).Phrase, GetParam().phrase);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Says, testing::ValuesIn(kSaid),
+                         [](const testing::TestParamInfo<Said>& row) { return std::string(row.param.name); });
+
+// The student's own list and X are tried after the small ones.
+TEST(Variantes, TheStudentsOwnCaseIsTriedToo) {
+    EXPECT_EQ(vesk::Verifie(search::Ours, {{{5, 7, 9, 9}, 9}}).Phrase, "Correcte sur les 601 cas essayés.");
+    // A variant correct on the small lists stays so on a longer one, with a
+    // long run of X.
+    for (const search::Variant& v : vesk::ToutesLesVariantes()) {
+        if (!vesk::Verifie(v).Correcte()) continue;
+        EXPECT_TRUE(vesk::Verifie(v, {{{5, 7, 9, 9, 9, 9, 9, 9, 9, 9, 9, 20}, 9}}).Correcte());
+    }
+}
+
+}  // namespace

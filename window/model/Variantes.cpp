@@ -1,0 +1,180 @@
+#include "window/model/Variantes.h"
+
+#include <algorithm>
+
+#include "window/model/Texte.h"
+
+namespace vesk {
+
+using search::Byte;
+using search::Position;
+
+const std::array<LigneAuChoix, 6>& LignesAuChoix() {
+    static const std::array<LigneAuChoix, 6> kLignes{{
+        {"le test de la boucle", {"Fin > Debut", "Fin ≥ Debut", "Fin > Debut + 1"}},
+        {"le milieu", {"(Debut + Fin) div 2", "(Debut + Fin + 1) div 2"}},
+        {"la nouvelle fin quand X < T[Milieu]", {"Fin := Milieu − 1", "Fin := Milieu"}},
+        {"le nouveau début quand X > T[Milieu]", {"Debut := Milieu + 1", "Debut := Milieu"}},
+        {"le parcours vers la gauche",
+         {"tant que T[i] = X et i ≠ Debut", "tant que i ≥ 1 et T[i] = X", "tant que T[i] = X et i ≥ 1"}},
+        {"le parcours vers la droite",
+         {"tant que T[j] = X et j ≠ Fin", "tant que j ≤ N et T[j] = X", "tant que T[j] = X et j ≤ N"}},
+    }};
+    return kLignes;
+}
+
+search::Variant VarianteDe(const std::array<int, 6>& choix) {
+    search::Variant v;
+    v.Loop = static_cast<search::LoopTest>(choix[0]);
+    v.Middle = static_cast<search::Rounding>(choix[1]);
+    v.Below = static_cast<search::NewBound>(choix[2]);
+    v.Above = static_cast<search::NewBound>(choix[3]);
+    v.First = static_cast<search::WalkTest>(choix[4]);
+    v.Last = static_cast<search::WalkTest>(choix[5]);
+    return v;
+}
+
+std::array<int, 6> ChoixDe(const search::Variant& v) {
+    return {static_cast<int>(v.Loop),  static_cast<int>(v.Middle), static_cast<int>(v.Below),
+            static_cast<int>(v.Above), static_cast<int>(v.First),  static_cast<int>(v.Last)};
+}
+
+std::vector<search::Variant> ToutesLesVariantes() {
+    std::vector<search::Variant> toutes;
+    std::array<int, 6> choix{};
+    const auto& lignes = LignesAuChoix();
+    for (;;) {
+        toutes.push_back(VarianteDe(choix));
+        std::size_t k = choix.size();
+        while (k > 0 && ++choix[k - 1] == static_cast<int>(lignes[k - 1].Textes.size())) choix[--k] = 0;
+        if (k == 0) return toutes;
+    }
+}
+
+const std::vector<Cas>& CasEssayes() {
+    static const std::vector<Cas> kCas = [] {
+        std::vector<Cas> cas;
+        for (std::size_t n = 0; n <= 7; ++n) {
+            // Sorted lists of n values from 1 to 3, smallest first: the more
+            // 1s a list starts with, then the more 2s, the smaller it is.
+            std::vector<std::vector<Byte>> listes;
+            for (std::size_t uns = n + 1; uns-- > 0;) {
+                for (std::size_t deux = n - uns + 1; deux-- > 0;) {
+                    std::vector<Byte> l(uns, 1);
+                    l.insert(l.end(), deux, 2);
+                    l.insert(l.end(), n - uns - deux, 3);
+                    listes.push_back(std::move(l));
+                }
+            }
+            for (const auto& l : listes) {
+                for (Byte x = 0; x <= 4; ++x) cas.push_back({l, x});
+            }
+        }
+        return cas;
+    }();
+    return kCas;
+}
+
+namespace {
+
+// Where the loop was at each of its last two passes, to tell a loop that no
+// longer moves from one that goes on elsewhere.
+struct Suivi : search::NoVariantObserver {
+    Position Debut = 0, Fin = 0, Milieu = 0;
+    bool SurPlace = false;
+    int Lue = 0;
+    void Pass(Position, Byte, Position debut, Position fin, Position milieu) {
+        SurPlace = debut == Debut && fin == Fin && milieu == Milieu;
+        Debut = debut;
+        Fin = fin;
+        Milieu = milieu;
+    }
+    void Start(Position debut, Position fin, Position milieu) {
+        Debut = debut;
+        Fin = fin;
+        Milieu = milieu;
+    }
+    void Outside(int p) { Lue = p; }
+};
+
+std::string TexteListe(const Cas& c) {
+    if (c.Liste.empty()) return "la liste vide";
+    std::string texte = "la liste";
+    for (const Byte v : c.Liste) {
+        texte += ' ';
+        texte += N(v);
+    }
+    return texte;
+}
+
+std::string DeA(Position de, Position a) { return N(de) + " à " + N(a); }
+
+}  // namespace
+
+Execution Execute(const search::Variant& v, const Cas& c) {
+    search::Table T;
+    for (std::size_t k = 0; k < c.Liste.size(); ++k) T[static_cast<Position>(k + 1)] = c.Liste[k];
+    Suivi suivi;
+    Execution e;
+    e.Issue = search::RechercheVariant(v, c.X, static_cast<Byte>(c.Liste.size()), T, e.De, e.A, suivi, PassagesPermis);
+    e.Lue = suivi.Lue;
+    e.Debut = suivi.Debut;
+    e.FinZone = suivi.Fin;
+    e.Milieu = suivi.Milieu;
+    e.SurPlace = suivi.SurPlace;
+    return e;
+}
+
+Verdict Verifie(const search::Variant& v, const std::vector<Cas>& autres) {
+    Verdict verdict;
+    const auto essaie = [&](const Cas& c) {
+        ++verdict.Essayes;
+        const Execution e = Execute(v, c);
+        const auto premiere = std::find(c.Liste.begin(), c.Liste.end(), c.X);
+        const auto derniere = std::find(c.Liste.rbegin(), c.Liste.rend(), c.X);
+        const auto de = static_cast<Position>(premiere == c.Liste.end() ? 0 : premiere - c.Liste.begin() + 1);
+        const auto a = static_cast<Position>(derniere == c.Liste.rend() ? 0 : c.Liste.rend() - derniere);
+        if (e.Issue == search::Ending::Results && e.De == de && e.A == a) return true;
+        verdict.Contre = c;
+        verdict.Ce = e;
+        verdict.De = de;
+        verdict.A = a;
+        return false;
+    };
+    bool correcte = true;
+    for (const Cas& c : CasEssayes()) {
+        if (!(correcte = essaie(c))) break;
+    }
+    for (std::size_t k = 0; correcte && k < autres.size(); ++k) correcte = essaie(autres[k]);
+    if (correcte) {
+        verdict.Phrase = "Correcte sur les " + N(verdict.Essayes) + " cas essayés.";
+        return verdict;
+    }
+    const Cas& c = *verdict.Contre;
+    const std::string cas = TexteListe(c) + " avec X = " + N(c.X);
+    const Execution& e = verdict.Ce;
+    switch (e.Issue) {
+        case search::Ending::Endless:
+            verdict.Phrase = "Boucle sans fin : " + cas + " ne finit pas (Debut = " + N(e.Debut) + ", Fin = " +
+                             N(e.FinZone) + ", Milieu = " + N(e.Milieu) +
+                             (e.SurPlace ? " à chaque passage)." : " après " + N(PassagesPermis) + " passages).");
+            break;
+        case search::Ending::ReadOutside:
+            verdict.Phrase = "Lit T[" + N(e.Lue) + "], hors de la liste, pour " + cas + ".";
+            break;
+        case search::Ending::Results:
+            if (e.De == 0) {
+                verdict.Phrase = "Dit X absent (0 et 0) au lieu de " + DeA(verdict.De, verdict.A) + " pour " + cas + ".";
+            } else if (verdict.De == 0) {
+                verdict.Phrase = "Trouve de " + DeA(e.De, e.A) + " pour " + cas + ", où X n'est pas.";
+            } else {
+                verdict.Phrase = "Trouve de " + DeA(e.De, e.A) + " au lieu de " + DeA(verdict.De, verdict.A) + " pour " +
+                                 cas + ".";
+            }
+            break;
+    }
+    verdict.Phrase = Typographie(verdict.Phrase);
+    return verdict;
+}
+
+}  // namespace vesk

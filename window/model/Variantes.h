@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/Recherche.h"
+#include "search/Table.h"
+
+// The variants of the search a student may choose, each checked on every
+// small sorted list: correct, or the smallest list and X that break it, and how.
+namespace vesk {
+
+// One choice of a variant, as the algorithm's line writes it: the choices
+// offered for each (the first is the program's own), in pseudo-code.
+struct LigneAuChoix {
+    std::string_view Sujet;                // what the line decides: "le test de la boucle"…
+    std::vector<std::string_view> Textes;  // "Fin > Debut", "Fin ≥ Debut", "Fin > Debut + 1"
+};
+const std::array<LigneAuChoix, 6>& LignesAuChoix();
+// The variant of those choices (each an index into its Textes), and back.
+search::Variant VarianteDe(const std::array<int, 6>& choix);
+std::array<int, 6> ChoixDe(const search::Variant& v);
+// Every variant the choices make, the program's own first.
+std::vector<search::Variant> ToutesLesVariantes();
+
+// A list and a value to search it for.
+struct Cas {
+    std::vector<search::Byte> Liste;
+    search::Byte X = 0;
+    bool operator==(const Cas&) const = default;
+};
+// Every sorted list of 0 to 7 values from 1 to 3, each with X from 0 to 4:
+// the fewest values first, then the smallest values, then the smallest X.
+const std::vector<Cas>& CasEssayes();
+
+// The passes a variant's loop may make before it counts as endless.
+inline constexpr int PassagesPermis = 20;
+
+// How a variant ran on one case.
+struct Execution {
+    search::Ending Issue = search::Ending::Results;
+    search::Position De = 0, A = 0;      // its results, when it ended with them
+    int Lue = 0;                         // the position outside 1..N it was about to read
+    search::Position Debut = 0, FinZone = 0, Milieu = 0;  // where an endless loop was at its last pass
+    bool SurPlace = false;               // an endless loop that no longer changed Debut, Fin or Milieu
+};
+Execution Execute(const search::Variant& v, const Cas& c);
+
+// A variant checked: correct on every case tried, or the first that breaks it.
+struct Verdict {
+    int Essayes = 0;               // the cases tried
+    std::optional<Cas> Contre;     // the smallest case that breaks it
+    Execution Ce;                  // what the variant did on it
+    search::Position De = 0, A = 0;  // what it should have found
+    std::string Phrase;            // "Correcte sur les 600 cas essayés." or how it breaks
+    bool Correcte() const { return !Contre; }
+};
+// Checks the variant on CasEssayes(), then on the student's own cases.
+Verdict Verifie(const search::Variant& v, const std::vector<Cas>& autres = {});
+
+}  // namespace vesk
