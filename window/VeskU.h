@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Exception.h"
@@ -33,26 +32,19 @@ public:
 
     // Searches the lines of MNombres for the value in ECherche and writes the
     // first and last position into EDe and EA. A text that is not a whole number,
-    // or a list too long, throws; the results then keep their texts. Whoever
-    // listens hears of the search once the results are drawn, or at once of
-    // why it failed.
+    // or a list too long, throws; the results then keep their texts. The step
+    // window, once open, shows the search once the results are drawn, or is
+    // told at once why it failed.
     void BChercheClick();
 
-    // Runs onSearch with every search that completes from now on, and onFailure
-    // with why a press failed; the last search that completed, and the failure
-    // after it, if any, are told at once.
-    void Ecoute(std::function<void(const vesk::Resultat&)> onSearch,
-                std::function<void(const forms::Exception&)> onFailure);
-
     // Opens the step window (F2, or the context menu), or raises it. It is
-    // built the first time, and shows the last search that completed. (It is
-    // the step window's own code, in DeroulementU.cpp.)
+    // built the first time, and shows the last search that completed, and the
+    // failure after it, if any.
     void MontreDeroulement();
     TFDeroulement* FDeroulement() const { return deroulement_; }
 
     // Opens the exercise window (F3, or the context menu), or raises it; built
     // the first time. It has lists of its own and never reads this window.
-    // (It is the exercise window's own code, in ExerciceU.cpp.)
     void MontreExercice();
     TFExercice* FExercice() const { return exercice_; }
 
