@@ -98,7 +98,7 @@ Ending Halve(const Variant& v, Byte X, Byte N, const Table& T, Position& De, Pos
         return false;
     };
     // Whether a guarded run must stop before it reads T[p].
-    const auto outside = [N, &observer](int p) {
+    const auto outside = [&](int p) {
         if constexpr (Guarded) {
             if (p < 1 || p > N) {
                 observer.Outside(p);
