@@ -71,7 +71,7 @@ using namespace formparts;
 
 void Form::OnKey(Key key, std::function<void()> handler) {
     if (const wchar_t c = CharOf(key)) chars_[c] = handler;
-    for (const unsigned code : VirtualKeys(key)) keys_[code] = handler;
+    for (const unsigned code : VirtualKeys(key)) keys_[code] = {key, handler};
 }
 
 void Form::MoveFocus(int step, bool scroll) {
@@ -102,10 +102,8 @@ bool Form::KeyDown(unsigned key, HWND target) {
     // Keys bound with Ctrl take Shift too (Ctrl++ is Shift's + on many keyboards).
     if (!alt && (control || !shift) && !(key == 'C' && control && HasSelectedText(focused, target))) {
         const auto bound = keys_.find(control ? kWithCtrl | key : key);
-        // A key that presses a button is the focused button's.
-        const bool buttons = dynamic_cast<Button*>(focused) && key == VK_SPACE && KeyPressesButton(Key::Space);
-        if (bound != keys_.end() && !buttons) {
-            CallEventHandler(bound->second);
+        if (bound != keys_.end() && !(KeyPressesButton(bound->second.key) && dynamic_cast<Button*>(focused))) {
+            CallEventHandler(bound->second.handler);
             return true;
         }
     }

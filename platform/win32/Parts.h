@@ -226,7 +226,11 @@ private:
     bool scrolling_ = false;
     HWND focus_ = nullptr;  // the control that had the focus when the window was left
     std::vector<HWND> chain_;
-    std::map<unsigned, std::function<void()>> keys_;  // by virtual key, Ctrl's marked
+    struct Binding {
+        Key key;
+        std::function<void()> handler;
+    };
+    std::map<unsigned, Binding> keys_;  // by virtual key, Ctrl's marked
     std::map<wchar_t, std::function<void()>> chars_;  // by the character typed
     std::vector<MenuEntry> menus_;
     std::deque<std::function<void()>> later_;

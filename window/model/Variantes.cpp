@@ -77,24 +77,21 @@ const std::vector<Cas>& CasEssayes() {
 
 namespace {
 
-// Where the loop was at each of its last two passes, to tell a loop that no
-// longer moves from one that goes on elsewhere.
+// Writes down where the loop is after each pass, whether its last pass
+// changed nothing, and the position read outside the list.
 struct Suivi : search::NoVariantObserver {
-    Position Debut = 0, Fin = 0, Milieu = 0;
-    bool SurPlace = false;
-    int Lue = 0;
-    void Pass(Position, Byte, Position debut, Position fin, Position milieu) {
-        SurPlace = debut == Debut && fin == Fin && milieu == Milieu;
-        Debut = debut;
-        Fin = fin;
-        Milieu = milieu;
-    }
+    Execution& e;
+    explicit Suivi(Execution& execution) : e(execution) {}
     void Start(Position debut, Position fin, Position milieu) {
-        Debut = debut;
-        Fin = fin;
-        Milieu = milieu;
+        e.Debut = debut;
+        e.FinZone = fin;
+        e.Milieu = milieu;
     }
-    void Outside(int p) { Lue = p; }
+    void Pass(Position, Byte, Position debut, Position fin, Position milieu) {
+        e.SurPlace = debut == e.Debut && fin == e.FinZone && milieu == e.Milieu;
+        Start(debut, fin, milieu);
+    }
+    void Outside(int p) { e.Lue = p; }
 };
 
 std::string TexteListe(const Cas& c) {
@@ -114,14 +111,9 @@ std::string DeA(Position de, Position a) { return N(de) + " à " + N(a); }
 Execution Execute(const search::Variant& v, const Cas& c) {
     search::Table T;
     for (std::size_t k = 0; k < c.Liste.size(); ++k) T[static_cast<Position>(k + 1)] = c.Liste[k];
-    Suivi suivi;
     Execution e;
+    Suivi suivi(e);
     e.Issue = search::RechercheVariant(v, c.X, static_cast<Byte>(c.Liste.size()), T, e.De, e.A, suivi, PassagesPermis);
-    e.Lue = suivi.Lue;
-    e.Debut = suivi.Debut;
-    e.FinZone = suivi.Fin;
-    e.Milieu = suivi.Milieu;
-    e.SurPlace = suivi.SurPlace;
     return e;
 }
 
