@@ -33,6 +33,7 @@ std::string_view KeyName(Key key) {
         case Key::Escape: return "Échap";
         case Key::F2: return "F2";
         case Key::F3: return "F3";
+        case Key::F4: return "F4";
         case Key::P: return "P";
         case Key::Space: return "Espace";
         case Key::Less: return "<";

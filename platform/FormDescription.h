@@ -17,7 +17,7 @@ enum class ControlKind { Label, Button, Edit, GroupBox, Memo, Text, Grid, Choice
 // Ctrl+Plus is also Ctrl+= (the same key without Shift) and the keypad's +;
 // Ctrl+Minus and Ctrl+0 the keypad's too. Less, Greater and Equal are the
 // characters <, > and =, whichever keys the keyboard makes them with.
-enum class Key { Left, Right, Home, End, Escape, F2, F3, P, Space, CtrlC, CtrlPlus, CtrlMinus, Ctrl0, Less, Greater, Equal };
+enum class Key { Left, Right, Home, End, Escape, F2, F3, F4, P, Space, CtrlC, CtrlPlus, CtrlMinus, Ctrl0, Less, Greater, Equal };
 
 // Whether the key, pressed on a focused button, is the button's rather than
 // the window's: Space, the key that presses a button.

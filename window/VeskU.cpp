@@ -6,6 +6,7 @@
 #include "search/Table.h"
 #include "window/DeroulementU.h"
 #include "window/ExerciceU.h"
+#include "window/VariantesU.h"
 
 TFVesk* FVesk = nullptr;
 
@@ -25,9 +26,11 @@ TFVesk::TFVesk()
     MNombres->SetMostLines(search::TableSize);
     OnKey(forms::Key::F2, [this] { MontreDeroulement(); });
     OnKey(forms::Key::F3, [this] { MontreExercice(); });
+    OnKey(forms::Key::F4, [this] { MontreVariantes(); });
     constexpr std::string_view withMenu[] = {"", "GBTrouve", "GBNombres"};
     AddContextMenu(withMenu, "Déroulement pas à pas…", forms::Key::F2, [this] { MontreDeroulement(); });
     AddContextMenu(withMenu, "Exercice…", forms::Key::F3, [this] { MontreExercice(); });
+    AddContextMenu(withMenu, "Variantes…", forms::Key::F4, [this] { MontreVariantes(); });
 }
 
 void TFVesk::BChercheClick() {
@@ -46,6 +49,7 @@ void TFVesk::BChercheClick() {
     echec_.reset();
     EDe->SetText(forms::DecimalText(derniere_->De));
     EA->SetText(forms::DecimalText(derniere_->A));
+    if (variantes_) variantes_->Essaie(&derniere_->Donnees);
     Later([this] {  // once the results are drawn
         if (deroulement_) deroulement_->Montre(vesk::Derouler(derniere_->Donnees));
     });
@@ -64,4 +68,12 @@ void TFVesk::MontreExercice() {
     if (!exercice_) exercice_ = new TFExercice(this);
     exercice_->ShowBeside(*this);
     exercice_->Focalise();
+}
+
+void TFVesk::MontreVariantes() {
+    if (!variantes_) {
+        variantes_ = new TFVariantes(this);
+        variantes_->Essaie(derniere_ ? &derniere_->Donnees : nullptr);
+    }
+    variantes_->ShowBeside(*this);
 }

@@ -12,6 +12,7 @@
 
 class TFDeroulement;
 class TFExercice;
+class TFVariantes;
 
 // The tool's main window: a list of numbers, a value, a button that searches the
 // list for the value by halving, and the first and last position found.
@@ -48,11 +49,17 @@ public:
     void MontreExercice();
     TFExercice* FExercice() const { return exercice_; }
 
+    // Opens the variants window (F4, or the context menu), or raises it; built
+    // the first time. It tries each variant on the last search that completed.
+    void MontreVariantes();
+    TFVariantes* FVariantes() const { return variantes_; }
+
 private:
     std::optional<vesk::Resultat> derniere_;  // the last search that completed
     std::optional<std::variant<forms::Exception, forms::EConvertError>> echec_;  // why the last press failed, if it did
     TFDeroulement* deroulement_ = nullptr;  // owned as a child window
     TFExercice* exercice_ = nullptr;        // the same
+    TFVariantes* variantes_ = nullptr;      // the same
 };
 
 extern TFVesk* FVesk;

@@ -49,6 +49,7 @@ std::vector<QKeySequence> QtKeys(Key key) {
         case Key::Escape: return {QKeySequence(Qt::Key_Escape)};
         case Key::F2: return {QKeySequence(Qt::Key_F2)};
         case Key::F3: return {QKeySequence(Qt::Key_F3)};
+        case Key::F4: return {QKeySequence(Qt::Key_F4)};
         case Key::Less: return {QKeySequence(Qt::Key_Less)};
         case Key::Greater: return {QKeySequence(Qt::Key_Greater)};
         case Key::Equal: return {QKeySequence(Qt::Key_Equal)};

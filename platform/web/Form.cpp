@@ -32,6 +32,7 @@ bool Matches(Key key, const std::string& name, bool ctrl, bool alt, bool shift, 
         case Key::Escape: return plain && !shift && name == "Escape";
         case Key::F2: return plain && !shift && name == "F2";
         case Key::F3: return plain && !shift && name == "F3";
+        case Key::F4: return plain && !shift && name == "F4";
         case Key::P: return plain && !shift && (name == "p" || name == "P");
         case Key::Space: return plain && !shift && name == " ";
         case Key::Less: return plain && name == "<";
@@ -295,7 +296,7 @@ void Form::Key(val event) {
         if (KeyPressesButton(key) && event["target"]["tagName"].as<std::string>() == "BUTTON") return;  // the button's
         event.call<void>("preventDefault");
         event.call<void>("stopPropagation");
-        if (event["repeat"].as<bool>() && (key == forms::Key::F2 || key == forms::Key::F3)) return;
+        if (event["repeat"].as<bool>() && (key == forms::Key::F2 || key == forms::Key::F3 || key == forms::Key::F4)) return;
         CallEventHandler(handler);
         return;
     }

@@ -20,6 +20,7 @@ std::vector<unsigned> VirtualKeys(Key key) {
         case Key::Escape: return {VK_ESCAPE};
         case Key::F2: return {VK_F2};
         case Key::F3: return {VK_F3};
+        case Key::F4: return {VK_F4};
         case Key::Less:
         case Key::Greater:
         case Key::Equal: return {};  // characters: CharOf

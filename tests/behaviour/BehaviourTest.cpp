@@ -20,6 +20,7 @@
 #include "platform/Settings.h"
 #include "window/DeroulementU.h"
 #include "window/ExerciceU.h"
+#include "window/VariantesU.h"
 #include "window/VeskU.h"
 #include "window/model/Texte.h"
 
@@ -492,24 +493,34 @@ bool Overlap(const forms::Bounds& a, const forms::Bounds& b) {
            b.Top < a.Top + a.Height;
 }
 
-// The step window and the exercise open beside the main window, never over
-// it, and beside each other where the screen is wide enough for the three.
-TEST_F(Behaviour, TheStepsAndTheExerciseOpenWithoutCoveringTheMainWindow) {
+// The step window, the exercise and the variants open beside the main window,
+// never over it, and each beside those opened before where the screen is wide
+// enough for them all (else over them, beside the main window).
+TEST_F(Behaviour, TheLessonWindowsOpenWithoutCoveringTheMainWindow) {
     driver::Press(driver::Key::F2);
     driver::Activate(*form);
     driver::Press(driver::Key::F3);
-    TFDeroulement* steps = form->FDeroulement();
-    TFExercice* exercise = form->FExercice();
-    ASSERT_TRUE(steps && exercise);
-    ASSERT_TRUE(driver::Visible(*steps) && driver::Visible(*exercise));
+    driver::Activate(*form);
+    driver::Press(driver::Key::F4);
+    ASSERT_TRUE(form->FDeroulement() && form->FExercice() && form->FVariantes());
+    const forms::TForm* const lessons[] = {form->FDeroulement(), form->FExercice(), form->FVariantes()};
+    const char* const names[] = {"steps", "exercise", "variants"};
     const forms::Bounds main = forms::native::OuterBounds(form->Part());
-    const forms::Bounds one = forms::native::OuterBounds(steps->Part());
-    const forms::Bounds other = forms::native::OuterBounds(exercise->Part());
     const forms::Bounds screen = forms::native::WorkArea(form->Part());
-    EXPECT_FALSE(Overlap(one, main));
-    EXPECT_FALSE(Overlap(other, main));
-    if (main.Width + one.Width + other.Width <= screen.Width) {
-        EXPECT_FALSE(Overlap(one, other));
+    std::vector<forms::Bounds> shown;
+    for (const forms::TForm* lesson : lessons) {
+        ASSERT_TRUE(driver::Visible(*lesson));
+        shown.push_back(forms::native::OuterBounds(lesson->Part()));
+        EXPECT_FALSE(Overlap(shown.back(), main)) << names[shown.size() - 1];
+    }
+    // Each beside those opened before it, where the screen is wide enough for them all.
+    int width = main.Width;
+    for (std::size_t b = 0; b < shown.size(); ++b) {
+        width += shown[b].Width;
+        if (width > screen.Width) break;
+        for (std::size_t a = 0; a < b; ++a) {
+            EXPECT_FALSE(Overlap(shown[a], shown[b])) << names[a] << " and " << names[b];
+        }
     }
     EXPECT_TRUE(errors.empty());
 }
@@ -947,6 +958,57 @@ TEST_F(Behaviour, TheStepWindowZoomsAndRemembers) {
     }
     forms::WriteSetting("DeroulementZoom", 100);
     forms::WriteSetting("DeroulementDureeEtape", 1000);
+    EXPECT_TRUE(errors.empty());
+}
+
+// F4 opens the variants window on its first choice; a choice changed by
+// keyboard rewrites the lines that follow from it and drops the verdict said,
+// and Vérifier says what breaks the variant, the main window's last search
+// tried after the small lists when its list is in order.
+TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedOnEverySmallListAndTheLastSearch) {
+    Type("1\n2\n2\n3", "2");
+    Press();
+    driver::Press(driver::Key::F4);
+    TFVariantes* variantes = form->FVariantes();
+    ASSERT_NE(variantes, nullptr);
+    ASSERT_TRUE(driver::Visible(*variantes));
+    EXPECT_TRUE(driver::HasFocus(*variantes->CChoix[1]));  // the middle, on the first line with a choice
+    EXPECT_EQ(variantes->LLignes[3]->Caption(), "    tant que");
+    EXPECT_EQ(variantes->LCas->Caption(), "Votre dernière recherche est essayée aussi\u00A0: la liste 1 2 2 3 avec X = 2.");
+    const auto verifie = [&] {
+        driver::Focus(*variantes->BVerifier);
+        driver::Press(driver::Key::Space);
+        return variantes->LVerdict->Caption();
+    };
+    EXPECT_EQ(verifie(), "Correcte sur les 601 cas essayés.");
+
+    driver::Focus(*variantes->CChoix[1]);
+    driver::Press(driver::Key::Down);  // the middle rounded up
+    EXPECT_EQ(variantes->CChoix[1]->ItemIndex(), 1);
+    EXPECT_EQ(variantes->LLignes[6]->Caption(), "        Milieu := (Debut + Fin + 1) div 2");
+    EXPECT_EQ(variantes->LVerdict->Caption(), "");
+    for (int k = 0; k < 6; ++k) driver::Press(driver::Key::Tab);  // past the other choices, in the order seen
+    EXPECT_TRUE(driver::HasFocus(*variantes->BVerifier));
+    driver::Press(driver::Key::Space);
+    EXPECT_EQ(variantes->LVerdict->Caption(), "Lit T[1], hors de la liste, pour la liste vide avec X = 0.");
+
+    variantes->BProgramme->Click();
+    driver::Focus(*variantes->CChoix[4]);
+    driver::Press(driver::Key::Down);
+    driver::Press(driver::Key::Down);  // the walk to the left reads T[i] before it tests i
+    EXPECT_EQ(variantes->CChoix[1]->ItemIndex(), 0);
+    EXPECT_EQ(variantes->LLignes[11]->Caption(), "    De := i + 1");
+    EXPECT_EQ(verifie(), "Lit T[0], hors de la liste, pour la liste 1 avec X = 1.");
+
+    driver::Activate(*form);
+    Type("5\n3", "3");
+    Press();
+    EXPECT_EQ(variantes->LCas->Caption(),
+              "Votre dernière recherche n'est pas essayée\u00A0: sa liste n'est pas dans l'ordre croissant.");
+    EXPECT_EQ(variantes->LVerdict->Caption(), "");
+    driver::Activate(*variantes);
+    driver::Press(driver::Key::Escape);
+    EXPECT_FALSE(driver::Visible(*variantes));
     EXPECT_TRUE(errors.empty());
 }
 

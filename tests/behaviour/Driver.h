@@ -14,7 +14,7 @@
 namespace driver {
 
 enum class Key {
-    Tab, ShiftTab, Enter, KeypadEnter, Space, Left, Right, Down, Home, End, Escape, F2, F3, P, Less, Greater, Equal,
+    Tab, ShiftTab, Enter, KeypadEnter, Space, Left, Right, Down, Home, End, Escape, F2, F3, F4, P, Less, Greater, Equal,
     CtrlC, CtrlPlus, CtrlMinus, Ctrl0
 };
 

@@ -90,6 +90,7 @@ void Press(Key key) {
         case Key::Escape: click(Qt::Key_Escape); break;
         case Key::F2: click(Qt::Key_F2); break;
         case Key::F3: click(Qt::Key_F3); break;
+        case Key::F4: click(Qt::Key_F4); break;
         case Key::P: click(Qt::Key_P); break;
         case Key::Less: QTest::keyClick(Target(), '<'); break;
         case Key::Greater: QTest::keyClick(Target(), '>'); break;

@@ -53,6 +53,7 @@ const char* Name(Key key) {
         case Key::Escape: return "Escape";
         case Key::F2: return "F2";
         case Key::F3: return "F3";
+        case Key::F4: return "F4";
         case Key::P: return "p";
         case Key::Less: return "<";
         case Key::Greater: return ">";

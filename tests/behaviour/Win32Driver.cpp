@@ -61,6 +61,7 @@ void Press(Key key) {
         case Key::Escape: post(VK_ESCAPE); break;
         case Key::F2: post(VK_F2); break;
         case Key::F3: post(VK_F3); break;
+        case Key::F4: post(VK_F4); break;
         case Key::P: post('P'); break;
         case Key::Less: Type("<"); break;
         case Key::Greater: Type(">"); break;

@@ -13,6 +13,7 @@
 #include "GuiTestSupport.h"
 #include "window/DeroulementU.h"
 #include "window/ExerciceU.h"
+#include "window/VariantesU.h"
 
 namespace {
 
@@ -140,11 +141,13 @@ private slots:
         for (QWidget* target : {Widget(w.form)->findChild<QWidget*>("client"), static_cast<QWidget*>(Widget(w.form->GBTrouve)),
                                 static_cast<QWidget*>(Widget(w.form->GBNombres))}) {
             QCOMPARE(target->contextMenuPolicy(), Qt::ActionsContextMenu);
-            QCOMPARE(target->actions().size(), 2);
-            QCOMPARE(target->actions().front()->text(), QString("Déroulement pas à pas…"));
-            QCOMPARE(target->actions().front()->shortcut(), QKeySequence(Qt::Key_F2));
-            QCOMPARE(target->actions().back()->text(), QString("Exercice…"));
-            QCOMPARE(target->actions().back()->shortcut(), QKeySequence(Qt::Key_F3));
+            QCOMPARE(target->actions().size(), 3);
+            QCOMPARE(target->actions().at(0)->text(), QString("Déroulement pas à pas…"));
+            QCOMPARE(target->actions().at(0)->shortcut(), QKeySequence(Qt::Key_F2));
+            QCOMPARE(target->actions().at(1)->text(), QString("Exercice…"));
+            QCOMPARE(target->actions().at(1)->shortcut(), QKeySequence(Qt::Key_F3));
+            QCOMPARE(target->actions().at(2)->text(), QString("Variantes…"));
+            QCOMPARE(target->actions().at(2)->shortcut(), QKeySequence(Qt::Key_F4));
         }
         // The edits and the memo keep their own edit menus.
         for (QWidget* edit : {static_cast<QWidget*>(Widget(w.form->MNombres)), static_cast<QWidget*>(Widget(w.form->ECherche))}) {
@@ -153,8 +156,10 @@ private slots:
         QCOMPARE(Widget(w.form->BCherche)->toolTip(), QString("Entrée ou Espace : chercher — F2 : déroulement pas à pas"));
         Widget(w.form->GBNombres)->actions().front()->trigger();
         QVERIFY(w.form->FDeroulement() && Widget(w.form->FDeroulement())->isVisible());
-        Widget(w.form->GBTrouve)->actions().back()->trigger();
+        Widget(w.form->GBTrouve)->actions().at(1)->trigger();
         QVERIFY(w.form->FExercice() && Widget(w.form->FExercice())->isVisible());
+        Widget(w.form)->findChild<QWidget*>("client")->actions().at(2)->trigger();
+        QVERIFY(w.form->FVariantes() && Widget(w.form->FVariantes())->isVisible());
     }
 
     // Run on screens of 1024x768 and 800x600 too: beside the main window, the

@@ -217,19 +217,21 @@ class Panels(Page):
         self.assertFalse(self.visible("FDeroulement"))
         self.assertEqual(self.focused(), "BCherche")
 
-    def test_the_context_menu_opens_the_step_window_and_the_exercise(self):
+    def test_the_context_menu_opens_the_lesson_windows(self):
         from selenium.webdriver.common.action_chains import ActionChains
         background = self.driver.find_element("css selector", '[data-form="FVesk"] > .client')
-        for entry, form, by_keys in (("Déroulement pas à pas…", "FDeroulement", False), ("Exercice…", "FExercice", True)):
+        for entry, form, by_keys in (("Déroulement pas à pas…", "FDeroulement", False), ("Exercice…", "FExercice", True),
+                                     ("Variantes…", "FVariantes", False)):
             with self.subTest(entry=entry):
                 ActionChains(self.driver).move_to_element_with_offset(background, 0, 40).context_click().perform()
                 items = self.driver.find_elements("css selector", ".menu .item")
-                self.assertEqual([i.text.split("\n")[0] for i in items], ["Déroulement pas à pas…", "Exercice…"])
+                self.assertEqual([i.text.split("\n")[0] for i in items],
+                                 ["Déroulement pas à pas…", "Exercice…", "Variantes…"])
                 if by_keys:
                     self.press("Down")
                     self.press("Enter")
                 else:
-                    items[0].click()
+                    next(i for i in items if i.text.split("\n")[0] == entry).click()
                 self.assertTrue(self.visible(form))
                 self.assertEqual(self.js("document.querySelectorAll('.menu').length"), 0)
         ActionChains(self.driver).move_to_element_with_offset(background, 0, 40).context_click().perform()

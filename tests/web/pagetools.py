@@ -76,7 +76,7 @@ def wait_ready(driver, seconds=20):
 KEYS = {
     "Tab": Keys.TAB, "Enter": Keys.RETURN, "KeypadEnter": Keys.ENTER, "Space": Keys.SPACE,
     "Left": Keys.LEFT, "Right": Keys.RIGHT, "Home": Keys.HOME, "End": Keys.END, "Escape": Keys.ESCAPE,
-    "F2": Keys.F2, "F3": Keys.F3, "Up": Keys.UP, "Down": Keys.DOWN, "<": "<", ">": ">", "=": "=",
+    "F2": Keys.F2, "F3": Keys.F3, "F4": Keys.F4, "Up": Keys.UP, "Down": Keys.DOWN, "<": "<", ">": ">", "=": "=",
 }
 
 

@@ -1,6 +1,7 @@
 #include "window/model/Variantes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "window/model/Texte.h"
 
@@ -16,9 +17,9 @@ const std::array<LigneAuChoix, 6>& LignesAuChoix() {
         {"la nouvelle fin quand X < T[Milieu]", {"Fin := Milieu − 1", "Fin := Milieu"}},
         {"le nouveau début quand X > T[Milieu]", {"Debut := Milieu + 1", "Debut := Milieu"}},
         {"le parcours vers la gauche",
-         {"tant que T[i] = X et i ≠ Debut", "tant que i ≥ 1 et T[i] = X", "tant que T[i] = X et i ≥ 1"}},
+         {"T[i] = X et i ≠ Debut", "i ≥ 1 et T[i] = X", "T[i] = X et i ≥ 1"}},
         {"le parcours vers la droite",
-         {"tant que T[j] = X et j ≠ Fin", "tant que j ≤ N et T[j] = X", "tant que T[j] = X et j ≤ N"}},
+         {"T[j] = X et j ≠ Fin", "j ≤ N et T[j] = X", "T[j] = X et j ≤ N"}},
     }};
     return kLignes;
 }
@@ -37,6 +38,34 @@ search::Variant VarianteDe(const std::array<int, 6>& choix) {
 std::array<int, 6> ChoixDe(const search::Variant& v) {
     return {static_cast<int>(v.Loop),  static_cast<int>(v.Middle), static_cast<int>(v.Below),
             static_cast<int>(v.Above), static_cast<int>(v.First),  static_cast<int>(v.Last)};
+}
+
+std::array<LigneVariante, 16> AlgorithmeVariante(const search::Variant& v) {
+    const auto& choix = LignesAuChoix();
+    const std::string milieu(choix[1].Textes[static_cast<std::size_t>(v.Middle)]);
+    const bool borneGauche = v.First == search::WalkTest::StopsAtTheBound;
+    const bool borneDroite = v.Last == search::WalkTest::StopsAtTheBound;
+    const auto L = [](std::string avant, int ligne = SansChoix, std::string apres = {}) {
+        return LigneVariante{std::move(avant), ligne, std::move(apres)};
+    };
+    return {{
+        L("fonction Recherche(T, N, X)  // lit T[1] à T[N]"),
+        L("    Debut := 1 ; Fin := N"),
+        L("    Milieu :=", 1),
+        L("    tant que", 0, "et T[Milieu] ≠ X :"),
+        L("        si X < T[Milieu] alors", 2),
+        L("        sinon", 3),
+        L("        Milieu := " + milieu),
+        L("    si Milieu = 0 ou T[Milieu] ≠ X :"),
+        L("        renvoyer 0, 0  // X est absent"),
+        L("    i := Milieu  // parcours vers la gauche"),
+        L("    tant que", 4, ": i := i − 1"),
+        L(borneGauche ? "    De := i si T[i] = X, sinon i + 1" : "    De := i + 1"),
+        L("    j := Milieu  // parcours vers la droite"),
+        L("    tant que", 5, ": j := j + 1"),
+        L(borneDroite ? "    A := j si T[j] = X, sinon j − 1" : "    A := j − 1"),
+        L("    renvoyer De, A"),
+    }};
 }
 
 std::vector<search::Variant> ToutesLesVariantes() {
@@ -75,6 +104,39 @@ const std::vector<Cas>& CasEssayes() {
     return kCas;
 }
 
+std::optional<Cas> CasDe(const Saisie& saisie) {
+    Cas cas{{}, saisie.X};
+    for (Position p = 1; p <= saisie.N; ++p) cas.Liste.push_back(saisie.T[p]);
+    if (!std::is_sorted(cas.Liste.begin(), cas.Liste.end())) return std::nullopt;
+    return cas;
+}
+
+namespace {
+
+std::string TexteListe(const Cas& c) {
+    if (c.Liste.empty()) return "la liste vide";
+    std::string texte = "la liste";
+    for (const Byte v : c.Liste) {
+        texte += ' ';
+        texte += N(v);
+    }
+    return texte;
+}
+
+}  // namespace
+
+std::string PhraseDeLaRecherche(const Saisie* derniere) {
+    if (!derniere) return "Une recherche faite dans la fenêtre principale sera essayée aussi, si sa liste est triée.";
+    const std::optional<Cas> cas = CasDe(*derniere);
+    if (!cas) {
+        return Typographie("Votre dernière recherche n'est pas essayée : sa liste n'est pas dans l'ordre croissant.");
+    }
+    // A long list is said by its length: the check names it whole if it breaks the variant.
+    constexpr std::size_t kNommees = 12;
+    const std::string liste = cas->Liste.size() <= kNommees ? TexteListe(*cas) : "sa liste de " + Pluriel(static_cast<int>(cas->Liste.size()), "nombre");
+    return Typographie("Votre dernière recherche est essayée aussi : " + liste + " avec X = " + N(cas->X) + ".");
+}
+
 namespace {
 
 // Writes down where the loop is after each pass, whether its last pass
@@ -93,16 +155,6 @@ struct Suivi : search::NoVariantObserver {
     }
     void Outside(int p) { e.Lue = p; }
 };
-
-std::string TexteListe(const Cas& c) {
-    if (c.Liste.empty()) return "la liste vide";
-    std::string texte = "la liste";
-    for (const Byte v : c.Liste) {
-        texte += ' ';
-        texte += N(v);
-    }
-    return texte;
-}
 
 std::string DeA(Position de, Position a) { return N(de) + " à " + N(a); }
 

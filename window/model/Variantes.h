@@ -8,6 +8,7 @@
 
 #include "search/Recherche.h"
 #include "search/Table.h"
+#include "window/model/Cherche.h"
 
 // The variants of the search a student may choose, each checked on every
 // small sorted list: correct, or the smallest list and X that break it, and how.
@@ -26,6 +27,19 @@ std::array<int, 6> ChoixDe(const search::Variant& v);
 // Every variant the choices make, the program's own first.
 std::vector<search::Variant> ToutesLesVariantes();
 
+// The algorithm as the variants window writes it for a variant, a line each:
+// its text before a choice, the choice it holds (an index into LignesAuChoix(),
+// or SansChoix) and its text after. The lines that follow from a choice made
+// elsewhere (the middle computed again, De and A after the walks) are written
+// as the variant has them.
+inline constexpr int SansChoix = -1;
+struct LigneVariante {
+    std::string Avant;
+    int Choix = SansChoix;
+    std::string Apres;
+};
+std::array<LigneVariante, 16> AlgorithmeVariante(const search::Variant& v);
+
 // A list and a value to search it for.
 struct Cas {
     std::vector<search::Byte> Liste;
@@ -35,6 +49,13 @@ struct Cas {
 // Every sorted list of 0 to 7 values from 1 to 3, each with X from 0 to 4:
 // the fewest values first, then the smallest values, then the smallest X.
 const std::vector<Cas>& CasEssayes();
+
+// The student's own search as a case to try: none when its list is not in
+// ascending order as the bytes it read, where no search by halving can be right.
+std::optional<Cas> CasDe(const Saisie& saisie);
+// What the variants window says of that search: tried after the small lists,
+// or why not (derniere is nullptr before any search has completed).
+std::string PhraseDeLaRecherche(const Saisie* derniere);
 
 // The passes a variant's loop may make before it counts as endless.
 inline constexpr int PassagesPermis = 20;

@@ -1,5 +1,7 @@
 #include "window/model/Variantes.h"
 
+#include "window/model/Algorithme.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,6 +192,53 @@ TEST(Variantes, TheStudentsOwnCaseIsTriedToo) {
         if (!vesk::Verifie(v).Correcte()) continue;
         EXPECT_TRUE(vesk::Verifie(v, {{{5, 7, 9, 9, 9, 9, 9, 9, 9, 9, 9, 20}, 9}}).Correcte());
     }
+}
+
+// A line as the window shows it: its text, the choice's and the text after.
+std::string Ecrite(const vesk::LigneVariante& ligne, const search::Variant& v) {
+    std::string texte = ligne.Avant;
+    if (ligne.Choix != vesk::SansChoix) {
+        const auto& choix = vesk::LignesAuChoix()[static_cast<std::size_t>(ligne.Choix)];
+        texte += ' ';
+        texte += choix.Textes[static_cast<std::size_t>(vesk::ChoixDe(v)[static_cast<std::size_t>(ligne.Choix)])];
+    }
+    if (!ligne.Apres.empty()) texte += ' ' + ligne.Apres;
+    return texte;
+}
+
+TEST(Variantes, TheProgramsOwnChoicesWriteTheAlgorithmTheStepWindowShows) {
+    const auto lignes = vesk::AlgorithmeVariante(search::Ours);
+    for (std::size_t k = 0; k < lignes.size(); ++k) EXPECT_EQ(Ecrite(lignes[k], search::Ours), vesk::Pseudocode()[k]) << k;
+    // Each choice is offered on one line only.
+    for (int choix = 0; choix < 6; ++choix) {
+        EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(), [&](const auto& l) { return l.Choix == choix; }), 1) << choix;
+    }
+}
+
+TEST(Variantes, TheLinesThatFollowFromAChoiceAreWrittenAsTheVariantHasThem) {
+    const search::Variant v{.Middle = search::Rounding::Up,
+                            .First = search::WalkTest::IndexFirst,
+                            .Last = search::WalkTest::ValueFirst};
+    const auto lignes = vesk::AlgorithmeVariante(v);
+    EXPECT_EQ(Ecrite(lignes[2], v), "    Milieu := (Debut + Fin + 1) div 2");
+    EXPECT_EQ(Ecrite(lignes[6], v), "        Milieu := (Debut + Fin + 1) div 2");
+    EXPECT_EQ(Ecrite(lignes[10], v), "    tant que i ≥ 1 et T[i] = X : i := i − 1");
+    EXPECT_EQ(Ecrite(lignes[11], v), "    De := i + 1");
+    EXPECT_EQ(Ecrite(lignes[13], v), "    tant que T[j] = X et j ≤ N : j := j + 1");
+    EXPECT_EQ(Ecrite(lignes[14], v), "    A := j − 1");
+}
+
+TEST(Variantes, TheStudentsSearchIsACaseOnlyWhenItsListIsInOrder) {
+    const auto saisie = [](std::vector<search::Byte> liste, search::Byte x) {
+        vesk::Saisie s;
+        s.N = static_cast<search::Byte>(liste.size());
+        for (std::size_t k = 0; k < liste.size(); ++k) s.T[static_cast<search::Position>(k + 1)] = liste[k];
+        s.X = x;
+        return s;
+    };
+    EXPECT_EQ(vesk::CasDe(saisie({1, 3, 3, 200}, 3)), (vesk::Cas{{1, 3, 3, 200}, 3}));
+    EXPECT_EQ(vesk::CasDe(saisie({}, 7)), (vesk::Cas{{}, 7}));
+    EXPECT_EQ(vesk::CasDe(saisie({5, 3, 9}, 3)), std::nullopt);
 }
 
 }  // namespace
