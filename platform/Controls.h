@@ -30,6 +30,10 @@ public:
     void SetFocus();
     // Whether the control, or a part of it, has the focus.
     bool Focused() const;
+    // Scrolls its window just enough for the control to show whole, as Tab
+    // does for the control it reaches: a text the user waits for after a
+    // press (the button that made it may be as far down as it goes).
+    void BringIntoView();
 
     native::Control& Part() const { return *part_; }
 

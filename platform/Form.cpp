@@ -200,6 +200,10 @@ void TControl::Recaptioned() {
     if (form_) form_->Recaptioned(*this);
 }
 
+void TControl::BringIntoView() {
+    if (form_) native::ScrollIntoView(*form_->part_, *part_);
+}
+
 int TStringGrid::ColumnsFitting(int from) const {
     const int width = native::GridColumnWidth(Part(), from);
     if (width <= 0) return 0;

@@ -57,6 +57,9 @@ int ScrollBarWidth(const Form& form);
 void SetExtent(Form& form, int width, int height);
 // Scrolls the window's inside back to its top-left corner.
 void ScrollHome(Form& form);
+// Scrolls the window's inside just enough to show the control whole, or its
+// top-left corner where it is larger than the inside.
+void ScrollIntoView(Form& form, Control& control);
 
 // What a grid's columns take (TStringGrid::ColumnsFitting): a column's width
 // now (0 past the last), and the width its cells may take, inside its frame

@@ -69,13 +69,14 @@ void TFVariantes::Verifie() {
     std::vector<vesk::Cas> autres;
     if (cas_) autres.push_back(*cas_);
     LVerdict->SetCaption(vesk::Verifie(Variante(), autres).Phrase);
+    LVerdict->BringIntoView();  // below the button, which may be at the bottom of a window zoomed or small
 }
 
 void TFVariantes::Ecrit() {
     const auto lignes = vesk::AlgorithmeVariante(Variante());
     for (std::size_t k = 0; k < LLignes.size(); ++k) {
         LLignes[k]->SetCaption(lignes[k].Avant);
-        if (suites_[k]) suites_[k]->SetCaption(lignes[k].Apres);
+        if (suites_[k]) suites_[k]->SetCaption(lignes[k].Apres.substr(1));  // the label's place makes the space
     }
     LVerdict->SetCaption("");
 }

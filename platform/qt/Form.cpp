@@ -266,6 +266,8 @@ void ScrollHome(Form& form) {
     form.scroller->verticalScrollBar()->setValue(0);
 }
 
+void ScrollIntoView(Form& form, Control& control) { form.scroller->ensureWidgetVisible(&control.Widget(), 0, 0); }
+
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (form.Flows()) form.Lay();

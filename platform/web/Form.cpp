@@ -234,6 +234,13 @@ void ScrollHome(Form& form) {
     form.client.set("scrollTop", 0);
 }
 
+void ScrollIntoView(Form&, Control& control) {
+    val where = val::object();
+    where.set("block", "nearest");
+    where.set("inline", "nearest");
+    control.element.call<void>("scrollIntoView", where);
+}
+
 Bounds OuterBounds(const Form& form) { return form.outer; }
 Bounds WorkArea(const Form&) { return Viewport(); }
 bool Showing(const Form& form) { return form.shown; }

@@ -229,6 +229,7 @@ void TControl::SetFocus() {
     const HWND control = part_->Handle();
     ::SetFocus(control);
     if (dynamic_cast<native::Edit*>(part_.get())) SendMessageW(control, EM_SETSEL, 0, -1);
+    BringIntoView();  // as Qt and the browser do for a focus the program moves
 }
 
 TLabel::TLabel(native::Area& area, bool wraps) : TControl(new native::Label(area, wraps)) {}

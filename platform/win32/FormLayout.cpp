@@ -119,6 +119,7 @@ void Form::SetExtent(int width, int height) {
 }
 
 void ScrollHome(Form& form) { form.ScrollHome(); }
+void ScrollIntoView(Form& form, Control& control) { form.ScrollIntoView(control.Handle()); }
 
 void Form::ScrollHome() {
     scrollX_ = scrollY_ = 0;

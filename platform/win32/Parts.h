@@ -198,6 +198,8 @@ public:
     Bounds Inside() const;
     void SetExtent(int width, int height);
     void ScrollHome();
+    // Scrolls the client area just enough to show the control whole.
+    void ScrollIntoView(HWND control);
 
 private:
     struct MenuEntry {
@@ -208,7 +210,6 @@ private:
 
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
     void UpdateScrolling();
-    void ScrollIntoView(HWND control);
     void FitInWorkArea();
     void CreateHints();
     void Scroll(int bar, unsigned request);

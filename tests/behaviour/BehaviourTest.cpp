@@ -1012,4 +1012,28 @@ TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedOnEverySmallListAndTheLastSea
     EXPECT_TRUE(errors.empty());
 }
 
+// In a window too short for the algorithm (zoomed on a projector), the
+// verdict, under the button that made it, shows once the check is done, and
+// the button with it.
+TEST_F(Behaviour, TheVerdictShowsInAWindowTooShortForTheAlgorithm) {
+    form->MontreVariantes();
+    TFVariantes* variantes = form->FVariantes();
+    ASSERT_NE(variantes, nullptr);
+    driver::Activate(*variantes);
+    const forms::Bounds placed = forms::native::OuterBounds(variantes->Part());
+    forms::native::SetOuterBounds(variantes->Part(), {placed.Left, placed.Top, placed.Width, placed.Height / 2});
+    driver::Pump();
+    driver::Focus(*variantes->CChoix[0]);
+    driver::Press(driver::Key::Down);  // Fin ≥ Debut: correct
+    driver::Focus(*variantes->CChoix[5]);
+    driver::Press(driver::Key::Tab);  // on to the button, brought into view
+    EXPECT_TRUE(driver::HasFocus(*variantes->BVerifier));
+    EXPECT_TRUE(driver::ShownWhole(*variantes->BVerifier));
+    driver::Press(driver::Key::Space);
+    EXPECT_EQ(variantes->LVerdict->Caption(), "Correcte sur les 600 cas essayés.");
+    EXPECT_TRUE(driver::ShownWhole(*variantes->LVerdict));
+    EXPECT_TRUE(driver::ShownWhole(*variantes->BVerifier));
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace

@@ -22,20 +22,29 @@ std::string TEgal(Position p, Byte v) { return T(p) + " = " + N(v); }
 
 
 // Watches the search and writes down each step it takes.
+// A variant's run is told in the same words where it does what the
+// program's own search does; where it concludes, the conclusion is the
+// variant's, and where it was stopped, the step says why.
 class Observateur {
 public:
-    Observateur(Deroulement& d, Byte n) : d_(d), n_(n) {}
+    Observateur(Deroulement& d, Byte n, const search::Variant& v = search::Ours, int passagesPermis = 0)
+        : d_(d), n_(n), v_(v), variante_(v != search::Ours), passagesPermis_(passagesPermis) {}
 
     void Start(Position debut, Position fin, Position milieu) {
         Etape& e = Nouvelle(Phase::Debut, debut, fin, milieu, 0);
         Lignes(e, kInit, {kInit, kInitMilieu});
         e.Decision = "Debut := 1, Fin := " + N(fin);
-        e.Phrase = n_ == 0 ? "la liste est vide ; Debut := 1, Fin := 0 et Milieu := 0."
-                           : "Debut := 1, Fin := " + N(fin) + ", Milieu := (1 + " + N(fin) + ") div 2 = " +
-                                 N(milieu) + ".";
+        const std::string calcul = "Milieu := (1 + " + N(fin) + (v_.Middle == search::Rounding::Up ? " + 1" : "") +
+                                   ") div 2 = " + N(milieu) + ".";
+        e.Phrase = n_ == 0 && milieu == 0 ? "la liste est vide ; Debut := 1, Fin := 0 et Milieu := 0."
+                   : n_ == 0              ? "la liste est vide ; Debut := 1, Fin := 0, " + calcul
+                                          : "Debut := 1, Fin := " + N(fin) + ", " + calcul;
     }
 
     void Pass(Position milieu, Byte valeur, Position debut, Position fin, Position suivant) {
+        const Etape& avant = d_.Etapes.back();
+        // Only a variant's pass can leave the range and its middle as they were.
+        const bool surPlace = avant.Debut == debut && avant.Fin == fin && avant.Milieu == suivant;
         Etape& e = Nouvelle(Phase::Moitie, debut, fin, suivant, milieu, valeur);
         const std::string x = "X = " + N(d_.X);
         if (d_.X < valeur) {
@@ -46,6 +55,10 @@ public:
             Lignes(e, kSinon, {kTantQue, kSinon, kMilieu});
             e.Decision = "Debut := " + N(debut);
             e.Phrase = x + " est plus grand que " + TEgal(milieu, valeur) + ", donc Debut := " + N(debut) + Zone(e);
+        }
+        if (surPlace) {
+            e.Phrase.pop_back();  // its full stop
+            e.Phrase += " : rien n'a changé depuis le passage précédent.";
         }
     }
 
@@ -58,7 +71,7 @@ public:
             Etape& e = Nouvelle(Phase::Test, debut, fin, milieu, 0);
             Lignes(e, kTest, {kTantQue, kTest});  // the loop's test ended it
             e.Decision = "absent";
-            e.Phrase = "la zone est vide (Fin < Debut), donc X n'est pas dans la liste.";
+            e.Phrase = "la zone est vide (Fin < Debut), " + Absent() + ".";
             return;
         }
         const Byte valeur = d_.Cellules[milieu - 1u].Valeur;
@@ -70,18 +83,49 @@ public:
                        ", X est trouvé ; on cherche maintenant sa première et sa dernière position.";
         } else if (fin < debut) {
             e.Decision = "absent";
-            e.Phrase = "la zone est vide (Fin < Debut) et " + TEgal(milieu, valeur) + " n'est pas X, donc X n'est pas dans la liste.";
-        } else {
+            e.Phrase = "la zone est vide (Fin < Debut) et " + TEgal(milieu, valeur) + " n'est pas X, " + Absent() + ".";
+        } else if (fin == debut) {
             e.Decision = "absent";
-            e.Phrase = "il ne reste que " + TEgal(milieu, valeur) + ", qui n'est pas X = " + N(d_.X) +
-                       ", donc X n'est pas dans la liste.";
+            e.Phrase = "il ne reste que " + TEgal(milieu, valeur) + ", qui n'est pas X = " + N(d_.X) + ", " + Absent() + ".";
+        } else {  // a variant's loop that stops with more than one position left
+            e.Decision = "absent";
+            e.Phrase = "la boucle s'arrête alors que la zone va de " + N(debut) + " à " + N(fin) + ", et " +
+                       TEgal(milieu, valeur) + " n'est pas X, " + Absent() + ".";
         }
     }
 
+    // A variant's loop went on past the passes allowed.
+    void Endless() {
+        const Etape& avant = d_.Etapes.back();
+        Etape& e = Nouvelle(Phase::Arret, avant.Debut, avant.Fin, avant.Milieu, 0);
+        Lignes(e, kTantQue, {kTantQue});
+        e.Decision = "arrêt";
+        e.Phrase = "la boucle tourne encore après " + N(passagesPermis_) + " passages : arrêt, elle ne finirait pas.";
+    }
+
+    // A variant was about to read T[p], outside the list.
+    void Outside(int p) {
+        const Etape avant = d_.Etapes.back();  // a copy: the new step may move the others
+        Etape& e = Nouvelle(Phase::Arret, avant.Debut, avant.Fin, avant.Milieu, 0);
+        switch (avant.Quoi) {
+            case Phase::PremiereBorne: Lignes(e, kTantQueI, {kTantQueI}); break;
+            case Phase::DerniereBorne: Lignes(e, kTantQueJ, {kTantQueJ}); break;
+            default:  // T[Milieu], read by the loop's test while it goes on, else by the test after it
+                BoucleContinue(avant.Debut, avant.Fin) ? Lignes(e, kTantQue, {kTantQue}) : Lignes(e, kTest, {kTantQue, kTest});
+        }
+        e.Decision = "arrêt";
+        e.Phrase = "la variante lirait T[" + N(p) + "], hors de la liste " +
+                   (n_ == 0 ? std::string("(elle est vide)") : "(positions 1 à " + N(n_) + ")") + " : arrêt.";
+    }
+
     void First(Position i, Byte valeur) { Borne(Phase::PremiereBorne, i, valeur); }
-    void Last(Position j, Byte valeur) { Borne(Phase::DerniereBorne, j, valeur); }
+    void Last(Position j, Byte valeur) {
+        if (d_.Etapes.back().Quoi == Phase::PremiereBorne) FinDuParcoursSansLecture(Phase::PremiereBorne);
+        Borne(Phase::DerniereBorne, j, valeur);
+    }
 
     void Result(Position de, Position a) {
+        FinDuParcoursSansLecture(Phase::DerniereBorne);
         const Etape& avant = d_.Etapes.back();
         Etape& e = Nouvelle(Phase::Resultat, avant.Debut, avant.Fin, avant.Milieu, 0);
         e.De = de;
@@ -91,16 +135,45 @@ public:
             // test and the found test too.
             n_ == 0 ? Lignes(e, kAbsent, {kTantQue, kTest, kAbsent}) : Lignes(e, kAbsent, {kAbsent});
             e.Decision = "0 et 0";
-            e.Phrase = "X n'est pas dans la liste (De = 0, A = 0).";
+            e.Phrase = variante_ ? "la variante dit X absent (De = 0, A = 0)." : "X n'est pas dans la liste (De = 0, A = 0).";
         } else {
             Lignes(e, kRenvoi, {kRenvoi});
             e.Decision = de == a ? "à la position " + N(de) : "de " + N(de) + " à " + N(a);
-            e.Phrase = (de == a ? "X est à la position " + N(de) : "X est aux positions " + N(de) + " à " + N(a)) +
-                       " (De = " + N(de) + ", A = " + N(a) + ").";
+            e.Phrase = variante_ ? "la variante renvoie De = " + N(de) + ", A = " + N(a) + "."
+                                 : (de == a ? "X est à la position " + N(de) : "X est aux positions " + N(de) + " à " + N(a)) +
+                                       " (De = " + N(de) + ", A = " + N(a) + ").";
         }
     }
 
 private:
+    // How a search concludes that X is absent: the variant's word, not the truth.
+    std::string Absent() const { return variante_ ? "donc la variante dit X absent" : "donc X n'est pas dans la liste"; }
+
+    bool BoucleContinue(Position debut, Position fin) const {
+        switch (v_.Loop) {
+            case search::LoopTest::FinAboveDebut: return fin > debut;
+            case search::LoopTest::FinAtLeastDebut: return fin >= debut;
+            case search::LoopTest::FinAboveDebutPlusOne: return int{fin} > int{debut} + 1;
+        }
+        return false;
+    }
+
+    // A walk that tests its index first stops past the list's end without a
+    // read: where its last read found X, that stop is a step of its own.
+    void FinDuParcoursSansLecture(Phase quoi) {
+        const bool premiere = quoi == Phase::PremiereBorne;
+        if ((premiere ? v_.First : v_.Last) != search::WalkTest::IndexFirst) return;
+        const Etape& avant = d_.Etapes.back();
+        if (avant.Quoi != quoi || avant.ValeurLue != d_.X) return;
+        const Position p = static_cast<Position>(premiere ? avant.Lue - 1 : avant.Lue + 1);
+        Etape& e = Nouvelle(quoi, avant.Debut, avant.Fin, avant.Milieu, 0);
+        Lignes(e, premiere ? kDe : kA, {premiere ? kTantQueI : kTantQueJ, premiere ? kDe : kA});
+        const std::string borne = premiere ? "De := " + N(p + 1) : "A := " + N(p - 1);
+        e.Decision = borne;
+        e.Phrase = (premiere ? "i = " + N(p) + " : le test i ≥ 1 est faux" : "j = " + N(p) + " : le test j ≤ N est faux") +
+                   ", le parcours s'arrête sans lire, donc " + borne + ".";
+    }
+
     // What a halving pass leaves: the range still searched and its middle.
     static std::string Zone(const Etape& e) {
         const std::string zone = e.Fin < e.Debut ? "la zone est vide (Fin < Debut)"
@@ -166,7 +239,7 @@ private:
             lignes(true);
             e.Decision = resultat + " := " + N(borne);
             e.Phrase = lu + " ; " + TEgal(p, valeur) + " n'est pas X, donc " + resultat + " := " + N(borne) + ".";
-        } else if (p == limite) {
+        } else if (p == limite && (premiere ? v_.First : v_.Last) == search::WalkTest::StopsAtTheBound) {
             lignes(true);
             e.Decision = resultat + " := " + N(p);
             e.Phrase = lu + " = " + limiteNom + " ; " + TEgal(p, valeur) + " est X, donc " + resultat + " := " + N(p) + ".";
@@ -181,6 +254,9 @@ private:
 
     Deroulement& d_;
     Byte n_;
+    search::Variant v_;
+    bool variante_;
+    int passagesPermis_;
 };
 
 }  // namespace
@@ -256,8 +332,11 @@ std::string Couts(const Deroulement& d) {
 
 Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX) { return Derouler(Lire(Nombres, TexteX)); }
 
-Deroulement Derouler(const Saisie& saisie) {
+Deroulement Derouler(const Saisie& saisie) { return Derouler(saisie, search::Ours, 0); }
+
+Deroulement Derouler(const Saisie& saisie, const search::Variant& v, int passagesPermis) {
     Deroulement d;
+    if (v != search::Ours) d.Variante = v;
     d.X = saisie.X;
     d.NombreX = saisie.NombreX;
     d.TexteX = saisie.TexteX;
@@ -270,10 +349,14 @@ Deroulement Derouler(const Saisie& saisie) {
         c.TexteDiffere = c.Texte != N(c.Valeur);
     }
 
-    Observateur observateur(d, saisie.N);
+    Observateur observateur(d, saisie.N, v, passagesPermis);
     Position De = search::NotFound;
     Position A = search::NotFound;
-    search::RechercheObserved(saisie.X, saisie.N, saisie.T, De, A, observateur);
+    if (d.Variante) {
+        search::RechercheVariant(v, saisie.X, saisie.N, saisie.T, De, A, observateur, passagesPermis);
+    } else {
+        search::RechercheObserved(saisie.X, saisie.N, saisie.T, De, A, observateur);
+    }
 
     for (unsigned n = saisie.N; n > 0; n /= 2) ++d.BorneMoitie;
     for (Position p = 1; p < saisie.N; ++p) {
@@ -289,10 +372,16 @@ Deroulement Derouler(const Saisie& saisie) {
         if (!d.Desordre && saisie.T[p] > saisie.X) break;
     }
 
-    d.Titre = "Recherche de X = " + (d.NombreX == d.X ? N(d.X) : N(d.NombreX) + " (lu comme " + N(d.X) + ")") +
+    d.Titre = std::string(d.Variante ? "Une variante de l'algorithme : recherche" : "Recherche") + " de X = " + (d.NombreX == d.X ? N(d.X) : N(d.NombreX) + " (lu comme " + N(d.X) + ")") +
               (d.Cellules.empty() ? std::string(" dans une liste vide.")
                                   : " dans une liste de " + Pluriel(static_cast<int>(d.Cellules.size()), "nombre") + ".");
-    d.Couts = Couts(d);
+    if (d.Variante) {
+        search::Recherche(saisie.X, saisie.N, saisie.T, De, A);
+        d.Couts = "L'algorithme du programme renvoie De = " + N(De) + ", A = " + N(A) + " sur cette liste" +
+                  (De == search::NotFound ? " : X n'y est pas." : ".");
+    } else {
+        d.Couts = Couts(d);
+    }
     d.NoteOctets = NoteOctets(d);
     if (d.Desordre) {
         const Position p = *d.Desordre;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Strings.h"
+#include "search/Recherche.h"
 #include "search/Table.h"
 #include "window/model/Cherche.h"
 
@@ -27,7 +28,9 @@ struct Cellule {
     bool TexteDiffere = false;  // the line does not read as that same decimal byte ("300", "-1", "$FF", " 7")
 };
 
-enum class Phase { Debut, Moitie, Test, PremiereBorne, DerniereBorne, Resultat };
+// Arret: a variant's run stopped, before it read outside the list or once its
+// loop had gone on too long; its last step, in place of the result.
+enum class Phase { Debut, Moitie, Test, PremiereBorne, DerniereBorne, Resultat, Arret };
 
 struct Etape {
     Phase Quoi = Phase::Debut;
@@ -54,6 +57,7 @@ struct Marque {
 };
 
 struct Deroulement {
+    std::optional<search::Variant> Variante;   // the variant run, when it is not the program's own search
     search::Byte X = 0;
     std::int32_t NombreX = 0;                  // the whole number X's text reads as
     std::string TexteX;                        // X as typed
@@ -78,6 +82,10 @@ struct Deroulement {
 Deroulement Derouler(const Saisie& lue);
 // Reads the texts as the search command does (and fails as it does) first.
 Deroulement Derouler(const forms::TStrings& Nombres, std::string_view TexteX);
+// The same with a variant's choices, its run stopped after `passagesPermis`
+// passes of its loop or before a read outside the list; the costs then say
+// what the program's own search finds instead.
+Deroulement Derouler(const Saisie& lue, const search::Variant& v, int passagesPermis);
 
 // What a step read, as the table of steps shows it: "T[5] = 9 < X"; empty
 // when it read nothing.

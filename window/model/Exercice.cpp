@@ -170,6 +170,7 @@ std::vector<Question> Questions(const Deroulement& d) {
                 }
                 break;
             }
+            case Phase::Arret: break;  // a variant's, never asked
             case Phase::Resultat:
                 if (e.De == search::NotFound) {
                     questions.push_back({Genre::De, k, "Résultat : quelle est la position De (0 si X est absent) ?", e.De, {}});

@@ -12,14 +12,15 @@ using search::Position;
 
 const std::array<LigneAuChoix, 6>& LignesAuChoix() {
     static const std::array<LigneAuChoix, 6> kLignes{{
-        {"le test de la boucle", {"Fin > Debut", "Fin ≥ Debut", "Fin > Debut + 1"}},
-        {"le milieu", {"(Debut + Fin) div 2", "(Debut + Fin + 1) div 2"}},
-        {"la nouvelle fin quand X < T[Milieu]", {"Fin := Milieu − 1", "Fin := Milieu"}},
-        {"le nouveau début quand X > T[Milieu]", {"Debut := Milieu + 1", "Debut := Milieu"}},
-        {"le parcours vers la gauche",
-         {"T[i] = X et i ≠ Debut", "i ≥ 1 et T[i] = X", "T[i] = X et i ≥ 1"}},
-        {"le parcours vers la droite",
-         {"T[j] = X et j ≠ Fin", "j ≤ N et T[j] = X", "T[j] = X et j ≤ N"}},
+        {"le test de la boucle", {"Fin > Debut", "Fin ≥ Debut", "Fin > Debut + 1"}, {"Fin > Debut", "Fin >= Debut", "Fin > Debut + 1"}},
+        {"le milieu", {"(Debut + Fin) div 2", "(Debut + Fin + 1) div 2"}, {"(Debut + Fin) // 2", "(Debut + Fin + 1) // 2"}},
+        {"la nouvelle fin quand X < T[Milieu]", {"Fin := Milieu − 1", "Fin := Milieu"}, {"Fin = Milieu - 1", "Fin = Milieu"}},
+        {"le nouveau début quand X > T[Milieu]", {"Debut := Milieu + 1", "Debut := Milieu"},
+         {"Debut = Milieu + 1", "Debut = Milieu"}},
+        {"le parcours vers la gauche", {"T[i] = X et i ≠ Debut", "i ≥ 1 et T[i] = X", "T[i] = X et i ≥ 1"},
+         {"T[i] == X and i != Debut", "i >= 1 and T[i] == X", "T[i] == X and i >= 1"}},
+        {"le parcours vers la droite", {"T[j] = X et j ≠ Fin", "j ≤ N et T[j] = X", "T[j] = X et j ≤ N"},
+         {"T[j] == X and j != Fin", "j <= N and T[j] == X", "T[j] == X and j <= N"}},
     }};
     return kLignes;
 }
@@ -40,32 +41,68 @@ std::array<int, 6> ChoixDe(const search::Variant& v) {
             static_cast<int>(v.Above), static_cast<int>(v.First),  static_cast<int>(v.Last)};
 }
 
-std::array<LigneVariante, 16> AlgorithmeVariante(const search::Variant& v) {
-    const auto& choix = LignesAuChoix();
-    const std::string milieu(choix[1].Textes[static_cast<std::size_t>(v.Middle)]);
+std::array<LigneVariante, 16> AlgorithmeVariante(const search::Variant& v, bool python) {
+    const LigneAuChoix& milieux = LignesAuChoix()[1];
+    const std::string milieu((python ? milieux.EnPython : milieux.Textes)[static_cast<std::size_t>(v.Middle)]);
     const bool borneGauche = v.First == search::WalkTest::StopsAtTheBound;
     const bool borneDroite = v.Last == search::WalkTest::StopsAtTheBound;
     const auto L = [](std::string avant, int ligne = SansChoix, std::string apres = {}) {
         return LigneVariante{std::move(avant), ligne, std::move(apres)};
     };
+    if (python) {
+        return {{
+            L("def recherche(T, N, X):  # lit T[1] à T[N]"),
+            L("    Debut, Fin = 1, N"),
+            L("    Milieu =", 1),
+            L("    while", 0, " and T[Milieu] != X:"),
+            L("        if X < T[Milieu]:", 2),
+            L("        else:", 3),
+            L("        Milieu = " + milieu),
+            L("    if Milieu == 0 or T[Milieu] != X:"),
+            L("        return 0, 0  # X est absent"),
+            L("    i = Milieu  # parcours vers la gauche"),
+            L("    while", 4, ": i = i - 1"),
+            L(borneGauche ? "    De = i if T[i] == X else i + 1" : "    De = i + 1"),
+            L("    j = Milieu  # parcours vers la droite"),
+            L("    while", 5, ": j = j + 1"),
+            L(borneDroite ? "    A = j if T[j] == X else j - 1" : "    A = j - 1"),
+            L("    return De, A"),
+        }};
+    }
     return {{
         L("fonction Recherche(T, N, X)  // lit T[1] à T[N]"),
         L("    Debut := 1 ; Fin := N"),
         L("    Milieu :=", 1),
-        L("    tant que", 0, "et T[Milieu] ≠ X :"),
+        L("    tant que", 0, " et T[Milieu] ≠ X :"),
         L("        si X < T[Milieu] alors", 2),
         L("        sinon", 3),
         L("        Milieu := " + milieu),
         L("    si Milieu = 0 ou T[Milieu] ≠ X :"),
         L("        renvoyer 0, 0  // X est absent"),
         L("    i := Milieu  // parcours vers la gauche"),
-        L("    tant que", 4, ": i := i − 1"),
+        L("    tant que", 4, " : i := i − 1"),
         L(borneGauche ? "    De := i si T[i] = X, sinon i + 1" : "    De := i + 1"),
         L("    j := Milieu  // parcours vers la droite"),
-        L("    tant que", 5, ": j := j + 1"),
+        L("    tant que", 5, " : j := j + 1"),
         L(borneDroite ? "    A := j si T[j] = X, sinon j − 1" : "    A := j − 1"),
         L("    renvoyer De, A"),
     }};
+}
+
+std::array<std::string, 16> TexteVariante(const search::Variant& v, bool python) {
+    const std::array<int, 6> choix = ChoixDe(v);
+    const auto lignes = AlgorithmeVariante(v, python);
+    std::array<std::string, 16> textes;
+    for (std::size_t k = 0; k < lignes.size(); ++k) {
+        const LigneVariante& l = lignes[k];
+        textes[k] = l.Avant;
+        if (l.Choix == SansChoix) continue;
+        const LigneAuChoix& offerts = LignesAuChoix()[static_cast<std::size_t>(l.Choix)];
+        textes[k] += ' ';
+        textes[k] += (python ? offerts.EnPython : offerts.Textes)[static_cast<std::size_t>(choix[static_cast<std::size_t>(l.Choix)])];
+        textes[k] += l.Apres;
+    }
+    return textes;
 }
 
 std::vector<search::Variant> ToutesLesVariantes() {
@@ -124,6 +161,20 @@ std::string TexteListe(const Cas& c) {
 }
 
 }  // namespace
+
+Saisie SaisieDe(const Cas& c) {
+    Saisie s;
+    s.N = static_cast<Byte>(c.Liste.size());
+    for (std::size_t k = 0; k < c.Liste.size(); ++k) {
+        s.T[static_cast<Position>(k + 1)] = c.Liste[k];
+        s.Textes.push_back(N(c.Liste[k]));
+        s.Nombres.push_back(c.Liste[k]);
+    }
+    s.X = c.X;
+    s.TexteX = N(c.X);
+    s.NombreX = c.X;
+    return s;
+}
 
 std::string PhraseDeLaRecherche(const Saisie* derniere) {
     if (!derniere) return "Une recherche faite dans la fenêtre principale sera essayée aussi, si sa liste est triée.";

@@ -17,8 +17,9 @@ namespace vesk {
 // One choice of a variant, as the algorithm's line writes it: the choices
 // offered for each (the first is the program's own), in pseudo-code.
 struct LigneAuChoix {
-    std::string_view Sujet;                // what the line decides: "le test de la boucle"…
-    std::vector<std::string_view> Textes;  // "Fin > Debut", "Fin ≥ Debut", "Fin > Debut + 1"
+    std::string_view Sujet;                  // what the line decides: "le test de la boucle"…
+    std::vector<std::string_view> Textes;    // "Fin > Debut", "Fin ≥ Debut", "Fin > Debut + 1"
+    std::vector<std::string_view> EnPython;  // the same: "Fin > Debut", "Fin >= Debut"…
 };
 const std::array<LigneAuChoix, 6>& LignesAuChoix();
 // The variant of those choices (each an index into its Textes), and back.
@@ -27,9 +28,10 @@ std::array<int, 6> ChoixDe(const search::Variant& v);
 // Every variant the choices make, the program's own first.
 std::vector<search::Variant> ToutesLesVariantes();
 
-// The algorithm as the variants window writes it for a variant, a line each:
-// its text before a choice, the choice it holds (an index into LignesAuChoix(),
-// or SansChoix) and its text after. The lines that follow from a choice made
+// The algorithm as the variants window writes it for a variant, a line each,
+// in pseudocode or in Python: its text before a choice, the choice it holds
+// (an index into LignesAuChoix(), or SansChoix) and its text after, which
+// starts with the space it needs. The lines that follow from a choice made
 // elsewhere (the middle computed again, De and A after the walks) are written
 // as the variant has them.
 inline constexpr int SansChoix = -1;
@@ -38,7 +40,10 @@ struct LigneVariante {
     int Choix = SansChoix;
     std::string Apres;
 };
-std::array<LigneVariante, 16> AlgorithmeVariante(const search::Variant& v);
+std::array<LigneVariante, 16> AlgorithmeVariante(const search::Variant& v, bool python = false);
+// The same lines written out whole ("Avant choice Apres"): for the program's
+// own choices, Pseudocode() and Python() (Algorithme.h).
+std::array<std::string, 16> TexteVariante(const search::Variant& v, bool python = false);
 
 // A list and a value to search it for.
 struct Cas {
@@ -56,6 +61,9 @@ std::optional<Cas> CasDe(const Saisie& saisie);
 // What the variants window says of that search: tried after the small lists,
 // or why not (derniere is nullptr before any search has completed).
 std::string PhraseDeLaRecherche(const Saisie* derniere);
+
+// A case as the main window would have read it, its numbers typed as bytes.
+Saisie SaisieDe(const Cas& c);
 
 // The passes a variant's loop may make before it counts as endless.
 inline constexpr int PassagesPermis = 20;

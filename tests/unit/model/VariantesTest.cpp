@@ -1,6 +1,7 @@
 #include "window/model/Variantes.h"
 
 #include "window/model/Algorithme.h"
+#include "window/model/Deroulement.h"
 
 #include <gtest/gtest.h>
 
@@ -194,24 +195,16 @@ TEST(Variantes, TheStudentsOwnCaseIsTriedToo) {
     }
 }
 
-// A line as the window shows it: its text, the choice's and the text after.
-std::string Ecrite(const vesk::LigneVariante& ligne, const search::Variant& v) {
-    std::string texte = ligne.Avant;
-    if (ligne.Choix != vesk::SansChoix) {
-        const auto& choix = vesk::LignesAuChoix()[static_cast<std::size_t>(ligne.Choix)];
-        texte += ' ';
-        texte += choix.Textes[static_cast<std::size_t>(vesk::ChoixDe(v)[static_cast<std::size_t>(ligne.Choix)])];
-    }
-    if (!ligne.Apres.empty()) texte += ' ' + ligne.Apres;
-    return texte;
-}
-
 TEST(Variantes, TheProgramsOwnChoicesWriteTheAlgorithmTheStepWindowShows) {
-    const auto lignes = vesk::AlgorithmeVariante(search::Ours);
-    for (std::size_t k = 0; k < lignes.size(); ++k) EXPECT_EQ(Ecrite(lignes[k], search::Ours), vesk::Pseudocode()[k]) << k;
-    // Each choice is offered on one line only.
-    for (int choix = 0; choix < 6; ++choix) {
-        EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(), [&](const auto& l) { return l.Choix == choix; }), 1) << choix;
+    for (const bool python : {false, true}) {
+        const auto textes = vesk::TexteVariante(search::Ours, python);
+        const auto& attendus = python ? vesk::Python() : vesk::Pseudocode();
+        for (std::size_t k = 0; k < textes.size(); ++k) EXPECT_EQ(textes[k], attendus[k]) << k << (python ? " Python" : "");
+        // Each choice is offered on one line only.
+        const auto lignes = vesk::AlgorithmeVariante(search::Ours, python);
+        for (int choix = 0; choix < 6; ++choix) {
+            EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(), [&](const auto& l) { return l.Choix == choix; }), 1) << choix;
+        }
     }
 }
 
@@ -219,13 +212,17 @@ TEST(Variantes, TheLinesThatFollowFromAChoiceAreWrittenAsTheVariantHasThem) {
     const search::Variant v{.Middle = search::Rounding::Up,
                             .First = search::WalkTest::IndexFirst,
                             .Last = search::WalkTest::ValueFirst};
-    const auto lignes = vesk::AlgorithmeVariante(v);
-    EXPECT_EQ(Ecrite(lignes[2], v), "    Milieu := (Debut + Fin + 1) div 2");
-    EXPECT_EQ(Ecrite(lignes[6], v), "        Milieu := (Debut + Fin + 1) div 2");
-    EXPECT_EQ(Ecrite(lignes[10], v), "    tant que i ≥ 1 et T[i] = X : i := i − 1");
-    EXPECT_EQ(Ecrite(lignes[11], v), "    De := i + 1");
-    EXPECT_EQ(Ecrite(lignes[13], v), "    tant que T[j] = X et j ≤ N : j := j + 1");
-    EXPECT_EQ(Ecrite(lignes[14], v), "    A := j − 1");
+    const auto lignes = vesk::TexteVariante(v);
+    EXPECT_EQ(lignes[2], "    Milieu := (Debut + Fin + 1) div 2");
+    EXPECT_EQ(lignes[6], "        Milieu := (Debut + Fin + 1) div 2");
+    EXPECT_EQ(lignes[10], "    tant que i ≥ 1 et T[i] = X : i := i − 1");
+    EXPECT_EQ(lignes[11], "    De := i + 1");
+    EXPECT_EQ(lignes[13], "    tant que T[j] = X et j ≤ N : j := j + 1");
+    EXPECT_EQ(lignes[14], "    A := j − 1");
+    const auto python = vesk::TexteVariante(v, true);
+    EXPECT_EQ(python[6], "        Milieu = (Debut + Fin + 1) // 2");
+    EXPECT_EQ(python[10], "    while i >= 1 and T[i] == X: i = i - 1");
+    EXPECT_EQ(python[14], "    A = j - 1");
 }
 
 TEST(Variantes, TheStudentsSearchIsACaseOnlyWhenItsListIsInOrder) {
@@ -239,6 +236,100 @@ TEST(Variantes, TheStudentsSearchIsACaseOnlyWhenItsListIsInOrder) {
     EXPECT_EQ(vesk::CasDe(saisie({1, 3, 3, 200}, 3)), (vesk::Cas{{1, 3, 3, 200}, 3}));
     EXPECT_EQ(vesk::CasDe(saisie({}, 7)), (vesk::Cas{{}, 7}));
     EXPECT_EQ(vesk::CasDe(saisie({5, 3, 9}, 3)), std::nullopt);
+}
+
+// A variant's run, step by step: its own choices, the program's words where
+// it does the same, the variant's conclusion, and why it was stopped.
+struct Pas {
+    const char* name;
+    search::Variant v;
+    vesk::Cas c;
+    std::vector<std::string> phrases;
+    int derniereLigne;  // the line the last step is about
+};
+
+const Pas kPas[] = {
+    {"a_middle_rounded_up_reads_an_empty_list", {.Middle = search::Rounding::Up}, {{}, 0},
+     {"la liste est vide\u00A0; Debut := 1, Fin := 0, Milieu := (1 + 0 + 1) div 2 = 1.",
+      "la variante lirait T[1], hors de la liste (elle est vide)\u00A0: arrêt."},
+     vesk::kTest},
+    {"a_walk_that_reads_before_it_tests_reads_T0", {.First = search::WalkTest::ValueFirst}, {{1}, 1},
+     {"Debut := 1, Fin := 1, Milieu := (1 + 1) div 2 = 1.",
+      "T[1] = 1 est égal à X = 1, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.",
+      "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est X, on recule, i := 0.",
+      "la variante lirait T[0], hors de la liste (positions 1 à 1)\u00A0: arrêt."},
+     vesk::kTantQueI},
+    {"walks_that_test_the_index_first_stop_without_a_read",
+     {.First = search::WalkTest::IndexFirst, .Last = search::WalkTest::IndexFirst}, {{1, 1}, 1},
+     {"Debut := 1, Fin := 2, Milieu := (1 + 2) div 2 = 1.",
+      "T[1] = 1 est égal à X = 1, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.",
+      "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est X, on recule, i := 0.",
+      "i = 0\u00A0: le test i ≥ 1 est faux, le parcours s'arrête sans lire, donc De := 1.",
+      "parcours séquentiel vers la droite depuis Milieu, j = 1\u00A0; T[1] = 1 est X, on avance, j := 2.",
+      "j = 2\u00A0; T[2] = 1 est X, on avance, j := 3.",
+      "j = 3\u00A0: le test j ≤ N est faux, le parcours s'arrête sans lire, donc A := 2.",
+      "la variante renvoie De = 1, A = 2."},
+     vesk::kRenvoi},
+    {"a_loop_that_stops_with_two_left_says_X_absent", {.Loop = search::LoopTest::FinAboveDebutPlusOne}, {{1, 2}, 2},
+     {"Debut := 1, Fin := 2, Milieu := (1 + 2) div 2 = 1.",
+      "la boucle s'arrête alors que la zone va de 1 à 2, et T[1] = 1 n'est pas X, donc la variante dit X absent.",
+      "la variante dit X absent (De = 0, A = 0)."},
+     vesk::kAbsent},
+};
+
+class VariantSteps : public testing::TestWithParam<Pas> {};
+
+TEST_P(VariantSteps, SayWhatTheVariantDoes) {
+    const Pas& pas = GetParam();
+    const vesk::Deroulement d = vesk::Derouler(vesk::SaisieDe(pas.c), pas.v, vesk::PassagesPermis);
+    std::vector<std::string> phrases;
+    for (const vesk::Etape& e : d.Etapes) phrases.push_back(e.Phrase);
+    EXPECT_EQ(phrases, pas.phrases);
+    EXPECT_EQ(d.Etapes.back().Ligne, pas.derniereLigne);
+    EXPECT_EQ(d.Variante, pas.v);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VariantSteps, testing::ValuesIn(kPas),
+                         [](const testing::TestParamInfo<Pas>& row) { return std::string(row.param.name); });
+
+TEST(VariantSteps, AnEndlessLoopIsStoppedAfterThePassesAllowedAndSaysNothingChanged) {
+    const search::Variant v{.Above = search::NewBound::AtMilieu};
+    const vesk::Deroulement d = vesk::Derouler(vesk::SaisieDe({{1, 2}, 2}), v, vesk::PassagesPermis);
+    ASSERT_EQ(d.Etapes.size(), 1u + vesk::PassagesPermis + 1u);  // the start, every pass allowed, the stop
+    EXPECT_EQ(d.Etapes[1].Phrase, "X = 2 est plus grand que T[1] = 1, donc Debut := 1\u00A0; la zone va de 1 à 2, "
+                                  "nouveau Milieu = 1\u00A0: rien n'a changé depuis le passage précédent.");
+    EXPECT_EQ(d.Etapes.back().Phrase, "la boucle tourne encore après 20 passages\u00A0: arrêt, elle ne finirait pas.");
+    EXPECT_EQ(d.Etapes.back().Quoi, vesk::Phase::Arret);
+    EXPECT_EQ(d.Etapes.back().Ligne, vesk::kTantQue);
+    // What the program's own search finds instead, and whose run it is.
+    EXPECT_EQ(d.Titre, "Une variante de l'algorithme\u00A0: recherche de X = 2 dans une liste de 2\u00A0nombres.");
+    EXPECT_EQ(d.Couts, "L'algorithme du programme renvoie De = 2, A = 2 sur cette liste.");
+}
+
+// The steps play the very run the check judged: each faulty variant's
+// smallest counterexample ends, step by step, as its verdict says.
+TEST(VariantSteps, EndAsTheCheckSaysOnEveryCounterexample) {
+    for (const search::Variant& v : vesk::ToutesLesVariantes()) {
+        const vesk::Verdict verdict = vesk::Verifie(v);
+        if (verdict.Correcte()) continue;
+        const vesk::Deroulement d = vesk::Derouler(vesk::SaisieDe(*verdict.Contre), v, vesk::PassagesPermis);
+        const vesk::Etape& fin = d.Etapes.back();
+        SCOPED_TRACE(verdict.Phrase);
+        switch (verdict.Ce.Issue) {
+            case search::Ending::Endless:
+                EXPECT_EQ(fin.Quoi, vesk::Phase::Arret);
+                EXPECT_EQ(fin.Ligne, vesk::kTantQue);
+                break;
+            case search::Ending::ReadOutside:
+                EXPECT_EQ(fin.Quoi, vesk::Phase::Arret);
+                EXPECT_NE(fin.Phrase.find("T[" + std::to_string(verdict.Ce.Lue) + "]"), std::string::npos) << fin.Phrase;
+                break;
+            case search::Ending::Results:
+                EXPECT_EQ(fin.Quoi, vesk::Phase::Resultat);
+                EXPECT_EQ(std::pair(fin.De, fin.A), std::pair(verdict.Ce.De, verdict.Ce.A));
+                break;
+        }
+    }
 }
 
 }  // namespace
