@@ -11,6 +11,7 @@
 #include "window/model/Algorithme.h"
 #include "window/model/Reglages.h"
 #include "window/model/Texte.h"
+#include "window/model/Variantes.h"
 
 namespace {
 
@@ -55,7 +56,11 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
     };
     EcritAlgorithme();
     GEtapes->SetColumnTitles({vesk::ColonnesEtapes().begin(), vesk::ColonnesEtapes().end()});
-    BCopierCode->OnClick = [this] { CopyText(vesk::CodeACopier(EnPython())); };
+    BCopierCode->OnClick = [this] {
+        std::string code;
+        for (const std::string& ligne : Lignes()) code += ligne + '\n';
+        CopyText(code);
+    };
 
     const auto derniere = [this] { return deroulement_ ? static_cast<int>(deroulement_->Etapes.size()) - 1 : 0; };
     BPremiere->OnClick = [this] { Pas(0); };
@@ -139,6 +144,7 @@ void TFDeroulement::Montre(vesk::Deroulement deroulement) {
     LNote->SetCaption(d.NoteOctets);
 
     LLegende->SetCaption(vesk::Legende(d));
+    EcritAlgorithme();  // a variant's, or the program's own
     EcritEtapes();
 }
 
@@ -220,12 +226,12 @@ void TFDeroulement::Affiche() {
     GEtapes->SelectRow(etape_);
     MarqueLigne();
     // The lines the step runs are framed, and told to a screen reader.
-    const auto& lignes = EnPython() ? vesk::Python() : vesk::Pseudocode();
+    const auto lignes = Lignes();
     for (int k = 0; k < static_cast<int>(lignes.size()); ++k) {
         const bool ran = std::find(e.Lignes.begin(), e.Lignes.end(), k) != e.Lignes.end();
         GAlgo->SetCellStyle(k, 0, {.Background = forms::Shade::Plain, .Frame = ran ? forms::Border::Thick : forms::Border::None});
-        const std::string_view ligne = lignes[static_cast<std::size_t>(k)];
-        GAlgo->SetCellDescription(k, 0, ran ? std::string(ligne.substr(ligne.find_first_not_of(' '))) + ", exécutée à cette étape" : "");
+        const std::string& ligne = lignes[static_cast<std::size_t>(k)];
+        GAlgo->SetCellDescription(k, 0, ran ? ligne.substr(ligne.find_first_not_of(' ')) + ", exécutée à cette étape" : "");
     }
     AfficheListe(e);
     BPremiere->SetEnabled(etape_ > 0);
@@ -238,10 +244,14 @@ void TFDeroulement::Affiche() {
 
 // Both languages have the same lines, so that a step marks the same ones in either.
 void TFDeroulement::EcritAlgorithme() {
-    const auto& lignes = CLangage->ItemIndex() == 1 ? vesk::Python() : vesk::Pseudocode();
+    const auto lignes = Lignes();
     GAlgo->SetSize(static_cast<int>(lignes.size()), 1);
-    for (std::size_t k = 0; k < lignes.size(); ++k) GAlgo->SetCell(static_cast<int>(k), 0, std::string(lignes[k]));
+    for (std::size_t k = 0; k < lignes.size(); ++k) GAlgo->SetCell(static_cast<int>(k), 0, lignes[k]);
     Ajuste();
+}
+
+std::array<std::string, 16> TFDeroulement::Lignes() const {
+    return vesk::TexteVariante(deroulement_ && deroulement_->Variante ? *deroulement_->Variante : search::Ours, EnPython());
 }
 
 void TFDeroulement::MarqueLigne() {

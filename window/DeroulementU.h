@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ private:
     void AfficheListe(const vesk::Etape& etape);
     void MarqueLigne();  // selects the algorithm's line of the current step
     void EcritAlgorithme();  // in the language chosen
+    std::array<std::string, 16> Lignes() const;  // the algorithm shown: the variant's, or the program's own
     void EcritEtapes();      // the table of steps, in the language's notation
     bool EnPython() const;
     void Ajuste();           // fits the grids' columns to their texts at the current size

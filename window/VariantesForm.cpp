@@ -9,7 +9,7 @@ using forms::NoTabStop;
 
 // The algorithm's lines are labels; where a line holds a choice, its label
 // names the drop-down beside it, and the text after the choice follows it.
-constexpr std::array<forms::ControlDescription, 31> kControls{{
+constexpr std::array<forms::ControlDescription, 32> kControls{{
     // kind, name, parent, {left, top, width, height}, caption, tab order (as
     // the choices are seen, from the top), labels
     {ControlKind::Text, "LIntro", "", {16, 8, 700, 40}, ""},
@@ -40,7 +40,8 @@ constexpr std::array<forms::ControlDescription, 31> kControls{{
     {ControlKind::Label, "LLigne15", "", {16, 0, 300, 20}, ""},
     {ControlKind::Label, "LLigne16", "", {16, 0, 300, 20}, ""},
     {ControlKind::Button, "BVerifier", "", {16, 0, 110, 28}, "Vérifier", 6},
-    {ControlKind::Button, "BProgramme", "", {0, 0, 280, 28}, "Revenir à l'algorithme du programme", 7},
+    {ControlKind::Button, "BPasAPas", "", {0, 0, 140, 28}, "Voir pas à pas", 7},
+    {ControlKind::Button, "BProgramme", "", {0, 0, 280, 28}, "Revenir à l'algorithme du programme", 8},
     {ControlKind::Text, "LVerdict", "", {16, 0, 700, 40}, ""},
     {ControlKind::Text, "LCas", "", {16, 0, 700, 40}, ""},
 }};
@@ -48,7 +49,7 @@ constexpr std::array<forms::ControlDescription, 31> kControls{{
 using forms::Place;
 
 // The algorithm a line each, as it reads; what the check says under it.
-constexpr std::array<forms::FlowItem, 31> kFlow{{
+constexpr std::array<forms::FlowItem, 32> kFlow{{
     {"LIntro", Place::Line, true},
     {"LAlgo", Place::Line},
     {"LLigne1", Place::Line},
@@ -77,6 +78,7 @@ constexpr std::array<forms::FlowItem, 31> kFlow{{
     {"LLigne15", Place::Line},
     {"LLigne16", Place::Line},
     {"BVerifier", Place::Line},
+    {"BPasAPas", Place::Next},
     {"BProgramme", Place::Next},
     {"LVerdict", Place::Line, true},
     {"LCas", Place::Line, true},

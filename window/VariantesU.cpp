@@ -22,6 +22,7 @@ TFVariantes::TFVariantes(forms::TForm* owner)
       LLignes(),
       CChoix(),
       BVerifier(Control<forms::TButton>("BVerifier")),
+      BPasAPas(Control<forms::TButton>("BPasAPas")),
       BProgramme(Control<forms::TButton>("BProgramme")),
       LVerdict(Control<forms::TLabel>("LVerdict")),
       LCas(Control<forms::TLabel>("LCas")) {
@@ -41,6 +42,7 @@ TFVariantes::TFVariantes(forms::TForm* owner)
         "Changez l'algorithme dans ses listes déroulantes, puis appuyez sur Vérifier : la variante est essayée sur "
         "chaque liste triée de 0 à 7 nombres de 1 à 3, avec X de 0 à 4, puis sur votre dernière recherche."));
     BVerifier->OnClick = [this] { Verifie(); };
+    BPasAPas->OnClick = [this] { PasAPas(); };
     BProgramme->OnClick = [this] { Choisit(search::Ours); };
     OnKey(forms::Key::Escape, [this] { Close(); });
     Choisit(search::Ours);
@@ -62,13 +64,15 @@ void TFVariantes::Choisit(const search::Variant& v) {
 void TFVariantes::Essaie(const vesk::Saisie* derniere) {
     cas_ = derniere ? vesk::CasDe(*derniere) : std::nullopt;
     LCas->SetCaption(vesk::PhraseDeLaRecherche(derniere));
-    LVerdict->SetCaption("");  // said of the cases before
+    Oublie();  // said of the cases before
 }
 
 void TFVariantes::Verifie() {
     std::vector<vesk::Cas> autres;
     if (cas_) autres.push_back(*cas_);
-    LVerdict->SetCaption(vesk::Verifie(Variante(), autres).Phrase);
+    verdict_ = vesk::Verifie(Variante(), autres);
+    LVerdict->SetCaption(verdict_->Phrase);
+    BPasAPas->SetEnabled(!verdict_->Correcte());
     LVerdict->BringIntoView();  // below the button, which may be at the bottom of a window zoomed or small
 }
 
@@ -78,5 +82,16 @@ void TFVariantes::Ecrit() {
         LLignes[k]->SetCaption(lignes[k].Avant);
         if (suites_[k]) suites_[k]->SetCaption(lignes[k].Apres.substr(1));  // the label's place makes the space
     }
+    Oublie();
+}
+
+void TFVariantes::Oublie() {
+    verdict_.reset();
     LVerdict->SetCaption("");
+    BPasAPas->SetEnabled(false);
+}
+
+void TFVariantes::PasAPas() {
+    if (!verdict_ || verdict_->Correcte() || !OnPasAPas) return;
+    OnPasAPas(vesk::Derouler(vesk::SaisieDe(*verdict_->Contre), Variante(), vesk::PassagesPermis));
 }

@@ -74,6 +74,10 @@ void TFVesk::MontreVariantes() {
     if (!variantes_) {
         variantes_ = new TFVariantes(this);
         variantes_->Essaie(derniere_ ? &derniere_->Donnees : nullptr);
+        variantes_->OnPasAPas = [this](vesk::Deroulement variante) {
+            MontreDeroulement();
+            deroulement_->Montre(std::move(variante));
+        };
     }
     variantes_->ShowBeside(*this);
 }

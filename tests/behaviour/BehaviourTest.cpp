@@ -962,10 +962,11 @@ TEST_F(Behaviour, TheStepWindowZoomsAndRemembers) {
 }
 
 // F4 opens the variants window on its first choice; a choice changed by
-// keyboard rewrites the lines that follow from it and drops the verdict said,
-// and Vérifier says what breaks the variant, the main window's last search
-// tried after the small lists when its list is in order.
-TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedOnEverySmallListAndTheLastSearch) {
+// keyboard rewrites the lines that follow from it and drops the verdict said;
+// Vérifier says what breaks the variant, the main window's last search tried
+// after the small lists when its list is in order; and the step window plays
+// the case that breaks it.
+TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedAndItsCounterexamplePlayed) {
     Type("1\n2\n2\n3", "2");
     Press();
     driver::Press(driver::Key::F4);
@@ -981,6 +982,7 @@ TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedOnEverySmallListAndTheLastSea
         return variantes->LVerdict->Caption();
     };
     EXPECT_EQ(verifie(), "Correcte sur les 601 cas essayés.");
+    EXPECT_FALSE(driver::Enabled(*variantes->BPasAPas));  // no case to show
 
     driver::Focus(*variantes->CChoix[1]);
     driver::Press(driver::Key::Down);  // the middle rounded up
@@ -999,6 +1001,26 @@ TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedOnEverySmallListAndTheLastSea
     EXPECT_EQ(variantes->CChoix[1]->ItemIndex(), 0);
     EXPECT_EQ(variantes->LLignes[11]->Caption(), "    De := i + 1");
     EXPECT_EQ(verifie(), "Lit T[0], hors de la liste, pour la liste 1 avec X = 1.");
+
+    // That case, step by step in the step window, on the variant's lines.
+    driver::Press(driver::Key::Tab);
+    EXPECT_TRUE(driver::HasFocus(*variantes->BPasAPas));
+    driver::Press(driver::Key::Space);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    ASSERT_TRUE(driver::Visible(*steps));
+    EXPECT_EQ(steps->LEtat->Caption(), "Une variante de l'algorithme\u00A0: recherche de X = 1 dans une liste de 1\u00A0nombre.");
+    EXPECT_EQ(steps->LCompte->Caption(), "L'algorithme du programme renvoie De = 1, A = 1 sur cette liste.");
+    EXPECT_EQ(steps->GAlgo->Cell(10, 0), "    tant que T[i] = X et i ≥ 1 : i := i − 1");
+    EXPECT_EQ(steps->GAlgo->Cell(11, 0), "    De := i + 1");
+    driver::Activate(*steps);
+    driver::Press(driver::Key::End);
+    EXPECT_EQ(steps->LPhrase->Caption(), "Étape 4 sur 4\u00A0: la variante lirait T[0], hors de la liste (positions 1 à 1)\u00A0; "
+                                         "on l'arrête avant.");
+    EXPECT_EQ(driver::CellFrame(*steps->GAlgo, 10, 0), forms::Border::Thick);
+    driver::Choose(*steps->CLangage, 1);
+    EXPECT_EQ(steps->GAlgo->Cell(10, 0), "    while T[i] == X and i >= 1: i = i - 1");
+    driver::Choose(*steps->CLangage, 0);
 
     driver::Activate(*form);
     Type("5\n3", "3");

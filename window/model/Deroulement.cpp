@@ -58,7 +58,7 @@ public:
         }
         if (surPlace) {
             e.Phrase.pop_back();  // its full stop
-            e.Phrase += " : rien n'a changé depuis le passage précédent.";
+            e.Phrase += " (rien n'a changé depuis le passage précédent).";
         }
     }
 
@@ -100,7 +100,7 @@ public:
         Etape& e = Nouvelle(Phase::Arret, avant.Debut, avant.Fin, avant.Milieu, 0);
         Lignes(e, kTantQue, {kTantQue});
         e.Decision = "arrêt";
-        e.Phrase = "la boucle tourne encore après " + N(passagesPermis_) + " passages : arrêt, elle ne finirait pas.";
+        e.Phrase = "la boucle tourne encore après " + N(passagesPermis_) + " passages ; on l'arrête, elle ne finirait pas.";
     }
 
     // A variant was about to read T[p], outside the list.
@@ -115,7 +115,7 @@ public:
         }
         e.Decision = "arrêt";
         e.Phrase = "la variante lirait T[" + N(p) + "], hors de la liste " +
-                   (n_ == 0 ? std::string("(elle est vide)") : "(positions 1 à " + N(n_) + ")") + " : arrêt.";
+                   (n_ == 0 ? std::string("(elle est vide)") : "(positions 1 à " + N(n_) + ")") + " ; on l'arrête avant.";
     }
 
     void First(Position i, Byte valeur) { Borne(Phase::PremiereBorne, i, valeur); }
@@ -170,7 +170,7 @@ private:
         Lignes(e, premiere ? kDe : kA, {premiere ? kTantQueI : kTantQueJ, premiere ? kDe : kA});
         const std::string borne = premiere ? "De := " + N(p + 1) : "A := " + N(p - 1);
         e.Decision = borne;
-        e.Phrase = (premiere ? "i = " + N(p) + " : le test i ≥ 1 est faux" : "j = " + N(p) + " : le test j ≤ N est faux") +
+        e.Phrase = (premiere ? "i = " + N(p) + " et le test i ≥ 1 est faux" : "j = " + N(p) + " et le test j ≤ N est faux") +
                    ", le parcours s'arrête sans lire, donc " + borne + ".";
     }
 
