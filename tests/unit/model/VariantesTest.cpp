@@ -248,34 +248,39 @@ struct Pas {
     int derniereLigne;  // the line the last step is about
 };
 
-const Pas kPas[] = {
-    {"a_middle_rounded_up_reads_an_empty_list", {.Middle = search::Rounding::Up}, {{}, 0},
-     {"la liste est vide\u00A0; Debut := 1, Fin := 0, Milieu := (1 + 0 + 1) div 2 = 1.",
-      "la variante lirait T[1], hors de la liste (elle est vide)\u00A0; on l'arrête avant."},
-     vesk::kTest},
-    {"a_walk_that_reads_before_it_tests_reads_T0", {.First = search::WalkTest::ValueFirst}, {{1}, 1},
-     {"Debut := 1, Fin := 1, Milieu := (1 + 1) div 2 = 1.",
-      "T[1] = 1 est égal à X = 1, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.",
-      "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est X, on recule, i := 0.",
-      "la variante lirait T[0], hors de la liste (positions 1 à 1)\u00A0; on l'arrête avant."},
-     vesk::kTantQueI},
-    {"walks_that_test_the_index_first_stop_without_a_read",
-     {.First = search::WalkTest::IndexFirst, .Last = search::WalkTest::IndexFirst}, {{1, 1}, 1},
-     {"Debut := 1, Fin := 2, Milieu := (1 + 2) div 2 = 1.",
-      "T[1] = 1 est égal à X = 1, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.",
-      "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est X, on recule, i := 0.",
-      "i = 0 et le test i ≥ 1 est faux, le parcours s'arrête sans lire, donc De := 1.",
-      "parcours séquentiel vers la droite depuis Milieu, j = 1\u00A0; T[1] = 1 est X, on avance, j := 2.",
-      "j = 2\u00A0; T[2] = 1 est X, on avance, j := 3.",
-      "j = 3 et le test j ≤ N est faux, le parcours s'arrête sans lire, donc A := 2.",
-      "la variante renvoie De = 1, A = 2."},
-     vesk::kRenvoi},
-    {"a_loop_that_stops_with_two_left_says_X_absent", {.Loop = search::LoopTest::FinAboveDebutPlusOne}, {{1, 2}, 2},
-     {"Debut := 1, Fin := 2, Milieu := (1 + 2) div 2 = 1.",
-      "la boucle s'arrête alors que la zone va de 1 à 2, et T[1] = 1 n'est pas X, donc la variante dit X absent.",
-      "la variante dit X absent (De = 0, A = 0)."},
-     vesk::kAbsent},
-};
+// Made on first use: a table of vectors at namespace scope trips MinGW's
+// maybe-uninitialized warning.
+const std::vector<Pas>& LesPas() {
+    static const std::vector<Pas> kPas = {
+        {"a_middle_rounded_up_reads_an_empty_list", {.Middle = search::Rounding::Up}, {{}, 0},
+         {"la liste est vide\u00A0; Debut := 1, Fin := 0, Milieu := (1 + 0 + 1) div 2 = 1.",
+          "la variante lirait T[1], hors de la liste (elle est vide)\u00A0; on l'arrête avant."},
+         vesk::kTest},
+        {"a_walk_that_reads_before_it_tests_reads_T0", {.First = search::WalkTest::ValueFirst}, {{1}, 1},
+         {"Debut := 1, Fin := 1, Milieu := (1 + 1) div 2 = 1.",
+          "T[1] = 1 est égal à X = 1, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.",
+          "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est X, on recule, i := 0.",
+          "la variante lirait T[0], hors de la liste (positions 1 à 1)\u00A0; on l'arrête avant."},
+         vesk::kTantQueI},
+        {"walks_that_test_the_index_first_stop_without_a_read",
+         {.First = search::WalkTest::IndexFirst, .Last = search::WalkTest::IndexFirst}, {{1, 1}, 1},
+         {"Debut := 1, Fin := 2, Milieu := (1 + 2) div 2 = 1.",
+          "T[1] = 1 est égal à X = 1, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.",
+          "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est X, on recule, i := 0.",
+          "i = 0 et le test i ≥ 1 est faux, le parcours s'arrête sans lire, donc De := 1.",
+          "parcours séquentiel vers la droite depuis Milieu, j = 1\u00A0; T[1] = 1 est X, on avance, j := 2.",
+          "j = 2\u00A0; T[2] = 1 est X, on avance, j := 3.",
+          "j = 3 et le test j ≤ N est faux, le parcours s'arrête sans lire, donc A := 2.",
+          "la variante renvoie De = 1, A = 2."},
+         vesk::kRenvoi},
+        {"a_loop_that_stops_with_two_left_says_X_absent", {.Loop = search::LoopTest::FinAboveDebutPlusOne}, {{1, 2}, 2},
+         {"Debut := 1, Fin := 2, Milieu := (1 + 2) div 2 = 1.",
+          "la boucle s'arrête alors que la zone va de 1 à 2, et T[1] = 1 n'est pas X, donc la variante dit X absent.",
+          "la variante dit X absent (De = 0, A = 0)."},
+         vesk::kAbsent},
+    };
+    return kPas;
+}
 
 class VariantSteps : public testing::TestWithParam<Pas> {};
 
@@ -289,7 +294,7 @@ TEST_P(VariantSteps, SayWhatTheVariantDoes) {
     EXPECT_EQ(d.Variante, pas.v);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, VariantSteps, testing::ValuesIn(kPas),
+INSTANTIATE_TEST_SUITE_P(Table, VariantSteps, testing::ValuesIn(LesPas()),
                          [](const testing::TestParamInfo<Pas>& row) { return std::string(row.param.name); });
 
 TEST(VariantSteps, AnEndlessLoopIsStoppedAfterThePassesAllowedAndSaysNothingChanged) {
