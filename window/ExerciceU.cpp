@@ -1,12 +1,10 @@
 #include "window/ExerciceU.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
 #include <utility>
 
 #include "platform/Conversions.h"
-#include "platform/ErrorText.h"
 #include "platform/Settings.h"
 #include "window/model/Algorithme.h"
 #include "window/GrilleListe.h"
@@ -17,28 +15,6 @@ namespace {
 using vesk::N;
 
 constexpr std::string_view kReglageNiveau = "ExerciceNiveau";
-
-// A number for a new exercise, other than the one shown.
-int NumeroAuHasard(int sauf) {
-    static vesk::Tirage tirage(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    int numero = sauf;
-    while (numero == sauf) numero = tirage.Entre(vesk::PremierNumero, vesk::DernierNumero);
-    return numero;
-}
-
-// A whole number of at most `chiffres` digits, spaces around it allowed; none otherwise.
-// What the student typed, quoted in a sentence: its first characters, set apart.
-std::string Cite(std::string_view tape) {
-    constexpr std::size_t kCaracteres = 12;
-    std::size_t fin = 0;
-    std::size_t caracteres = 0;
-    while (fin < tape.size() && caracteres < kCaracteres) {
-        ++fin;
-        while (fin < tape.size() && (static_cast<unsigned char>(tape[fin]) & 0xC0) == 0x80) ++fin;
-        ++caracteres;
-    }
-    return "«\u00A0" + forms::Isolated(std::string(tape.substr(0, fin)) + (fin < tape.size() ? "…" : "")) + "\u00A0»";
-}
 
 }  // namespace
 
@@ -83,7 +59,7 @@ TFExercice::TFExercice(forms::TForm* owner)
             Focalise();
         } else {
             // The field keeps showing the exercise shown; what was typed is quoted.
-            LRetour->SetCaption(Cite(ENumero->Text()) +
+            LRetour->SetCaption(vesk::Cite(ENumero->Text()) +
                                 vesk::Typographie(" n'est pas un numéro d'exercice : tapez un numéro de 1 à 9999."));
             ENumero->SetText(N(exercice_->Enonce().Numero));
             ENumero->SetFocus();
@@ -93,7 +69,7 @@ TFExercice::TFExercice(forms::TForm* owner)
     ENumero->OnEnter = ouvreLeNumeroTape;
     BOuvrir->OnClick = ouvreLeNumeroTape;
     BNouvel->OnClick = [this] {
-        Ouvre(NumeroAuHasard(exercice_->Enonce().Numero));
+        Ouvre(vesk::NumeroAuHasard(exercice_->Enonce().Numero));
         Focalise();
     };
 
@@ -138,7 +114,7 @@ TFExercice::TFExercice(forms::TForm* owner)
     };
     ENumero->SetNumeric();
     EReponse->SetNumeric();
-    Ouvre(NumeroAuHasard(0));
+    Ouvre(vesk::NumeroAuHasard(0));
 }
 
 vesk::Niveau TFExercice::Niveau() const {

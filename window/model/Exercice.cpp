@@ -1,6 +1,7 @@
 #include "window/model/Exercice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <initializer_list>
 #include <utility>
 
@@ -54,6 +55,13 @@ std::string_view NomDuNiveau(Niveau niveau) {
         case Niveau::Difficile: return "difficile\u00A0: 100 nombres, en $hex ou au-delà de 255";
     }
     return {};
+}
+
+int NumeroAuHasard(int sauf) {
+    static Tirage tirage(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    int numero = sauf;
+    while (numero == sauf) numero = tirage.Entre(PremierNumero, DernierNumero);
+    return numero;
 }
 
 std::uint32_t Tirage::Suivant() {

@@ -28,6 +28,10 @@ inline constexpr int DernierNumero = 9999;
 
 // A small generator of our own, the same on every machine and compiler (the
 // standard distributions are not): a 32-bit counter mixed as SplitMix does.
+// A number from PremierNumero to DernierNumero other than `sauf`, drawn anew
+// each run: for a new exercise or challenge.
+int NumeroAuHasard(int sauf);
+
 class Tirage {
 public:
     explicit Tirage(std::uint32_t graine) : etat_(graine) {}

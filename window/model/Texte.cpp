@@ -1,5 +1,7 @@
 #include "window/model/Texte.h"
 
+#include "platform/ErrorText.h"
+
 namespace vesk {
 
 std::string N(std::int64_t value) {
@@ -36,6 +38,18 @@ std::string Typographie(std::string_view text) {
         out += text[k];
     }
     return out;
+}
+
+std::string Cite(std::string_view tape) {
+    constexpr std::size_t kCaracteres = 12;
+    std::size_t fin = 0;
+    std::size_t caracteres = 0;
+    while (fin < tape.size() && caracteres < kCaracteres) {
+        ++fin;
+        while (fin < tape.size() && (static_cast<unsigned char>(tape[fin]) & 0xC0) == 0x80) ++fin;
+        ++caracteres;
+    }
+    return "«\u00A0" + forms::Isolated(std::string(tape.substr(0, fin)) + (fin < tape.size() ? "…" : "")) + "\u00A0»";
 }
 
 }  // namespace vesk

@@ -18,4 +18,8 @@ std::string Pluriel(int count, std::string_view word);
 // opening one. The ":" of ":=" is the algorithm's, and left alone.
 std::string Typographie(std::string_view text);
 
+// What the student typed, quoted in a sentence: its first 12 characters
+// (and "…" after them), set apart from the text around them, between guillemets.
+std::string Cite(std::string_view tape);
+
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "window/model/Exercice.h"
 #include "window/model/Texte.h"
 
 namespace vesk {
@@ -270,6 +271,67 @@ Verdict Verifie(const search::Variant& v, const std::vector<Cas>& autres) {
     }
     verdict.Phrase = Typographie(verdict.Phrase);
     return verdict;
+}
+
+Defi DefiNumero(int numero) {
+    static const std::vector<search::Variant> kFautives = [] {
+        std::vector<search::Variant> fautives;
+        for (const search::Variant& v : ToutesLesVariantes()) {
+            if (!Verifie(v).Correcte()) fautives.push_back(v);
+        }
+        return fautives;
+    }();
+    Defi defi;
+    defi.Numero = std::clamp(numero, PremierNumero, DernierNumero);
+    Tirage tirage(static_cast<std::uint32_t>(defi.Numero));
+    defi.Variante = kFautives[static_cast<std::size_t>(tirage.Entre(0, static_cast<int>(kFautives.size()) - 1))];
+    return defi;
+}
+
+namespace {
+
+std::string Renvoie(Position de, Position a) { return "renvoie De = " + N(de) + ", A = " + N(a); }
+
+}  // namespace
+
+Essai EssaieDefi(const search::Variant& v, const Cas& c) {
+    Essai essai{c, false, {}};
+    const Execution e = Execute(v, c);
+    Position de = 0;
+    Position a = 0;
+    search::Table T;
+    for (std::size_t k = 0; k < c.Liste.size(); ++k) T[static_cast<Position>(k + 1)] = c.Liste[k];
+    search::Recherche(c.X, static_cast<Byte>(c.Liste.size()), T, de, a);
+    const std::string cas = TexteListe(c) + " avec X = " + N(c.X);
+    const std::string programme = "l'algorithme du programme " + Renvoie(de, a);
+    essai.EnDefaut = e.Issue != search::Ending::Results || e.De != de || e.A != a;
+    switch (e.Issue) {
+        case search::Ending::Endless:
+            essai.Phrase = "défi réussi ! Pour " + cas + ", la boucle de la variante ne finit pas ; " + programme + ".";
+            break;
+        case search::Ending::ReadOutside:
+            essai.Phrase = "défi réussi ! Pour " + cas + ", la variante lit T[" + N(e.Lue) + "], hors de la liste ; " +
+                           programme + ".";
+            break;
+        case search::Ending::Results:
+            essai.Phrase = essai.EnDefaut
+                               ? "défi réussi ! Pour " + cas + ", la variante " + Renvoie(e.De, e.A) + " ; " + programme + "."
+                               : "pour " + cas + ", la variante " + Renvoie(e.De, e.A) +
+                                     ", comme l'algorithme du programme ; cherchez encore.";
+            break;
+    }
+    essai.Phrase = Typographie(essai.Phrase);
+    return essai;
+}
+
+std::string TexteDuDefi(const Defi& defi, const std::vector<Essai>& essais) {
+    std::string texte = Typographie("Défi n° " + N(defi.Numero) + " : trouvez une liste qui met cette variante en défaut.\n");
+    for (const std::string& ligne : TexteVariante(defi.Variante)) texte += ligne + '\n';  // code, as typed
+    for (std::size_t k = 0; k < essais.size(); ++k) {
+        texte += Typographie("\nEssai " + N(static_cast<std::int64_t>(k + 1)) + " : ") + essais[k].Phrase;
+    }
+    if (!essais.empty()) texte += '\n';
+    return texte;
 }
 
 }  // namespace vesk

@@ -90,4 +90,25 @@ struct Verdict {
 // Checks the variant on CasEssayes(), then on the student's own cases.
 Verdict Verifie(const search::Variant& v, const std::vector<Cas>& autres = {});
 
+// A challenge: a faulty variant, the same for a number on every computer,
+// for the student to break with a sorted list and an X of their own.
+struct Defi {
+    int Numero = 1;
+    search::Variant Variante;
+};
+// The challenge of that number, brought within PremierNumero..DernierNumero.
+Defi DefiNumero(int numero);
+
+// One try at a challenge: whether the case breaks the variant, and what the
+// variant and the program's own search did on it.
+struct Essai {
+    Cas Essaye;
+    bool EnDefaut = false;
+    std::string Phrase;  // "défi réussi ! Pour la liste 1 2 avec X = 2, …"
+};
+Essai EssaieDefi(const search::Variant& v, const Cas& c);
+// The challenge as the student copies it: its number, the variant's lines,
+// and each try, a line each ('\n').
+std::string TexteDuDefi(const Defi& defi, const std::vector<Essai>& essais);
+
 }  // namespace vesk

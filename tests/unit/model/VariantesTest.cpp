@@ -2,6 +2,7 @@
 
 #include "window/model/Algorithme.h"
 #include "window/model/Deroulement.h"
+#include "window/model/Exercice.h"
 
 #include <gtest/gtest.h>
 
@@ -335,6 +336,77 @@ TEST(VariantSteps, EndAsTheCheckSaysOnEveryCounterexample) {
                 break;
         }
     }
+}
+
+// A numbered challenge is a faulty variant, the same for a number on every
+// computer (the draw is the exercise's, on 32-bit integers), and every faulty
+// variant is the challenge of some number.
+TEST(Defis, EachNumberGivesAFaultyVariantAndEveryOneIsGiven) {
+    std::vector<search::Variant> donnees;
+    for (int n = vesk::PremierNumero; n <= vesk::DernierNumero; ++n) {
+        const vesk::Defi defi = vesk::DefiNumero(n);
+        ASSERT_EQ(defi.Numero, n);
+        ASSERT_FALSE(vesk::Verifie(defi.Variante).Correcte()) << n;
+        if (std::find(donnees.begin(), donnees.end(), defi.Variante) == donnees.end()) donnees.push_back(defi.Variante);
+    }
+    EXPECT_EQ(donnees.size(), 216u - 12u);
+    EXPECT_EQ(vesk::ChoixDe(vesk::DefiNumero(4217).Variante), (std::array<int, 6>{2, 1, 0, 1, 1, 0}));
+    EXPECT_EQ(vesk::DefiNumero(0).Numero, vesk::PremierNumero);
+    EXPECT_EQ(vesk::DefiNumero(10000).Numero, vesk::DernierNumero);
+}
+
+struct Tente {
+    const char* name;
+    search::Variant v;
+    vesk::Cas c;
+    bool enDefaut;
+    std::string phrase;
+};
+
+const std::vector<Tente>& LesEssais() {
+    static const std::vector<Tente> kEssais = {
+        {"a_loop_without_end", {.Above = search::NewBound::AtMilieu}, {{1, 2}, 2}, true,
+         "défi réussi\u00A0! Pour la liste 1 2 avec X = 2, la boucle de la variante ne finit pas\u00A0; l'algorithme du "
+         "programme renvoie De = 2, A = 2."},
+        {"a_read_outside", {.Middle = search::Rounding::Up}, {{}, 3}, true,
+         "défi réussi\u00A0! Pour la liste vide avec X = 3, la variante lit T[1], hors de la liste\u00A0; l'algorithme du "
+         "programme renvoie De = 0, A = 0."},
+        {"a_wrong_result", {.Loop = search::LoopTest::FinAboveDebutPlusOne}, {{1, 2}, 2}, true,
+         "défi réussi\u00A0! Pour la liste 1 2 avec X = 2, la variante renvoie De = 0, A = 0\u00A0; l'algorithme du "
+         "programme renvoie De = 2, A = 2."},
+        {"a_case_it_gets_right", {.Above = search::NewBound::AtMilieu}, {{1, 2, 3}, 2}, false,
+         "pour la liste 1 2 3 avec X = 2, la variante renvoie De = 2, A = 2, comme l'algorithme du programme\u00A0; "
+         "cherchez encore."},
+    };
+    return kEssais;
+}
+
+class TriesAtAChallenge : public testing::TestWithParam<Tente> {};
+
+TEST_P(TriesAtAChallenge, SayWhetherTheCaseBreaksTheVariantAndWhatTheProgramFinds) {
+    const vesk::Essai essai = vesk::EssaieDefi(GetParam().v, GetParam().c);
+    EXPECT_EQ(essai.EnDefaut, GetParam().enDefaut);
+    EXPECT_EQ(essai.Phrase, GetParam().phrase);
+    EXPECT_EQ(essai.Essaye, GetParam().c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TriesAtAChallenge, testing::ValuesIn(LesEssais()),
+                         [](const testing::TestParamInfo<Tente>& row) { return std::string(row.param.name); });
+
+TEST(Defis, TheCopyGivesTheChallengeItsCodeAsTypedAndEachTry) {
+    const vesk::Defi defi = vesk::DefiNumero(4217);
+    const std::vector<vesk::Essai> essais{vesk::EssaieDefi(defi.Variante, {{1, 2, 3}, 2}),
+                                          vesk::EssaieDefi(defi.Variante, {{}, 0})};
+    const std::string texte = vesk::TexteDuDefi(defi, essais);
+    EXPECT_EQ(texte.rfind("Défi n° 4217\u00A0: trouvez une liste qui met cette variante en défaut.\n"
+                          "fonction Recherche(T, N, X)  // lit T[1] à T[N]\n",
+                          0),
+              0u)
+        << texte;
+    EXPECT_NE(texte.find("\n    tant que Fin > Debut + 1 et T[Milieu] ≠ X :\n"), std::string::npos) << texte;  // no typography in code
+    EXPECT_TRUE(texte.ends_with("    renvoyer De, A\n\nEssai 1\u00A0: " + essais[0].Phrase + "\nEssai 2\u00A0: " +
+                                essais[1].Phrase + "\n"))
+        << texte;
 }
 
 }  // namespace
