@@ -9,7 +9,7 @@ using forms::NoTabStop;
 
 // The algorithm's lines are labels; where a line holds a choice, its label
 // names the drop-down beside it, and the text after the choice follows it.
-constexpr std::array<forms::ControlDescription, 32> kControls{{
+constexpr std::array<forms::ControlDescription, 38> kControls{{
     // kind, name, parent, {left, top, width, height}, caption, tab order (as
     // the choices are seen, from the top), labels
     {ControlKind::Text, "LIntro", "", {16, 8, 700, 40}, ""},
@@ -44,12 +44,18 @@ constexpr std::array<forms::ControlDescription, 32> kControls{{
     {ControlKind::Button, "BProgramme", "", {0, 0, 280, 28}, "Revenir à l'algorithme du programme", 8},
     {ControlKind::Text, "LVerdict", "", {16, 0, 700, 40}, ""},
     {ControlKind::Text, "LCas", "", {16, 0, 700, 40}, ""},
+    {ControlKind::Label, "LDefi", "", {16, 0, 60, 20}, "Défi n°", NoTabStop, "EDefi"},
+    {ControlKind::Edit, "EDefi", "", {0, 0, 70, 28}, "", 9},
+    {ControlKind::Button, "BDefi", "", {0, 0, 150, 28}, "Relever ce défi", 10},
+    {ControlKind::Button, "BAutreDefi", "", {0, 0, 130, 28}, "Un autre défi", 11},
+    {ControlKind::Text, "LDefiEnonce", "", {16, 0, 700, 40}, ""},
+    {ControlKind::Text, "LEssai", "", {16, 0, 700, 40}, ""},
 }};
 
 using forms::Place;
 
 // The algorithm a line each, as it reads; what the check says under it.
-constexpr std::array<forms::FlowItem, 32> kFlow{{
+constexpr std::array<forms::FlowItem, 38> kFlow{{
     {"LIntro", Place::Line, true},
     {"LAlgo", Place::Line},
     {"LLigne1", Place::Line},
@@ -82,12 +88,18 @@ constexpr std::array<forms::FlowItem, 32> kFlow{{
     {"BProgramme", Place::Next},
     {"LVerdict", Place::Line, true},
     {"LCas", Place::Line, true},
+    {"LDefi", Place::Line},
+    {"EDefi", Place::Next},
+    {"BDefi", Place::Next},
+    {"BAutreDefi", Place::Next},
+    {"LDefiEnonce", Place::Line, true},
+    {"LEssai", Place::Line, true},
 }};
 
 constexpr forms::FormDescription kVariantes{
     .Name = "FVariantes",
     .Caption = "Variantes — Recherche dichotomique",
-    .Bounds = {0, 0, 740, 690},
+    .Bounds = {0, 0, 740, 800},
     .Color = forms::SystemColor::BtnFace,
     .Font = {"MS Sans Serif", -13},
     .PixelsPerInch = 120,

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "window/model/Exercice.h"
 #include "window/model/Texte.h"
 
 namespace {
@@ -25,7 +26,13 @@ TFVariantes::TFVariantes(forms::TForm* owner)
       BPasAPas(Control<forms::TButton>("BPasAPas")),
       BProgramme(Control<forms::TButton>("BProgramme")),
       LVerdict(Control<forms::TLabel>("LVerdict")),
-      LCas(Control<forms::TLabel>("LCas")) {
+      LCas(Control<forms::TLabel>("LCas")),
+      LDefi(Control<forms::TLabel>("LDefi")),
+      EDefi(Control<forms::TEdit>("EDefi")),
+      BDefi(Control<forms::TButton>("BDefi")),
+      BAutreDefi(Control<forms::TButton>("BAutreDefi")),
+      LDefiEnonce(Control<forms::TLabel>("LDefiEnonce")),
+      LEssai(Control<forms::TLabel>("LEssai")) {
     const auto lignes = vesk::AlgorithmeVariante(search::Ours);
     for (std::size_t k = 0; k < LLignes.size(); ++k) {
         LLignes[k] = Control<forms::TLabel>(Ligne(k));
@@ -43,7 +50,16 @@ TFVariantes::TFVariantes(forms::TForm* owner)
         "chaque liste triée de 0 à 7 nombres de 1 à 3, avec X de 0 à 4, puis sur votre dernière recherche."));
     BVerifier->OnClick = [this] { Verifie(); };
     BPasAPas->OnClick = [this] { PasAPas(); };
-    BProgramme->OnClick = [this] { Choisit(search::Ours); };
+    BProgramme->OnClick = [this] {
+        Libre(true);
+        Choisit(search::Ours);
+    };
+    EDefi->SetNumeric();
+    EDefi->SetText(vesk::N(vesk::NumeroAuHasard(0)));
+    EDefi->OnEnter = [this] { ReleveLeNumeroTape(); };
+    BDefi->OnClick = [this] { ReleveLeNumeroTape(); };
+    BAutreDefi->OnClick = [this] { Releve(vesk::NumeroAuHasard(defi_ ? defi_->Numero : 0)); };
+    OnKey(forms::Key::CtrlC, [this] { Copie(); });
     OnKey(forms::Key::Escape, [this] { Close(); });
     Choisit(search::Ours);
     Essaie(nullptr);
@@ -65,6 +81,69 @@ void TFVariantes::Essaie(const vesk::Saisie* derniere) {
     cas_ = derniere ? vesk::CasDe(*derniere) : std::nullopt;
     LCas->SetCaption(vesk::PhraseDeLaRecherche(derniere));
     Oublie();  // said of the cases before
+    if (!defi_ || !derniere) return;
+    if (!cas_) {
+        LEssai->SetCaption(vesk::Typographie(
+            "Essai non compté : la liste de votre dernière recherche n'est pas dans l'ordre croissant."));
+    } else {
+        essais_.push_back(vesk::EssaieDefi(defi_->Variante, *cas_));
+        LEssai->SetCaption(vesk::Typographie("Essai " + vesk::N(static_cast<std::int64_t>(essais_.size())) + " : ") +
+                           essais_.back().Phrase);
+        // Once broken, the check and its steps are the student's again.
+        if (essais_.back().EnDefaut) BVerifier->SetEnabled(true);
+    }
+    LEssai->BringIntoView();
+}
+
+void TFVariantes::Releve(int numero) {
+    defi_ = vesk::DefiNumero(numero);
+    essais_.clear();
+    EDefi->SetText(vesk::N(defi_->Numero));
+    Choisit(defi_->Variante);
+    Libre(false);
+    LDefiEnonce->SetCaption(vesk::Typographie(
+        "Défi n° " + vesk::N(defi_->Numero) +
+        " : cette variante a au moins une faute. Trouvez une liste triée et un X qui la mettent en défaut, tapez-les "
+        "dans la fenêtre principale et appuyez sur Cherche."));
+    LEssai->SetCaption("");
+    LDefiEnonce->BringIntoView();
+}
+
+void TFVariantes::ReleveLeNumeroTape() {
+    if (const auto numero = vesk::LitEntier(EDefi->Text(), 4); numero && *numero >= vesk::PremierNumero) {
+        Releve(*numero);
+        return;
+    }
+    LEssai->SetCaption(vesk::Cite(EDefi->Text()) +
+                       vesk::Typographie(" n'est pas un numéro de défi : tapez un numéro de 1 à 9999."));
+    EDefi->SetText(defi_ ? vesk::N(defi_->Numero) : "");
+    EDefi->SetFocus();
+    EDefi->SelectAll();
+}
+
+// A challenge's lines are written whole, in the window's text colour where a
+// fixed drop-down would be grey: the class reads them from the back.
+void TFVariantes::Libre(bool libre) {
+    for (forms::TChoice* choix : CChoix) choix->SetVisible(libre);
+    for (forms::TLabel* suite : suites_) {
+        if (suite) suite->SetVisible(libre);
+    }
+    BVerifier->SetEnabled(libre);
+    if (libre) {
+        defi_.reset();
+        essais_.clear();
+        LDefiEnonce->SetCaption("");
+        LEssai->SetCaption("");
+    }
+    Ecrit();
+}
+
+void TFVariantes::Copie() {
+    if (defi_) return CopyText(vesk::TexteDuDefi(*defi_, essais_));
+    std::string texte;
+    for (const std::string& ligne : vesk::TexteVariante(Variante())) texte += ligne + '\n';
+    if (verdict_) texte += '\n' + verdict_->Phrase + '\n';
+    CopyText(texte);
 }
 
 void TFVariantes::Verifie() {
@@ -78,8 +157,9 @@ void TFVariantes::Verifie() {
 
 void TFVariantes::Ecrit() {
     const auto lignes = vesk::AlgorithmeVariante(Variante());
+    const auto entieres = vesk::TexteVariante(Variante());
     for (std::size_t k = 0; k < LLignes.size(); ++k) {
-        LLignes[k]->SetCaption(lignes[k].Avant);
+        LLignes[k]->SetCaption(defi_ ? entieres[k] : lignes[k].Avant);
         if (suites_[k]) suites_[k]->SetCaption(lignes[k].Apres.substr(1));  // the label's place makes the space
     }
     Oublie();

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -27,6 +28,12 @@ public:
     forms::TButton* BProgramme;  // back to the program's own choices
     forms::TLabel* LVerdict;     // what the check found
     forms::TLabel* LCas;         // whether the main window's last search is tried too
+    forms::TLabel* LDefi;
+    forms::TEdit* EDefi;         // the number of a challenge
+    forms::TButton* BDefi;
+    forms::TButton* BAutreDefi;
+    forms::TLabel* LDefiEnonce;  // the challenge taken up, if any
+    forms::TLabel* LEssai;       // what the last try at it gave
 
     // The variant the drop-downs make, and the drop-downs set to one.
     search::Variant Variante() const;
@@ -34,6 +41,14 @@ public:
     // Takes the main window's last search that completed (none yet: nullptr)
     // as a case to try after the small lists, when its list is in order.
     void Essaie(const vesk::Saisie* derniere);
+    // Takes up the challenge of that number: its variant is shown, fixed,
+    // and each search of the main window is a try at breaking it, until the
+    // program's own choices are chosen again.
+    void Releve(int numero);
+    const vesk::Defi* Defi() const { return defi_ ? &*defi_ : nullptr; }
+    // Copies the challenge and its tries; out of one, the variant's lines and
+    // what its check said.
+    void Copie();
     // Checks the variant chosen and says how it went.
     void Verifie();
     // Runs, step by step, the variant checked on the case that broke it, for
@@ -47,6 +62,10 @@ private:
     std::array<forms::TLabel*, 16> suites_{};  // each line's text after its choice, where it has one
     std::optional<vesk::Cas> cas_;             // the last search, when it is tried
     std::optional<vesk::Verdict> verdict_;     // the check said now, of the variant chosen
+    std::optional<vesk::Defi> defi_;           // the challenge taken up
+    std::vector<vesk::Essai> essais_;          // and the tries at it
+    void Libre(bool libre);  // the choices and the check open to the student, or fixed for a challenge
+    void ReleveLeNumeroTape();
 };
 
 // The variants window as designed: its settings and one row per control.

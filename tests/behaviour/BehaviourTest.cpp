@@ -1058,4 +1058,65 @@ TEST_F(Behaviour, TheVerdictShowsInAWindowTooShortForTheAlgorithm) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A challenge taken up by its number shows its variant's lines whole, with no
+// check to give the answer away; each search of the main window is a try,
+// told whether it breaks the variant; Ctrl+C copies the challenge and its
+// tries, and the program's own algorithm ends it.
+TEST_F(Behaviour, AChallengeIsTakenUpByNumberAndTriedFromTheMainWindow) {
+    form->MontreVariantes();
+    TFVariantes* variantes = form->FVariantes();
+    ASSERT_NE(variantes, nullptr);
+    driver::Activate(*variantes);
+    driver::Focus(*variantes->EDefi);
+    variantes->EDefi->SetText("");
+    driver::Type("4217\n");
+    ASSERT_NE(variantes->Defi(), nullptr);
+    EXPECT_EQ(variantes->Defi()->Numero, 4217);
+    EXPECT_EQ(variantes->LDefiEnonce->Caption().rfind("Défi n° 4217\u00A0: cette variante a au moins une faute.", 0), 0u);
+    EXPECT_EQ(variantes->LLignes[3]->Caption(), "    tant que Fin > Debut + 1 et T[Milieu] ≠ X :");
+    EXPECT_EQ(variantes->LLignes[5]->Caption(), "        sinon Debut := Milieu");
+    EXPECT_FALSE(driver::Enabled(*variantes->BVerifier));
+
+    const auto tente = [&](const std::string& list, const std::string& value) {
+        driver::Activate(*form);
+        Type(list, value);
+        Press();
+        return variantes->LEssai->Caption();
+    };
+    EXPECT_EQ(tente("1\n2\n3", "2"), "Essai 1\u00A0: pour la liste 1 2 3 avec X = 2, la variante renvoie De = 2, A = 2, "
+                                      "comme l'algorithme du programme\u00A0; cherchez encore.");
+    EXPECT_EQ(tente("3\n1", "1"),
+              "Essai non compté\u00A0: la liste de votre dernière recherche n'est pas dans l'ordre croissant.");
+    EXPECT_EQ(tente("", "0"), "Essai 2\u00A0: défi réussi\u00A0! Pour la liste vide avec X = 0, la variante lit T[1], "
+                              "hors de la liste\u00A0; l'algorithme du programme renvoie De = 0, A = 0.");
+    EXPECT_TRUE(driver::Enabled(*variantes->BVerifier));  // the check is the student's again
+
+    driver::Activate(*variantes);
+    driver::Focus(*variantes->BDefi);
+    driver::Press(driver::Key::CtrlC);
+    const std::string copied = driver::Copied();
+    EXPECT_EQ(copied.rfind("Défi n° 4217\u00A0: trouvez une liste qui met cette variante en défaut.\n"
+                           "fonction Recherche(T, N, X)  // lit T[1] à T[N]\n", 0), 0u) << copied;
+    EXPECT_TRUE(copied.ends_with("\n\nEssai 1\u00A0: pour la liste 1 2 3 avec X = 2, la variante renvoie De = 2, A = 2, "
+                                 "comme l'algorithme du programme\u00A0; cherchez encore.\nEssai 2\u00A0: défi réussi\u00A0! "
+                                 "Pour la liste vide avec X = 0, la variante lit T[1], hors de la liste\u00A0; "
+                                 "l'algorithme du programme renvoie De = 0, A = 0.\n")) << copied;
+
+    // A number that is none is refused with a word, the challenge kept.
+    driver::Focus(*variantes->EDefi);
+    variantes->EDefi->SetText("12a");
+    driver::Press(driver::Key::Enter);
+    EXPECT_EQ(variantes->LEssai->Caption(), "«\u00A012a\u00A0» n'est pas un numéro de défi\u00A0: tapez un numéro de 1 à 9999.");
+    EXPECT_EQ(variantes->Defi()->Numero, 4217);
+    EXPECT_EQ(variantes->EDefi->Text(), "4217");
+
+    variantes->BProgramme->Click();
+    driver::Pump();
+    EXPECT_EQ(variantes->Defi(), nullptr);
+    EXPECT_EQ(variantes->LLignes[3]->Caption(), "    tant que");
+    EXPECT_EQ(variantes->CChoix[0]->ItemIndex(), 0);
+    EXPECT_EQ(variantes->LDefiEnonce->Caption(), "");
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
