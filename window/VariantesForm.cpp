@@ -9,7 +9,7 @@ using forms::NoTabStop;
 
 // The algorithm's lines are labels; where a line holds a choice, its label
 // names the drop-down beside it, and the text after the choice follows it.
-constexpr std::array<forms::ControlDescription, 38> kControls{{
+constexpr std::array<forms::ControlDescription, 39> kControls{{
     // kind, name, parent, {left, top, width, height}, caption, tab order (as
     // the choices are seen, from the top), labels
     {ControlKind::Text, "LIntro", "", {16, 8, 700, 40}, ""},
@@ -48,6 +48,7 @@ constexpr std::array<forms::ControlDescription, 38> kControls{{
     {ControlKind::Edit, "EDefi", "", {0, 0, 70, 28}, "", 9},
     {ControlKind::Button, "BDefi", "", {0, 0, 150, 28}, "Relever ce défi", 10},
     {ControlKind::Button, "BAutreDefi", "", {0, 0, 130, 28}, "Un autre défi", 11},
+    {ControlKind::Button, "BCorrige", "", {0, 0, 180, 28}, "Toutes les variantes…", 12},
     {ControlKind::Text, "LDefiEnonce", "", {16, 0, 700, 40}, ""},
     {ControlKind::Text, "LEssai", "", {16, 0, 700, 40}, ""},
 }};
@@ -55,7 +56,7 @@ constexpr std::array<forms::ControlDescription, 38> kControls{{
 using forms::Place;
 
 // The algorithm a line each, as it reads; what the check says under it.
-constexpr std::array<forms::FlowItem, 38> kFlow{{
+constexpr std::array<forms::FlowItem, 39> kFlow{{
     {"LIntro", Place::Line, true},
     {"LAlgo", Place::Line},
     {"LLigne1", Place::Line},
@@ -92,6 +93,7 @@ constexpr std::array<forms::FlowItem, 38> kFlow{{
     {"EDefi", Place::Next},
     {"BDefi", Place::Next},
     {"BAutreDefi", Place::Next},
+    {"BCorrige", Place::Next},
     {"LDefiEnonce", Place::Line, true},
     {"LEssai", Place::Line, true},
 }};

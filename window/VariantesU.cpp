@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "window/CorrigeU.h"
 #include "window/model/Exercice.h"
 #include "window/model/Texte.h"
 
@@ -31,6 +32,7 @@ TFVariantes::TFVariantes(forms::TForm* owner)
       EDefi(Control<forms::TEdit>("EDefi")),
       BDefi(Control<forms::TButton>("BDefi")),
       BAutreDefi(Control<forms::TButton>("BAutreDefi")),
+      BCorrige(Control<forms::TButton>("BCorrige")),
       LDefiEnonce(Control<forms::TLabel>("LDefiEnonce")),
       LEssai(Control<forms::TLabel>("LEssai")) {
     const auto lignes = vesk::AlgorithmeVariante(search::Ours);
@@ -59,6 +61,7 @@ TFVariantes::TFVariantes(forms::TForm* owner)
     EDefi->OnEnter = [this] { ReleveLeNumeroTape(); };
     BDefi->OnClick = [this] { ReleveLeNumeroTape(); };
     BAutreDefi->OnClick = [this] { Releve(vesk::NumeroAuHasard(defi_ ? defi_->Numero : 0)); };
+    BCorrige->OnClick = [this] { MontreCorrige(); };
     OnKey(forms::Key::CtrlC, [this] { Copie(); });
     OnKey(forms::Key::Escape, [this] { Close(); });
     Choisit(search::Ours);
@@ -136,6 +139,17 @@ void TFVariantes::Libre(bool libre) {
         LEssai->SetCaption("");
     }
     Ecrit();
+}
+
+void TFVariantes::MontreCorrige() {
+    if (!corrige_) {
+        corrige_ = new TFCorrige(this);
+        corrige_->OnChoisit = [this](const search::Variant& v) {
+            Libre(true);
+            Choisit(v);
+        };
+    }
+    corrige_->ShowBeside(*this);
 }
 
 void TFVariantes::Copie() {

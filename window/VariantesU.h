@@ -12,6 +12,8 @@
 #include "window/model/Deroulement.h"
 #include "window/model/Variantes.h"
 
+class TFCorrige;
+
 // The variants window: the algorithm with the lines that make a search by
 // halving right or wrong as drop-downs, and a check of the variant chosen on
 // every small sorted list and on the main window's last search.
@@ -32,6 +34,7 @@ public:
     forms::TEdit* EDefi;         // the number of a challenge
     forms::TButton* BDefi;
     forms::TButton* BAutreDefi;
+    forms::TButton* BCorrige;    // the answer key, every variant and its verdict
     forms::TLabel* LDefiEnonce;  // the challenge taken up, if any
     forms::TLabel* LEssai;       // what the last try at it gave
 
@@ -46,6 +49,9 @@ public:
     // program's own choices are chosen again.
     void Releve(int numero);
     const vesk::Defi* Defi() const { return defi_ ? &*defi_ : nullptr; }
+    // Opens the answer key beside this window, or raises it; built the first time.
+    void MontreCorrige();
+    TFCorrige* FCorrige() const { return corrige_; }
     // Copies the challenge and its tries; out of one, the variant's lines and
     // what its check said.
     void Copie();
@@ -64,6 +70,7 @@ private:
     std::optional<vesk::Verdict> verdict_;     // the check said now, of the variant chosen
     std::optional<vesk::Defi> defi_;           // the challenge taken up
     std::vector<vesk::Essai> essais_;          // and the tries at it
+    TFCorrige* corrige_ = nullptr;             // owned as a child window
     void Libre(bool libre);  // the choices and the check open to the student, or fixed for a challenge
     void ReleveLeNumeroTape();
 };

@@ -18,6 +18,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Settings.h"
+#include "window/CorrigeU.h"
 #include "window/DeroulementU.h"
 #include "window/ExerciceU.h"
 #include "window/VariantesU.h"
@@ -1116,6 +1117,34 @@ TEST_F(Behaviour, AChallengeIsTakenUpByNumberAndTriedFromTheMainWindow) {
     EXPECT_EQ(variantes->LLignes[3]->Caption(), "    tant que");
     EXPECT_EQ(variantes->CChoix[0]->ItemIndex(), 0);
     EXPECT_EQ(variantes->LDefiEnonce->Caption(), "");
+    EXPECT_TRUE(errors.empty());
+}
+
+// The answer key lists every variant and its verdict; a row clicked is the
+// variant the variants window shows; Ctrl+C copies the table.
+TEST_F(Behaviour, TheAnswerKeyListsEveryVariantAndShowsTheOneChosen) {
+    form->MontreVariantes();
+    TFVariantes* variantes = form->FVariantes();
+    ASSERT_NE(variantes, nullptr);
+    driver::Activate(*variantes);
+    driver::Focus(*variantes->BCorrige);
+    driver::Press(driver::Key::Space);
+    TFCorrige* corrige = variantes->FCorrige();
+    ASSERT_NE(corrige, nullptr);
+    ASSERT_TRUE(driver::Visible(*corrige));
+    EXPECT_EQ(corrige->GVariantes->Cell(0, 0), "oui");
+    EXPECT_EQ(corrige->GVariantes->Cell(2, 0), "non");
+    EXPECT_EQ(corrige->GVariantes->Cell(2, 7), "Lit T[2], hors de la liste, pour la liste 1 avec X = 1.");
+    EXPECT_EQ(corrige->GVariantes->Cell(215, 1), "Fin > Debut + 1");
+    EXPECT_EQ(corrige->GVariantes->Cell(216, 0), "");  // no row past the last variant
+
+    driver::ClickCell(*corrige->GVariantes, 2, 1);
+    EXPECT_EQ(variantes->CChoix[5]->ItemIndex(), 2);
+    EXPECT_EQ(variantes->LLignes[14]->Caption(), "    A := j − 1");
+    driver::Press(driver::Key::CtrlC);
+    EXPECT_EQ(driver::Copied().rfind("Correcte\tTest de la boucle\tMilieu\t", 0), 0u) << driver::Copied().substr(0, 200);
+    driver::Press(driver::Key::Escape);
+    EXPECT_FALSE(driver::Visible(*corrige));
     EXPECT_TRUE(errors.empty());
 }
 

@@ -273,11 +273,52 @@ Verdict Verifie(const search::Variant& v, const std::vector<Cas>& autres) {
     return verdict;
 }
 
+const std::vector<LigneDuCorrige>& Corrige() {
+    static const std::vector<LigneDuCorrige> kCorrige = [] {
+        std::vector<LigneDuCorrige> lignes;
+        for (const search::Variant& v : ToutesLesVariantes()) lignes.push_back({v, Verifie(v)});
+        return lignes;
+    }();
+    return kCorrige;
+}
+
+const std::array<std::string_view, 8>& ColonnesDuCorrige() {
+    static constexpr std::array<std::string_view, 8> kColonnes{
+        "Correcte", "Test de la boucle", "Milieu", "Si X < T[Milieu]", "Sinon", "Parcours à gauche", "Parcours à droite",
+        "Verdict"};
+    return kColonnes;
+}
+
+std::array<std::string, 8> CellulesDuCorrige(const LigneDuCorrige& ligne) {
+    std::array<std::string, 8> cellules;
+    cellules[0] = ligne.Resultat.Correcte() ? "oui" : "non";
+    const std::array<int, 6> choix = ChoixDe(ligne.Variante);
+    for (std::size_t k = 0; k < choix.size(); ++k) {
+        cellules[k + 1] = LignesAuChoix()[k].Textes[static_cast<std::size_t>(choix[k])];
+    }
+    cellules[7] = ligne.Resultat.Phrase;
+    return cellules;
+}
+
+std::string TexteDuCorrige() {
+    std::string texte;
+    const auto ligne = [&texte](const auto& cellules) {
+        for (std::size_t k = 0; k < cellules.size(); ++k) {
+            if (k > 0) texte += '\t';
+            texte += cellules[k];
+        }
+        texte += '\n';
+    };
+    ligne(ColonnesDuCorrige());
+    for (const LigneDuCorrige& l : Corrige()) ligne(CellulesDuCorrige(l));
+    return texte;
+}
+
 Defi DefiNumero(int numero) {
     static const std::vector<search::Variant> kFautives = [] {
         std::vector<search::Variant> fautives;
-        for (const search::Variant& v : ToutesLesVariantes()) {
-            if (!Verifie(v).Correcte()) fautives.push_back(v);
+        for (const LigneDuCorrige& l : Corrige()) {
+            if (!l.Resultat.Correcte()) fautives.push_back(l.Variante);
         }
         return fautives;
     }();

@@ -90,6 +90,19 @@ struct Verdict {
 // Checks the variant on CasEssayes(), then on the student's own cases.
 Verdict Verifie(const search::Variant& v, const std::vector<Cas>& autres = {});
 
+// The teacher's answer key: every variant, in the order of
+// ToutesLesVariantes(), with its verdict; its columns' titles (whether it is
+// correct, a choice each, then the verdict's sentence) and a row's cells; and
+// the whole as text for a spreadsheet, tab-separated, a line each, under the titles.
+struct LigneDuCorrige {
+    search::Variant Variante;
+    Verdict Resultat;
+};
+const std::vector<LigneDuCorrige>& Corrige();
+const std::array<std::string_view, 8>& ColonnesDuCorrige();
+std::array<std::string, 8> CellulesDuCorrige(const LigneDuCorrige& ligne);
+std::string TexteDuCorrige();
+
 // A challenge: a faulty variant, the same for a number on every computer,
 // for the student to break with a sorted list and an X of their own.
 struct Defi {

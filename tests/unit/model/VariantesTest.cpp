@@ -409,4 +409,25 @@ TEST(Defis, TheCopyGivesTheChallengeItsCodeAsTypedAndEachTry) {
         << texte;
 }
 
+// The answer key, as a teacher pastes it into a spreadsheet: the titles, then
+// a row per variant, the program's own first, 12 of them correct.
+TEST(Corrige, ListsEveryVariantWithItsVerdict) {
+    const std::string texte = vesk::TexteDuCorrige();
+    EXPECT_EQ(texte.rfind("Correcte\tTest de la boucle\tMilieu\tSi X < T[Milieu]\tSinon\tParcours à gauche\tParcours à droite\t"
+                          "Verdict\n"
+                          "oui\tFin > Debut\t(Debut + Fin) div 2\tFin := Milieu − 1\tDebut := Milieu + 1\tT[i] = X et i ≠ Debut\t"
+                          "T[j] = X et j ≠ Fin\tCorrecte sur les 600 cas essayés.\n"
+                          "oui\tFin > Debut\t(Debut + Fin) div 2\tFin := Milieu − 1\tDebut := Milieu + 1\tT[i] = X et i ≠ Debut\t"
+                          "j ≤ N et T[j] = X\tCorrecte sur les 600 cas essayés.\n"
+                          "non\tFin > Debut\t(Debut + Fin) div 2\tFin := Milieu − 1\tDebut := Milieu + 1\tT[i] = X et i ≠ Debut\t"
+                          "T[j] = X et j ≤ N\tLit T[2], hors de la liste, pour la liste 1 avec X = 1.\n",
+                          0),
+              0u)
+        << texte.substr(0, 600);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 217);
+    std::size_t correctes = 0;
+    for (std::size_t at = texte.find("\noui\t"); at != std::string::npos; at = texte.find("\noui\t", at + 1)) ++correctes;
+    EXPECT_EQ(correctes, 12u);
+}
+
 }  // namespace
