@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -358,39 +359,45 @@ TEST(Defis, EachNumberGivesAFaultyVariantAndEveryOneIsGiven) {
 struct Tente {
     const char* name;
     search::Variant v;
-    vesk::Cas c;
+    const char* liste;  // the values, apart: a table of vectors trips MinGW's maybe-uninitialized warning
+    search::Byte x;
     bool enDefaut;
-    std::string phrase;
+    const char* phrase;
 };
 
-const std::vector<Tente>& LesEssais() {
-    static const std::vector<Tente> kEssais = {
-        {"a_loop_without_end", {.Above = search::NewBound::AtMilieu}, {{1, 2}, 2}, true,
-         "défi réussi\u00A0! Pour la liste 1 2 avec X = 2, la boucle de la variante ne finit pas\u00A0; l'algorithme du "
-         "programme renvoie De = 2, A = 2."},
-        {"a_read_outside", {.Middle = search::Rounding::Up}, {{}, 3}, true,
-         "défi réussi\u00A0! Pour la liste vide avec X = 3, la variante lit T[1], hors de la liste\u00A0; l'algorithme du "
-         "programme renvoie De = 0, A = 0."},
-        {"a_wrong_result", {.Loop = search::LoopTest::FinAboveDebutPlusOne}, {{1, 2}, 2}, true,
-         "défi réussi\u00A0! Pour la liste 1 2 avec X = 2, la variante renvoie De = 0, A = 0\u00A0; l'algorithme du "
-         "programme renvoie De = 2, A = 2."},
-        {"a_case_it_gets_right", {.Above = search::NewBound::AtMilieu}, {{1, 2, 3}, 2}, false,
-         "pour la liste 1 2 3 avec X = 2, la variante renvoie De = 2, A = 2, comme l'algorithme du programme\u00A0; "
-         "cherchez encore."},
-    };
-    return kEssais;
+vesk::Cas CasDe(const char* liste, search::Byte x) {
+    vesk::Cas c{{}, x};
+    std::istringstream valeurs(liste);
+    for (int v = 0; valeurs >> v;) c.Liste.push_back(static_cast<search::Byte>(v));
+    return c;
 }
+
+const Tente kEssais[] = {
+    {"a_loop_without_end", {.Above = search::NewBound::AtMilieu}, "1 2", 2, true,
+     "défi réussi\u00A0! Pour la liste 1 2 avec X = 2, la boucle de la variante ne finit pas\u00A0; l'algorithme du "
+     "programme renvoie De = 2, A = 2."},
+    {"a_read_outside", {.Middle = search::Rounding::Up}, "", 3, true,
+     "défi réussi\u00A0! Pour la liste vide avec X = 3, la variante lit T[1], hors de la liste\u00A0; l'algorithme du "
+     "programme renvoie De = 0, A = 0."},
+    {"a_wrong_result", {.Loop = search::LoopTest::FinAboveDebutPlusOne}, "1 2", 2, true,
+     "défi réussi\u00A0! Pour la liste 1 2 avec X = 2, la variante renvoie De = 0, A = 0\u00A0; l'algorithme du "
+     "programme renvoie De = 2, A = 2."},
+    {"a_case_it_gets_right", {.Above = search::NewBound::AtMilieu}, "1 2 3", 2, false,
+     "pour la liste 1 2 3 avec X = 2, la variante renvoie De = 2, A = 2, comme l'algorithme du programme\u00A0; "
+     "cherchez encore."},
+};
 
 class TriesAtAChallenge : public testing::TestWithParam<Tente> {};
 
 TEST_P(TriesAtAChallenge, SayWhetherTheCaseBreaksTheVariantAndWhatTheProgramFinds) {
-    const vesk::Essai essai = vesk::EssaieDefi(GetParam().v, GetParam().c);
+    const vesk::Cas c = CasDe(GetParam().liste, GetParam().x);
+    const vesk::Essai essai = vesk::EssaieDefi(GetParam().v, c);
     EXPECT_EQ(essai.EnDefaut, GetParam().enDefaut);
     EXPECT_EQ(essai.Phrase, GetParam().phrase);
-    EXPECT_EQ(essai.Essaye, GetParam().c);
+    EXPECT_EQ(essai.Essaye, c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TriesAtAChallenge, testing::ValuesIn(LesEssais()),
+INSTANTIATE_TEST_SUITE_P(Table, TriesAtAChallenge, testing::ValuesIn(kEssais),
                          [](const testing::TestParamInfo<Tente>& row) { return std::string(row.param.name); });
 
 TEST(Defis, TheCopyGivesTheChallengeItsCodeAsTypedAndEachTry) {
