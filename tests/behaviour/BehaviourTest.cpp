@@ -1070,7 +1070,8 @@ TEST_F(Behaviour, AChallengeIsTakenUpByNumberAndTriedFromTheMainWindow) {
     driver::Activate(*variantes);
     driver::Focus(*variantes->EDefi);
     variantes->EDefi->SetText("");
-    driver::Type("4217\n");
+    driver::Type("4217");
+    driver::Press(driver::Key::Enter);
     ASSERT_NE(variantes->Defi(), nullptr);
     EXPECT_EQ(variantes->Defi()->Numero, 4217);
     EXPECT_EQ(variantes->LDefiEnonce->Caption().rfind("Défi n° 4217\u00A0: cette variante a au moins une faute.", 0), 0u);
