@@ -7,6 +7,7 @@
 #include "platform/ErrorText.h"
 #include "platform/EventHandlers.h"
 #include "platform/Settings.h"
+#include "window/Agrandissement.h"
 #include "window/GrilleListe.h"
 #include "window/model/Algorithme.h"
 #include "window/model/Reglages.h"
@@ -94,22 +95,9 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
         Minuteur.SetInterval(vesk::DureesEtape[static_cast<std::size_t>(chosen)]);
         forms::WriteSetting(kReglageDuree, Minuteur.Interval());
     };
-    OnKey(forms::Key::CtrlPlus, [this] {
-        Pause();
-        Agrandit(vesk::ZoomSuivant(Zoom()));
-    });
-    OnKey(forms::Key::CtrlMinus, [this] {
-        Pause();
-        Agrandit(vesk::ZoomPrecedent(Zoom()));
-    });
-    OnKey(forms::Key::Ctrl0, [this] {
-        Pause();
-        Agrandit(vesk::Zooms.front());
-    });
     OnLaid = [this] { Ajuste(); };  // the grids' columns, and how many positions a row shows
     KeepPlaceAs("Deroulement");     // where the class last saw it
-    const int zoom = forms::ReadSetting(kReglageZoom, vesk::Zooms.front(), vesk::Zooms.front(), vesk::Zooms.back());
-    if (zoom != vesk::Zooms.front()) SetZoom(zoom);  // which fits the grids anew (OnLaid)
+    Agrandissable(*this, kReglageZoom, [this] { Pause(); });  // at the zoom kept, which fits the grids anew (OnLaid)
     Minuteur.OnTimer = [this] {
         if (!deroulement_ || etape_ + 1 >= static_cast<int>(deroulement_->Etapes.size())) return Pause();
         Va(etape_ + 1);
@@ -189,12 +177,7 @@ void TFDeroulement::Pas(int k) {
     Va(k);
 }
 
-void TFDeroulement::Agrandit(int percent) {
-    percent = std::clamp(percent, vesk::Zooms.front(), vesk::Zooms.back());
-    if (percent == Zoom()) return;
-    SetZoom(percent);  // which fits the grids anew (OnLaid)
-    forms::WriteSetting(kReglageZoom, percent);
-}
+void TFDeroulement::Agrandit(int percent) { ::Agrandit(*this, kReglageZoom, percent); }  // fitting the grids anew (OnLaid)
 
 void TFDeroulement::Ajuste() {
     if (deroulement_) {

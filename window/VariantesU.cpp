@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "window/Agrandissement.h"
 #include "window/CorrigeU.h"
 #include "window/model/Exercice.h"
 #include "window/model/Texte.h"
@@ -64,6 +65,7 @@ TFVariantes::TFVariantes(forms::TForm* owner)
     BCorrige->OnClick = [this] { MontreCorrige(); };
     OnKey(forms::Key::CtrlC, [this] { Copie(); });
     OnKey(forms::Key::Escape, [this] { Close(); });
+    Agrandissable(*this, "VariantesZoom");
     Choisit(search::Ours);
     Essaie(nullptr);
 }

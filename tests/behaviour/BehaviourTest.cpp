@@ -36,6 +36,7 @@ protected:
         forms::Application->OnException = [this](const std::string& message) { errors.push_back(message); };
         forms::WriteSetting("DeroulementLargeur", 0);  // no place kept from another test
         forms::WriteSetting("ExerciceNiveau", 0);      // the easy exercises, whatever another test chose
+        forms::WriteSetting("VariantesZoom", 100);     // the variants at their designed size
         form = std::make_unique<TFVesk>();
         driver::Show(*form);
     }
@@ -1146,6 +1147,34 @@ TEST_F(Behaviour, TheAnswerKeyListsEveryVariantAndShowsTheOneChosen) {
     EXPECT_EQ(driver::Copied().rfind("Correcte\tTest de la boucle\tMilieu\t", 0), 0u) << driver::Copied().substr(0, 200);
     driver::Press(driver::Key::Escape);
     EXPECT_FALSE(driver::Visible(*corrige));
+    EXPECT_TRUE(errors.empty());
+}
+
+// The variants window zooms for a projector as the step window does, and the
+// next run opens it at the zoom kept.
+TEST_F(Behaviour, TheVariantsWindowZoomsAndRemembers) {
+    form->MontreVariantes();
+    TFVariantes* variantes = form->FVariantes();
+    ASSERT_NE(variantes, nullptr);
+    driver::Activate(*variantes);
+    const int font = driver::FontPixels(*variantes->LLignes[0]);
+    driver::Press(driver::Key::CtrlPlus);
+    driver::Press(driver::Key::CtrlPlus);
+    EXPECT_EQ(variantes->Zoom(), 150);
+    EXPECT_GT(driver::FontPixels(*variantes->LLignes[0]), font);
+    EXPECT_EQ(forms::ReadSetting("VariantesZoom", 0, 0, 1000), 150);
+    driver::Press(driver::Key::CtrlMinus);
+    EXPECT_EQ(variantes->Zoom(), 125);
+
+    form = std::make_unique<TFVesk>();  // the next run
+    driver::Show(*form);
+    form->MontreVariantes();
+    ASSERT_NE(form->FVariantes(), nullptr);
+    EXPECT_EQ(form->FVariantes()->Zoom(), 125);
+    driver::Activate(*form->FVariantes());
+    driver::Press(driver::Key::Ctrl0);
+    EXPECT_EQ(form->FVariantes()->Zoom(), 100);
+    EXPECT_EQ(driver::FontPixels(*form->FVariantes()->LLignes[0]), font);
     EXPECT_TRUE(errors.empty());
 }
 
