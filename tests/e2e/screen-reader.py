@@ -181,4 +181,21 @@ choice = wait_for("the first choice", lambda: descendant(exercise, pyatspi.ROLE_
 if not (choice.description.startswith("Réponse 1\u00a0: juste. ") and second in choice.description):
     fail(f"the first choice is described as {choice.description!r}")
 print(f"exercise: {question!r} answered {(1 + end) // 2}, told {told.name!r}, then {second!r}")
+
+# The variants: opened with F4; each drop-down is named by its line's words
+# and described by what it decides; the check's verdict is read once pressed.
+subprocess.run(["xdotool", "search", "--name", "^Recherche dichotomique$", "windowfocus", "--sync"], check=True)
+time.sleep(0.2)
+subprocess.run(["xdotool", "key", "F4"], check=True)
+title = "Variantes — Recherche dichotomique"
+variants = wait_for("the variants window", lambda: descendant(app, pyatspi.ROLE_FRAME, title))
+steps_frame = variants  # the lists' labels are looked for there now
+loop = wait_for("the loop test's list, labelled 'tant que'", lambda: labelled("    tant que"))
+if loop.description != "Au choix\u00a0: le test de la boucle":
+    fail(f"the loop test's list is described as {loop.description!r}")
+check = wait_for("the button 'Vérifier'", lambda: descendant(variants, pyatspi.ROLE_PUSH_BUTTON, "Vérifier"))
+check.queryAction().doAction(0)
+verdict = wait_for("the verdict", lambda: pyatspi.findDescendant(
+    variants, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name.startswith("Correcte sur les "))).name
+print(f"variants: the loop test described as {loop.description!r}, checked: {verdict!r}")
 print("1 passed, 0 failed")
