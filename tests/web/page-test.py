@@ -278,9 +278,10 @@ class Tablet(Page):
     def tap(self, selector):
         self.driver.find_element("css selector", selector).click()
 
-    def test_the_steps_and_the_exercise_by_touch_alone(self):
+    def test_the_lesson_windows_by_touch_alone(self):
         self.search("1\n3\n5\n5\n5\n8\n9", "5")
-        for entry, form in (("Déroulement pas à pas…", "FDeroulement"), ("Exercice…", "FExercice")):
+        for entry, form in (("Déroulement pas à pas…", "FDeroulement"), ("Exercice…", "FExercice"),
+                            ("Variantes…", "FVariantes")):
             with self.subTest(form=form):
                 self.tap('[data-form="FVesk"] > .title button[aria-label="Menu"]')
                 items = [i for i in self.driver.find_elements("css selector", ".menu .item")
@@ -297,8 +298,9 @@ class Tablet(Page):
                     self.assertTrue(self.js(f"document.querySelector('{sentence}').textContent")
                                     .startswith("Étape 2 sur "))
                 else:
+                    field = "EReponse" if form == "FExercice" else "EDefi"  # a number, from a keyboard of digits
                     self.assertEqual(self.js(f"document.querySelector('[data-form=\"{form}\"] "
-                                             "[data-name=\"EReponse\"]').getAttribute('inputmode')"), "numeric")
+                                             f"[data-name=\"{field}\"]').getAttribute('inputmode')"), "numeric")
                 self.tap(f'[data-form="{form}"] > .title button[aria-label="Fermer"]')
                 self.assertFalse(self.visible(form))
 
