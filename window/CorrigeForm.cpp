@@ -1,6 +1,7 @@
 #include <array>
 
 #include "window/CorrigeU.h"
+#include "window/FenetreDeLecon.h"
 
 namespace {
 
@@ -25,18 +26,8 @@ constexpr std::array<forms::FlowItem, 4> kFlow{{
     {"BCopier", Place::Line, false, 0, true},
 }};
 
-constexpr forms::FormDescription kCorrige{
-    .Name = "FCorrige",
-    .Caption = "Toutes les variantes — Recherche dichotomique",
-    .Bounds = {0, 0, 1000, 640},
-    .Color = forms::SystemColor::BtnFace,
-    .Font = {"MS Sans Serif", -13},
-    .PixelsPerInch = 120,
-    .TextHeight = 16,
-    .Controls = kControls,
-    .ScalesOuterSize = true,
-    .Flow = kFlow,
-};
+constexpr forms::FormDescription kCorrige =
+    FenetreDeLecon("FCorrige", "Toutes les variantes — Recherche dichotomique", {0, 0, 1000, 640}, kControls, kFlow);
 
 static_assert(forms::DescriptionFault(kCorrige).empty(), "the answer key's description is not sound");
 

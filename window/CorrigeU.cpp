@@ -26,7 +26,9 @@ TFCorrige::TFCorrige(forms::TForm* owner)
         const auto cellules = vesk::CellulesDuCorrige(corrige[r]);
         for (std::size_t c = 0; c < cellules.size(); ++c) {
             GVariantes->SetCell(static_cast<int>(r), static_cast<int>(c), cellules[c]);
-            if (corrige[r].Resultat.Correcte()) GVariantes->SetCellStyle(static_cast<int>(r), static_cast<int>(c), {.Bold = true});
+            if (corrige[r].Resultat.Correcte()) {
+                GVariantes->SetCellStyle(static_cast<int>(r), static_cast<int>(c), {.Bold = true});
+            }
         }
     }
     GVariantes->FitToContents();

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "window/DeroulementU.h"
+#include "window/FenetreDeLecon.h"
 
 namespace {
 
@@ -68,18 +69,8 @@ constexpr std::array<forms::FlowItem, 23> kFlow{{
     {"LCompte", Place::Line, true},
 }};
 
-constexpr forms::FormDescription kDeroulement{
-    .Name = "FDeroulement",
-    .Caption = "Déroulement — Recherche dichotomique",
-    .Bounds = {0, 0, 900, 756},
-    .Color = forms::SystemColor::BtnFace,
-    .Font = {"MS Sans Serif", -13},
-    .PixelsPerInch = 120,
-    .TextHeight = 16,
-    .Controls = kControls,
-    .ScalesOuterSize = true,
-    .Flow = kFlow,
-};
+constexpr forms::FormDescription kDeroulement =
+    FenetreDeLecon("FDeroulement", "Déroulement — Recherche dichotomique", {0, 0, 900, 756}, kControls, kFlow);
 
 static_assert(forms::DescriptionFault(kDeroulement).empty(), "the step window's description is not sound");
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "window/ExerciceU.h"
+#include "window/FenetreDeLecon.h"
 
 namespace {
 
@@ -64,18 +65,8 @@ constexpr std::array<forms::FlowItem, 23> kFlow{{
     {"BCopier", Place::Next},
 }};
 
-constexpr forms::FormDescription kExercice{
-    .Name = "FExercice",
-    .Caption = "Exercice — Recherche dichotomique",
-    .Bounds = {0, 0, 900, 700},
-    .Color = forms::SystemColor::BtnFace,
-    .Font = {"MS Sans Serif", -13},
-    .PixelsPerInch = 120,
-    .TextHeight = 16,
-    .Controls = kControls,
-    .ScalesOuterSize = true,
-    .Flow = kFlow,
-};
+constexpr forms::FormDescription kExercice =
+    FenetreDeLecon("FExercice", "Exercice — Recherche dichotomique", {0, 0, 900, 700}, kControls, kFlow);
 
 static_assert(forms::DescriptionFault(kExercice).empty(), "the exercise window's description is not sound");
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "window/VariantesU.h"
+#include "window/FenetreDeLecon.h"
 
 namespace {
 
@@ -98,18 +99,8 @@ constexpr std::array<forms::FlowItem, 39> kFlow{{
     {"LEssai", Place::Line, true},
 }};
 
-constexpr forms::FormDescription kVariantes{
-    .Name = "FVariantes",
-    .Caption = "Variantes — Recherche dichotomique",
-    .Bounds = {0, 0, 740, 800},
-    .Color = forms::SystemColor::BtnFace,
-    .Font = {"MS Sans Serif", -13},
-    .PixelsPerInch = 120,
-    .TextHeight = 16,
-    .Controls = kControls,
-    .ScalesOuterSize = true,
-    .Flow = kFlow,
-};
+constexpr forms::FormDescription kVariantes =
+    FenetreDeLecon("FVariantes", "Variantes — Recherche dichotomique", {0, 0, 740, 800}, kControls, kFlow);
 
 static_assert(forms::DescriptionFault(kVariantes).empty(), "the variants window's description is not sound");
 
