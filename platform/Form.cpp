@@ -192,8 +192,15 @@ void TForm::Recaptioned(const TControl& control) {
     const auto at = std::find_if(made_.begin(), made_.end(), [&](const auto& c) { return c.get() == &control; });
     if (at == made_.end()) return;
     const auto k = static_cast<std::size_t>(at - made_.begin());
-    if (description_.Controls[k].Kind != ControlKind::Text) return;
-    if (HeightOfText(control, laid_[k].Width) != laid_[k].Height) Lay();
+    switch (description_.Controls[k].Kind) {
+        case ControlKind::Text:  // as tall as its text
+            if (HeightOfText(control, laid_[k].Width) != laid_[k].Height) Lay();
+            break;
+        case ControlKind::Label:  // as wide as its text
+            if (native::TextWidth(control.Part()) != laid_[k].Width) Lay();
+            break;
+        default: break;
+    }
 }
 
 void TControl::Recaptioned() {

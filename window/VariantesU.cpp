@@ -22,6 +22,8 @@ TFVariantes::TFVariantes(forms::TForm* owner)
     : forms::TForm(VariantesForm(), owner),
       LIntro(Control<forms::TLabel>("LIntro")),
       LAlgo(Control<forms::TLabel>("LAlgo")),
+      LLangage(Control<forms::TLabel>("LLangage")),
+      CLangage(Control<forms::TChoice>("CLangage")),
       LLignes(),
       CChoix(),
       BVerifier(Control<forms::TButton>("BVerifier")),
@@ -42,12 +44,22 @@ TFVariantes::TFVariantes(forms::TForm* owner)
         if (!lignes[k].Apres.empty()) suites_[k] = Control<forms::TLabel>("LSuite" + std::to_string(k + 1));
     }
     for (std::size_t k = 0; k < CChoix.size(); ++k) {
-        const vesk::LigneAuChoix& choix = vesk::LignesAuChoix()[k];
         CChoix[k] = Control<forms::TChoice>(kChoix[k]);
-        CChoix[k]->SetItems(std::vector<std::string>(choix.Textes.begin(), choix.Textes.end()));
-        CChoix[k]->SetHint(vesk::Typographie("Au choix : " + std::string(choix.Sujet)));
-        CChoix[k]->OnChange = [this] { Ecrit(); };
+        CChoix[k]->SetHint(vesk::Typographie("Au choix : " + std::string(vesk::LignesAuChoix()[k].Sujet)));
+        CChoix[k]->OnChange = [this] {
+            Ecrit();
+            Oublie();
+        };
     }
+    CLangage->SetItems({"pseudo-code", "Python"});
+    CLangage->SetItemIndex(0);
+    CLangage->OnChange = [this] {  // the same variant, and what was said of it, in the other language
+        const std::array<int, 6> choix = vesk::ChoixDe(Variante());
+        EcritLesChoix();
+        for (std::size_t k = 0; k < CChoix.size(); ++k) CChoix[k]->SetItemIndex(choix[k]);
+        Ecrit();
+    };
+    EcritLesChoix();
     LIntro->SetCaption(vesk::Typographie(
         "Changez l'algorithme dans ses listes déroulantes, puis appuyez sur Vérifier : la variante est essayée sur "
         "chaque liste triée de 0 à 7 nombres de 1 à 3, avec X de 0 à 4, puis sur votre dernière recherche."));
@@ -70,6 +82,16 @@ TFVariantes::TFVariantes(forms::TForm* owner)
     Essaie(nullptr);
 }
 
+bool TFVariantes::EnPython() const { return CLangage->ItemIndex() == 1; }
+
+void TFVariantes::EcritLesChoix() {
+    for (std::size_t k = 0; k < CChoix.size(); ++k) {
+        const vesk::LigneAuChoix& choix = vesk::LignesAuChoix()[k];
+        const auto& textes = EnPython() ? choix.EnPython : choix.Textes;
+        CChoix[k]->SetItems(std::vector<std::string>(textes.begin(), textes.end()));
+    }
+}
+
 search::Variant TFVariantes::Variante() const {
     std::array<int, 6> choix{};
     for (std::size_t k = 0; k < CChoix.size(); ++k) choix[k] = CChoix[k]->ItemIndex();
@@ -80,6 +102,7 @@ void TFVariantes::Choisit(const search::Variant& v) {
     const std::array<int, 6> choix = vesk::ChoixDe(v);
     for (std::size_t k = 0; k < CChoix.size(); ++k) CChoix[k]->SetItemIndex(choix[k]);
     Ecrit();
+    Oublie();
 }
 
 void TFVariantes::Essaie(const vesk::Saisie* derniere) {
@@ -157,7 +180,7 @@ void TFVariantes::MontreCorrige() {
 void TFVariantes::Copie() {
     if (defi_) return CopyText(vesk::TexteDuDefi(*defi_, essais_));
     std::string texte;
-    for (const std::string& ligne : vesk::TexteVariante(Variante())) texte += ligne + '\n';
+    for (const std::string& ligne : vesk::TexteVariante(Variante(), EnPython())) texte += ligne + '\n';
     if (verdict_) texte += '\n' + verdict_->Phrase + '\n';
     CopyText(texte);
 }
@@ -172,13 +195,15 @@ void TFVariantes::Verifie() {
 }
 
 void TFVariantes::Ecrit() {
-    const auto lignes = vesk::AlgorithmeVariante(Variante());
-    const auto entieres = vesk::TexteVariante(Variante());
+    const auto lignes = vesk::AlgorithmeVariante(Variante(), EnPython());
+    const auto entieres = vesk::TexteVariante(Variante(), EnPython());
     for (std::size_t k = 0; k < LLignes.size(); ++k) {
         LLignes[k]->SetCaption(defi_ ? entieres[k] : lignes[k].Avant);
-        if (suites_[k]) suites_[k]->SetCaption(lignes[k].Apres.substr(1));  // the label's place makes the space
+        if (suites_[k]) {  // the label's place makes the space before it
+            const std::string& apres = lignes[k].Apres;
+            suites_[k]->SetCaption(apres.starts_with(' ') ? apres.substr(1) : apres);
+        }
     }
-    Oublie();
 }
 
 void TFVariantes::Oublie() {

@@ -23,6 +23,8 @@ public:
 
     forms::TLabel* LIntro;
     forms::TLabel* LAlgo;
+    forms::TLabel* LLangage;
+    forms::TChoice* CLangage;  // the algorithm in pseudocode or in Python
     std::array<forms::TLabel*, 16> LLignes;  // the algorithm's lines, up to a choice where they hold one
     std::array<forms::TChoice*, 6> CChoix;   // in the order of vesk::LignesAuChoix()
     forms::TButton* BVerifier;
@@ -38,7 +40,8 @@ public:
     forms::TLabel* LDefiEnonce;  // the challenge taken up, if any
     forms::TLabel* LEssai;       // what the last try at it gave
 
-    // The variant the drop-downs make, and the drop-downs set to one.
+    // The variant the drop-downs make, and the drop-downs set to one (what
+    // was said of the variant before is dropped).
     search::Variant Variante() const;
     void Choisit(const search::Variant& v);
     // Takes the main window's last search that completed (none yet: nullptr)
@@ -63,7 +66,9 @@ public:
     std::function<void(vesk::Deroulement)> OnPasAPas;
 
 private:
-    void Ecrit();   // the lines as the variant chosen has them
+    void Ecrit();   // the lines as the variant chosen has them, in the language chosen
+    bool EnPython() const;
+    void EcritLesChoix();  // the drop-downs' texts in the language chosen
     void Oublie();  // the verdict said, of another variant or other cases
     std::array<forms::TLabel*, 16> suites_{};  // each line's text after its choice, where it has one
     std::optional<vesk::Cas> cas_;             // the last search, when it is tried

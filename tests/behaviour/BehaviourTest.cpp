@@ -975,7 +975,7 @@ TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedAndItsCounterexamplePlayed) {
     TFVariantes* variantes = form->FVariantes();
     ASSERT_NE(variantes, nullptr);
     ASSERT_TRUE(driver::Visible(*variantes));
-    EXPECT_TRUE(driver::HasFocus(*variantes->CChoix[1]));  // the middle, on the first line with a choice
+    EXPECT_TRUE(driver::HasFocus(*variantes->CLangage));  // the first control, as seen from the top
     EXPECT_EQ(variantes->LLignes[3]->Caption(), "    tant que");
     EXPECT_EQ(variantes->LCas->Caption(), "Votre dernière recherche est essayée aussi\u00A0: la liste 1 2 2 3 avec X = 2.");
     const auto verifie = [&] {
@@ -985,6 +985,14 @@ TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedAndItsCounterexamplePlayed) {
     };
     EXPECT_EQ(verifie(), "Correcte sur les 601 cas essayés.");
     EXPECT_FALSE(driver::Enabled(*variantes->BPasAPas));  // no case to show
+    // In Python, the same variant, and what was said of it.
+    driver::Choose(*variantes->CLangage, 1);
+    EXPECT_EQ(variantes->LLignes[4]->Caption(), "        if X < T[Milieu]:");
+    // Each line as wide as its text in the other language.
+    EXPECT_GE(driver::BoundsOf(*variantes->LLignes[7]).Width, driver::CaptionWidth(*variantes->LLignes[7]));
+    EXPECT_EQ(variantes->CChoix[2]->ItemIndex(), 0);
+    EXPECT_EQ(variantes->LVerdict->Caption(), "Correcte sur les 601 cas essayés.");
+    driver::Choose(*variantes->CLangage, 0);
 
     driver::Focus(*variantes->CChoix[1]);
     driver::Press(driver::Key::Down);  // the middle rounded up
