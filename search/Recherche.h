@@ -36,7 +36,8 @@ struct NoObserver {
 
 // The choices that make a halving search right or wrong, as a lesson on them
 // offers them: the loop's test, how the middle is rounded, the new bound on
-// each side, and how each walk tests its position. The search above is Ours.
+// each side, how each walk tests its position, and the test after the loop.
+// The search above is Ours.
 enum class LoopTest : std::uint8_t {
     FinAboveDebut,         // Fin > Debut
     FinAtLeastDebut,       // Fin >= Debut
@@ -46,6 +47,10 @@ enum class Rounding : std::uint8_t { Down, Up };  // (Debut + Fin) div 2, or (De
 enum class NewBound : std::uint8_t {
     PastMilieu,  // Fin := Milieu - 1 when X < T[Milieu], Debut := Milieu + 1 when X > T[Milieu]
     AtMilieu,    // Fin := Milieu, Debut := Milieu
+};
+enum class FoundTest : std::uint8_t {
+    ZeroFirst,  // Milieu = 0 or T[Milieu] != X: no read where the range closed below position 1
+    ValueOnly,  // T[Milieu] != X: reads T[0] there
 };
 enum class WalkTest : std::uint8_t {
     StopsAtTheBound,  // while T[i] = X and i != Debut; De := i if T[i] = X, else i + 1 (j: != Fin, j - 1)
@@ -59,6 +64,7 @@ struct Variant {
     NewBound Above = NewBound::PastMilieu;  // when X > T[Milieu]
     WalkTest First = WalkTest::StopsAtTheBound;
     WalkTest Last = WalkTest::StopsAtTheBound;
+    FoundTest Found = FoundTest::ZeroFirst;  // the test after the loop
     bool operator==(const Variant&) const = default;
 };
 inline constexpr Variant Ours{};
@@ -135,8 +141,9 @@ Ending Halve(const Variant& v, Byte X, Byte N, const Table& T, Position& De, Pos
         observer.Pass(compared, T[compared], Debut, Fin, Milieu);
     }
 
-    // Milieu is 0 for an empty table, or when the range closed below position 1.
-    if (Milieu != NotFound && outside(Milieu)) return Ending::ReadOutside;
+    // Milieu is 0 for an empty table, or when the range closed below position 1;
+    // a test that leaves out Milieu = 0 reads T[0] then.
+    if ((Milieu != NotFound || v.Found == FoundTest::ValueOnly) && outside(Milieu)) return Ending::ReadOutside;
     const bool found = Milieu != NotFound && T[Milieu] == X;
     observer.Test(Milieu, found);
     if (!found) {

@@ -12,7 +12,7 @@
 namespace {
 
 // The drop-downs by name, in the order of vesk::LignesAuChoix().
-constexpr std::array<std::string_view, 6> kChoix{"CBoucle", "CMilieu", "CFin", "CDebut", "CGauche", "CDroite"};
+constexpr std::array<std::string_view, 7> kChoix{"CBoucle", "CMilieu", "CFin", "CDebut", "CGauche", "CDroite", "CTrouve"};
 
 std::string Ligne(std::size_t k) { return "LLigne" + std::to_string(k + 1); }
 
@@ -54,7 +54,7 @@ TFVariantes::TFVariantes(forms::TForm* owner)
     CLangage->SetItems({"pseudo-code", "Python"});
     CLangage->SetItemIndex(0);
     CLangage->OnChange = [this] {  // the same variant, and what was said of it, in the other language
-        const std::array<int, 6> choix = vesk::ChoixDe(Variante());
+        const std::array<int, 7> choix = vesk::ChoixDe(Variante());
         EcritLesChoix();
         for (std::size_t k = 0; k < CChoix.size(); ++k) CChoix[k]->SetItemIndex(choix[k]);
         Ecrit();
@@ -93,13 +93,13 @@ void TFVariantes::EcritLesChoix() {
 }
 
 search::Variant TFVariantes::Variante() const {
-    std::array<int, 6> choix{};
+    std::array<int, 7> choix{};
     for (std::size_t k = 0; k < CChoix.size(); ++k) choix[k] = CChoix[k]->ItemIndex();
     return vesk::VarianteDe(choix);
 }
 
 void TFVariantes::Choisit(const search::Variant& v) {
-    const std::array<int, 6> choix = vesk::ChoixDe(v);
+    const std::array<int, 7> choix = vesk::ChoixDe(v);
     for (std::size_t k = 0; k < CChoix.size(); ++k) CChoix[k]->SetItemIndex(choix[k]);
     Ecrit();
     Oublie();

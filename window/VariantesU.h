@@ -26,7 +26,7 @@ public:
     forms::TLabel* LLangage;
     forms::TChoice* CLangage;  // the algorithm in pseudocode or in Python
     std::array<forms::TLabel*, 16> LLignes;  // the algorithm's lines, up to a choice where they hold one
-    std::array<forms::TChoice*, 6> CChoix;   // in the order of vesk::LignesAuChoix()
+    std::array<forms::TChoice*, 7> CChoix;   // in the order of vesk::LignesAuChoix()
     forms::TButton* BVerifier;
     forms::TButton* BPasAPas;    // the case that breaks the variant, step by step; off until one is found
     forms::TButton* BProgramme;  // back to the program's own choices

@@ -988,8 +988,6 @@ TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedAndItsCounterexamplePlayed) {
     // In Python, the same variant, and what was said of it.
     driver::Choose(*variantes->CLangage, 1);
     EXPECT_EQ(variantes->LLignes[4]->Caption(), "        if X < T[Milieu]:");
-    // Each line as wide as its text in the other language.
-    EXPECT_GE(driver::BoundsOf(*variantes->LLignes[7]).Width, driver::CaptionWidth(*variantes->LLignes[7]));
     EXPECT_EQ(variantes->CChoix[2]->ItemIndex(), 0);
     EXPECT_EQ(variantes->LVerdict->Caption(), "Correcte sur les 601 cas essayés.");
     driver::Choose(*variantes->CLangage, 0);
@@ -999,7 +997,7 @@ TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedAndItsCounterexamplePlayed) {
     EXPECT_EQ(variantes->CChoix[1]->ItemIndex(), 1);
     EXPECT_EQ(variantes->LLignes[6]->Caption(), "        Milieu := (Debut + Fin + 1) div 2");
     EXPECT_EQ(variantes->LVerdict->Caption(), "");
-    for (int k = 0; k < 6; ++k) driver::Press(driver::Key::Tab);  // past the other choices, in the order seen
+    for (int k = 0; k < 7; ++k) driver::Press(driver::Key::Tab);  // past the other choices, in the order seen
     EXPECT_TRUE(driver::HasFocus(*variantes->BVerifier));
     driver::Press(driver::Key::Space);
     EXPECT_EQ(variantes->LVerdict->Caption(), "Lit T[1], hors de la liste, pour la liste vide avec X = 0.");
@@ -1079,14 +1077,19 @@ TEST_F(Behaviour, AChallengeIsTakenUpByNumberAndTriedFromTheMainWindow) {
     driver::Activate(*variantes);
     driver::Focus(*variantes->EDefi);
     variantes->EDefi->SetText("");
-    driver::Type("4217");
+    driver::Type("1133");
     driver::Press(driver::Key::Enter);
     ASSERT_NE(variantes->Defi(), nullptr);
-    EXPECT_EQ(variantes->Defi()->Numero, 4217);
-    EXPECT_EQ(variantes->LDefiEnonce->Caption().rfind("Défi n° 4217\u00A0: cette variante a au moins une faute.", 0), 0u);
+    EXPECT_EQ(variantes->Defi()->Numero, 1133);
+    EXPECT_EQ(variantes->LDefiEnonce->Caption().rfind("Défi n° 1133\u00A0: cette variante a au moins une faute.", 0), 0u);
     EXPECT_EQ(variantes->LLignes[3]->Caption(), "    tant que Fin > Debut + 1 et T[Milieu] ≠ X :");
     EXPECT_EQ(variantes->LLignes[5]->Caption(), "        sinon Debut := Milieu");
     EXPECT_FALSE(driver::Enabled(*variantes->BVerifier));
+    // In Python, each line as wide as its text, longer there.
+    driver::Choose(*variantes->CLangage, 1);
+    EXPECT_EQ(variantes->LLignes[7]->Caption(), "    if Milieu == 0 or T[Milieu] != X:");
+    EXPECT_GE(driver::BoundsOf(*variantes->LLignes[7]).Width, driver::CaptionWidth(*variantes->LLignes[7]));
+    driver::Choose(*variantes->CLangage, 0);
 
     const auto tente = [&](const std::string& list, const std::string& value) {
         driver::Activate(*form);
@@ -1106,7 +1109,7 @@ TEST_F(Behaviour, AChallengeIsTakenUpByNumberAndTriedFromTheMainWindow) {
     driver::Focus(*variantes->BDefi);
     driver::Press(driver::Key::CtrlC);
     const std::string copied = driver::Copied();
-    EXPECT_EQ(copied.rfind("Défi n° 4217\u00A0: trouvez une liste qui met cette variante en défaut.\n"
+    EXPECT_EQ(copied.rfind("Défi n° 1133\u00A0: trouvez une liste qui met cette variante en défaut.\n"
                            "fonction Recherche(T, N, X)  // lit T[1] à T[N]\n", 0), 0u) << copied;
     EXPECT_TRUE(copied.ends_with("\n\nEssai 1\u00A0: pour la liste 1 2 3 avec X = 2, la variante renvoie De = 2, A = 2, "
                                  "comme l'algorithme du programme\u00A0; cherchez encore.\nEssai 2\u00A0: défi réussi\u00A0! "
@@ -1118,8 +1121,8 @@ TEST_F(Behaviour, AChallengeIsTakenUpByNumberAndTriedFromTheMainWindow) {
     variantes->EDefi->SetText("12a");
     driver::Press(driver::Key::Enter);
     EXPECT_EQ(variantes->LEssai->Caption(), "«\u00A012a\u00A0» n'est pas un numéro de défi\u00A0: tapez un numéro de 1 à 9999.");
-    EXPECT_EQ(variantes->Defi()->Numero, 4217);
-    EXPECT_EQ(variantes->EDefi->Text(), "4217");
+    EXPECT_EQ(variantes->Defi()->Numero, 1133);
+    EXPECT_EQ(variantes->EDefi->Text(), "1133");
 
     variantes->BProgramme->Click();
     driver::Pump();
@@ -1143,12 +1146,12 @@ TEST_F(Behaviour, TheAnswerKeyListsEveryVariantAndShowsTheOneChosen) {
     ASSERT_NE(corrige, nullptr);
     ASSERT_TRUE(driver::Visible(*corrige));
     EXPECT_EQ(corrige->GVariantes->Cell(0, 0), "oui");
-    EXPECT_EQ(corrige->GVariantes->Cell(2, 0), "non");
-    EXPECT_EQ(corrige->GVariantes->Cell(2, 7), "Lit T[2], hors de la liste, pour la liste 1 avec X = 1.");
-    EXPECT_EQ(corrige->GVariantes->Cell(215, 1), "Fin > Debut + 1");
-    EXPECT_EQ(corrige->GVariantes->Cell(216, 0), "");  // no row past the last variant
+    EXPECT_EQ(corrige->GVariantes->Cell(1, 0), "non");
+    EXPECT_EQ(corrige->GVariantes->Cell(4, 8), "Lit T[2], hors de la liste, pour la liste 1 avec X = 1.");
+    EXPECT_EQ(corrige->GVariantes->Cell(431, 1), "Fin > Debut + 1");
+    EXPECT_EQ(corrige->GVariantes->Cell(432, 0), "");  // no row past the last variant
 
-    driver::ClickCell(*corrige->GVariantes, 2, 1);
+    driver::ClickCell(*corrige->GVariantes, 4, 1);
     EXPECT_EQ(variantes->CChoix[5]->ItemIndex(), 2);
     EXPECT_EQ(variantes->LLignes[14]->Caption(), "    A := j − 1");
     driver::Press(driver::Key::CtrlC);

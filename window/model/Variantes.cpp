@@ -11,8 +11,8 @@ namespace vesk {
 using search::Byte;
 using search::Position;
 
-const std::array<LigneAuChoix, 6>& LignesAuChoix() {
-    static const std::array<LigneAuChoix, 6> kLignes{{
+const std::array<LigneAuChoix, 7>& LignesAuChoix() {
+    static const std::array<LigneAuChoix, 7> kLignes{{
         {"le test de la boucle", {"Fin > Debut", "Fin ≥ Debut", "Fin > Debut + 1"}, {"Fin > Debut", "Fin >= Debut", "Fin > Debut + 1"}},
         {"le milieu", {"(Debut + Fin) div 2", "(Debut + Fin + 1) div 2"}, {"(Debut + Fin) // 2", "(Debut + Fin + 1) // 2"}},
         {"la nouvelle fin quand X < T[Milieu]", {"Fin := Milieu − 1", "Fin := Milieu"}, {"Fin = Milieu - 1", "Fin = Milieu"}},
@@ -22,11 +22,13 @@ const std::array<LigneAuChoix, 6>& LignesAuChoix() {
          {"T[i] == X and i != Debut", "i >= 1 and T[i] == X", "T[i] == X and i >= 1"}},
         {"le parcours vers la droite", {"T[j] = X et j ≠ Fin", "j ≤ N et T[j] = X", "T[j] = X et j ≤ N"},
          {"T[j] == X and j != Fin", "j <= N and T[j] == X", "T[j] == X and j <= N"}},
+        {"le test après la boucle", {"Milieu = 0 ou T[Milieu] ≠ X", "T[Milieu] ≠ X"},
+         {"Milieu == 0 or T[Milieu] != X", "T[Milieu] != X"}},
     }};
     return kLignes;
 }
 
-search::Variant VarianteDe(const std::array<int, 6>& choix) {
+search::Variant VarianteDe(const std::array<int, 7>& choix) {
     search::Variant v;
     v.Loop = static_cast<search::LoopTest>(choix[0]);
     v.Middle = static_cast<search::Rounding>(choix[1]);
@@ -34,12 +36,14 @@ search::Variant VarianteDe(const std::array<int, 6>& choix) {
     v.Above = static_cast<search::NewBound>(choix[3]);
     v.First = static_cast<search::WalkTest>(choix[4]);
     v.Last = static_cast<search::WalkTest>(choix[5]);
+    v.Found = static_cast<search::FoundTest>(choix[6]);
     return v;
 }
 
-std::array<int, 6> ChoixDe(const search::Variant& v) {
+std::array<int, 7> ChoixDe(const search::Variant& v) {
     return {static_cast<int>(v.Loop),  static_cast<int>(v.Middle), static_cast<int>(v.Below),
-            static_cast<int>(v.Above), static_cast<int>(v.First),  static_cast<int>(v.Last)};
+            static_cast<int>(v.Above), static_cast<int>(v.First),  static_cast<int>(v.Last),
+            static_cast<int>(v.Found)};
 }
 
 std::array<LigneVariante, 16> AlgorithmeVariante(const search::Variant& v, bool python) {
@@ -59,7 +63,7 @@ std::array<LigneVariante, 16> AlgorithmeVariante(const search::Variant& v, bool 
             L("        if X < T[Milieu]:", 2),
             L("        else:", 3),
             L("        Milieu = " + milieu),
-            L("    if Milieu == 0 or T[Milieu] != X:"),
+            L("    if", 6, ":"),
             L("        return 0, 0  # X est absent"),
             L("    i = Milieu  # parcours vers la gauche"),
             L("    while", 4, ": i = i - 1"),
@@ -78,7 +82,7 @@ std::array<LigneVariante, 16> AlgorithmeVariante(const search::Variant& v, bool 
         L("        si X < T[Milieu] alors", 2),
         L("        sinon", 3),
         L("        Milieu := " + milieu),
-        L("    si Milieu = 0 ou T[Milieu] ≠ X :"),
+        L("    si", 6, " :"),
         L("        renvoyer 0, 0  // X est absent"),
         L("    i := Milieu  // parcours vers la gauche"),
         L("    tant que", 4, " : i := i − 1"),
@@ -91,7 +95,7 @@ std::array<LigneVariante, 16> AlgorithmeVariante(const search::Variant& v, bool 
 }
 
 std::array<std::string, 16> TexteVariante(const search::Variant& v, bool python) {
-    const std::array<int, 6> choix = ChoixDe(v);
+    const std::array<int, 7> choix = ChoixDe(v);
     const auto lignes = AlgorithmeVariante(v, python);
     std::array<std::string, 16> textes;
     for (std::size_t k = 0; k < lignes.size(); ++k) {
@@ -108,7 +112,7 @@ std::array<std::string, 16> TexteVariante(const search::Variant& v, bool python)
 
 std::vector<search::Variant> ToutesLesVariantes() {
     std::vector<search::Variant> toutes;
-    std::array<int, 6> choix{};
+    std::array<int, 7> choix{};
     const auto& lignes = LignesAuChoix();
     for (;;) {
         toutes.push_back(VarianteDe(choix));
@@ -282,21 +286,21 @@ const std::vector<LigneDuCorrige>& Corrige() {
     return kCorrige;
 }
 
-const std::array<std::string_view, 8>& ColonnesDuCorrige() {
-    static constexpr std::array<std::string_view, 8> kColonnes{
-        "Correcte", "Test de la boucle", "Milieu", "Si X < T[Milieu]", "Sinon", "Parcours à gauche", "Parcours à droite",
-        "Verdict"};
+const std::array<std::string_view, 9>& ColonnesDuCorrige() {
+    static constexpr std::array<std::string_view, 9> kColonnes{
+        "Correcte",          "Test de la boucle", "Milieu",   "Si X < T[Milieu]", "Sinon", "Parcours à gauche",
+        "Parcours à droite", "Après la boucle",   "Verdict"};
     return kColonnes;
 }
 
-std::array<std::string, 8> CellulesDuCorrige(const LigneDuCorrige& ligne) {
-    std::array<std::string, 8> cellules;
+std::array<std::string, 9> CellulesDuCorrige(const LigneDuCorrige& ligne) {
+    std::array<std::string, 9> cellules;
     cellules[0] = ligne.Resultat.Correcte() ? "oui" : "non";
-    const std::array<int, 6> choix = ChoixDe(ligne.Variante);
+    const std::array<int, 7> choix = ChoixDe(ligne.Variante);
     for (std::size_t k = 0; k < choix.size(); ++k) {
         cellules[k + 1] = LignesAuChoix()[k].Textes[static_cast<std::size_t>(choix[k])];
     }
-    cellules[7] = ligne.Resultat.Phrase;
+    cellules[8] = ligne.Resultat.Phrase;
     return cellules;
 }
 

@@ -21,10 +21,10 @@ struct LigneAuChoix {
     std::vector<std::string_view> Textes;    // "Fin > Debut", "Fin ≥ Debut", "Fin > Debut + 1"
     std::vector<std::string_view> EnPython;  // the same: "Fin > Debut", "Fin >= Debut"…
 };
-const std::array<LigneAuChoix, 6>& LignesAuChoix();
+const std::array<LigneAuChoix, 7>& LignesAuChoix();
 // The variant of those choices (each an index into its Textes), and back.
-search::Variant VarianteDe(const std::array<int, 6>& choix);
-std::array<int, 6> ChoixDe(const search::Variant& v);
+search::Variant VarianteDe(const std::array<int, 7>& choix);
+std::array<int, 7> ChoixDe(const search::Variant& v);
 // Every variant the choices make, the program's own first.
 std::vector<search::Variant> ToutesLesVariantes();
 
@@ -99,8 +99,8 @@ struct LigneDuCorrige {
     Verdict Resultat;
 };
 const std::vector<LigneDuCorrige>& Corrige();
-const std::array<std::string_view, 8>& ColonnesDuCorrige();
-std::array<std::string, 8> CellulesDuCorrige(const LigneDuCorrige& ligne);
+const std::array<std::string_view, 9>& ColonnesDuCorrige();
+std::array<std::string, 9> CellulesDuCorrige(const LigneDuCorrige& ligne);
 std::string TexteDuCorrige();
 
 // A challenge: a faulty variant, the same for a number on every computer,

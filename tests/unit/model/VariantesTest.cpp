@@ -27,8 +27,9 @@ struct Reference {
 };
 
 // choix: the loop test, the rounding, the new Fin, the new Debut, the walks
-// toward the first and the last position, each as LignesAuChoix() lists them.
-Reference Execute(const std::array<int, 6>& choix, const std::vector<int>& t, int x) {
+// toward the first and the last position, the test after the loop, each as
+// LignesAuChoix() lists them.
+Reference Execute(const std::array<int, 7>& choix, const std::vector<int>& t, int x) {
     const int n = static_cast<int>(t.size());
     bool hors = false;
     const auto lis = [&](int p) {
@@ -51,7 +52,7 @@ Reference Execute(const std::array<int, 6>& choix, const std::vector<int>& t, in
         }
         m = milieu();
     }
-    if (m == 0) return {};
+    if (m == 0 && choix[6] == 0) return {};  // "Milieu = 0 ou …" reads nothing then
     if (lis(m) != x) return hors ? Reference{Fin::Hors} : Reference{};
     int i = m;
     if (choix[4] == 1) {
@@ -121,7 +122,7 @@ TEST(Variantes, EachIsBrokenByTheSmallestCaseTheReferenceFinds) {
     const std::vector<Essai> essais = Essais();
     int correctes = 0;
     for (const search::Variant& v : vesk::ToutesLesVariantes()) {
-        const std::array<int, 6> choix = vesk::ChoixDe(v);
+        const std::array<int, 7> choix = vesk::ChoixDe(v);
         std::string nom;
         for (const int c : choix) nom += std::to_string(c);
         SCOPED_TRACE(nom);
@@ -156,23 +157,24 @@ TEST(Variantes, EachIsBrokenByTheSmallestCaseTheReferenceFinds) {
 
 struct Said {
     const char* name;
-    std::array<int, 6> choix;
+    std::array<int, 7> choix;
     std::string phrase;
 };
 
 // What the window says of some variants a class meets first.
 const Said kSaid[] = {
-    {"ours", {0, 0, 0, 0, 0, 0}, "Correcte sur les 600 cas essayés."},
-    {"loop_while_fin_at_least_debut", {1, 0, 0, 0, 0, 0}, "Correcte sur les 600 cas essayés."},
-    {"debut_at_milieu", {0, 0, 0, 1, 0, 0},
+    {"ours", {0, 0, 0, 0, 0, 0, 0}, "Correcte sur les 600 cas essayés."},
+    {"loop_while_fin_at_least_debut", {1, 0, 0, 0, 0, 0, 0}, "Correcte sur les 600 cas essayés."},
+    {"debut_at_milieu", {0, 0, 0, 1, 0, 0, 0},
      "Boucle sans fin\u00A0: la liste 1 1 avec X = 2 ne finit pas (Debut = 1, Fin = 2, Milieu = 1 à chaque passage)."},
-    {"fin_at_milieu_with_fin_at_least_debut", {1, 0, 1, 0, 0, 0},
+    {"fin_at_milieu_with_fin_at_least_debut", {1, 0, 1, 0, 0, 0, 0},
      "Boucle sans fin\u00A0: la liste 1 avec X = 0 ne finit pas (Debut = 1, Fin = 1, Milieu = 1 à chaque passage)."},
-    {"walk_reads_before_it_tests_i", {0, 0, 0, 0, 2, 0}, "Lit T[0], hors de la liste, pour la liste 1 avec X = 1."},
-    {"walk_reads_before_it_tests_j", {0, 0, 0, 0, 0, 2}, "Lit T[2], hors de la liste, pour la liste 1 avec X = 1."},
-    {"walks_that_test_the_index_first", {0, 0, 0, 0, 1, 1}, "Correcte sur les 600 cas essayés."},
-    {"middle_rounded_up", {0, 1, 0, 0, 0, 0}, "Lit T[1], hors de la liste, pour la liste vide avec X = 0."},
-    {"loop_stops_at_two", {2, 0, 0, 0, 0, 0}, "Dit X absent (0 et 0) au lieu de 2 à 2 pour la liste 1 2 avec X = 2."},
+    {"walk_reads_before_it_tests_i", {0, 0, 0, 0, 2, 0, 0}, "Lit T[0], hors de la liste, pour la liste 1 avec X = 1."},
+    {"walk_reads_before_it_tests_j", {0, 0, 0, 0, 0, 2, 0}, "Lit T[2], hors de la liste, pour la liste 1 avec X = 1."},
+    {"walks_that_test_the_index_first", {0, 0, 0, 0, 1, 1, 0}, "Correcte sur les 600 cas essayés."},
+    {"middle_rounded_up", {0, 1, 0, 0, 0, 0, 0}, "Lit T[1], hors de la liste, pour la liste vide avec X = 0."},
+    {"loop_stops_at_two", {2, 0, 0, 0, 0, 0, 0}, "Dit X absent (0 et 0) au lieu de 2 à 2 pour la liste 1 2 avec X = 2."},
+    {"found_test_without_milieu_0", {0, 0, 0, 0, 0, 0, 1}, "Lit T[0], hors de la liste, pour la liste vide avec X = 0."},
 };
 
 void PrintTo(const Said& said, std::ostream* os) { *os << said.name; }
@@ -204,7 +206,7 @@ TEST(Variantes, TheProgramsOwnChoicesWriteTheAlgorithmTheStepWindowShows) {
         for (std::size_t k = 0; k < textes.size(); ++k) EXPECT_EQ(textes[k], attendus[k]) << k << (python ? " Python" : "");
         // Each choice is offered on one line only.
         const auto lignes = vesk::AlgorithmeVariante(search::Ours, python);
-        for (int choix = 0; choix < 6; ++choix) {
+        for (int choix = 0; choix < 7; ++choix) {
             EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(), [&](const auto& l) { return l.Choix == choix; }), 1) << choix;
         }
     }
@@ -350,8 +352,8 @@ TEST(Defis, EachNumberGivesAFaultyVariantAndEveryOneIsGiven) {
         ASSERT_FALSE(vesk::Verifie(defi.Variante).Correcte()) << n;
         if (std::find(donnees.begin(), donnees.end(), defi.Variante) == donnees.end()) donnees.push_back(defi.Variante);
     }
-    EXPECT_EQ(donnees.size(), 216u - 12u);
-    EXPECT_EQ(vesk::ChoixDe(vesk::DefiNumero(4217).Variante), (std::array<int, 6>{2, 1, 0, 1, 1, 0}));
+    EXPECT_EQ(donnees.size(), 432u - 12u);
+    EXPECT_EQ(vesk::ChoixDe(vesk::DefiNumero(1133).Variante), (std::array<int, 7>{2, 1, 0, 1, 1, 0, 0}));
     EXPECT_EQ(vesk::DefiNumero(0).Numero, vesk::PremierNumero);
     EXPECT_EQ(vesk::DefiNumero(10000).Numero, vesk::DernierNumero);
 }
@@ -401,11 +403,11 @@ INSTANTIATE_TEST_SUITE_P(Table, TriesAtAChallenge, testing::ValuesIn(kEssais),
                          [](const testing::TestParamInfo<Tente>& row) { return std::string(row.param.name); });
 
 TEST(Defis, TheCopyGivesTheChallengeItsCodeAsTypedAndEachTry) {
-    const vesk::Defi defi = vesk::DefiNumero(4217);
+    const vesk::Defi defi = vesk::DefiNumero(1133);
     const std::vector<vesk::Essai> essais{vesk::EssaieDefi(defi.Variante, {{1, 2, 3}, 2}),
                                           vesk::EssaieDefi(defi.Variante, {{}, 0})};
     const std::string texte = vesk::TexteDuDefi(defi, essais);
-    EXPECT_EQ(texte.rfind("Défi n° 4217\u00A0: trouvez une liste qui met cette variante en défaut.\n"
+    EXPECT_EQ(texte.rfind("Défi n° 1133\u00A0: trouvez une liste qui met cette variante en défaut.\n"
                           "fonction Recherche(T, N, X)  // lit T[1] à T[N]\n",
                           0),
               0u)
@@ -420,18 +422,17 @@ TEST(Defis, TheCopyGivesTheChallengeItsCodeAsTypedAndEachTry) {
 // a row per variant, the program's own first, 12 of them correct.
 TEST(Corrige, ListsEveryVariantWithItsVerdict) {
     const std::string texte = vesk::TexteDuCorrige();
+    const std::string nous = "Fin > Debut\t(Debut + Fin) div 2\tFin := Milieu − 1\tDebut := Milieu + 1\tT[i] = X et i ≠ Debut\t";
     EXPECT_EQ(texte.rfind("Correcte\tTest de la boucle\tMilieu\tSi X < T[Milieu]\tSinon\tParcours à gauche\tParcours à droite\t"
-                          "Verdict\n"
-                          "oui\tFin > Debut\t(Debut + Fin) div 2\tFin := Milieu − 1\tDebut := Milieu + 1\tT[i] = X et i ≠ Debut\t"
-                          "T[j] = X et j ≠ Fin\tCorrecte sur les 600 cas essayés.\n"
-                          "oui\tFin > Debut\t(Debut + Fin) div 2\tFin := Milieu − 1\tDebut := Milieu + 1\tT[i] = X et i ≠ Debut\t"
-                          "j ≤ N et T[j] = X\tCorrecte sur les 600 cas essayés.\n"
-                          "non\tFin > Debut\t(Debut + Fin) div 2\tFin := Milieu − 1\tDebut := Milieu + 1\tT[i] = X et i ≠ Debut\t"
-                          "T[j] = X et j ≤ N\tLit T[2], hors de la liste, pour la liste 1 avec X = 1.\n",
+                          "Après la boucle\tVerdict\n"
+                          "oui\t" + nous + "T[j] = X et j ≠ Fin\tMilieu = 0 ou T[Milieu] ≠ X\tCorrecte sur les 600 cas essayés.\n"
+                          "non\t" + nous + "T[j] = X et j ≠ Fin\tT[Milieu] ≠ X\tLit T[0], hors de la liste, pour la liste vide "
+                          "avec X = 0.\n"
+                          "oui\t" + nous + "j ≤ N et T[j] = X\tMilieu = 0 ou T[Milieu] ≠ X\tCorrecte sur les 600 cas essayés.\n",
                           0),
               0u)
         << texte.substr(0, 600);
-    EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 217);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 433);
     std::size_t correctes = 0;
     for (std::size_t at = texte.find("\noui\t"); at != std::string::npos; at = texte.find("\noui\t", at + 1)) ++correctes;
     EXPECT_EQ(correctes, 12u);
