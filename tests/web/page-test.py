@@ -356,7 +356,7 @@ class Size(unittest.TestCase):
         # 80 KiB before the windows that reflow to their width; their layout and touch controls came to 6 KiB
         # more, and the lesson's second pass (costs that conclude, code to copy, the exercise's new questions,
         # places kept across runs, the list fitted to its rows) 3 KiB: 88.7 KiB then. The variants window (the
-        # variants' search, their check, their steps, the challenges and the answer key's window) came to 12 KiB.
+        # variants' search, their check, their steps, the challenges and the answer key's window) came to 14 KiB.
         self.assertLessEqual(len(gzip.compress(page, 9)), 108 * 1024)
         self.assertNotIn(b"src=\"", page)  # nothing fetched from elsewhere
 
