@@ -69,6 +69,17 @@ struct Variant {
 };
 inline constexpr Variant Ours{};
 
+// Whether the variant's loop makes another pass over Debut..Fin, by its test
+// on the bounds alone (the loop also stops where T[Milieu] = X).
+constexpr bool LoopGoesOn(const Variant& v, Position Debut, Position Fin) {
+    switch (v.Loop) {
+        case LoopTest::FinAboveDebut: return Fin > Debut;
+        case LoopTest::FinAtLeastDebut: return Fin >= Debut;
+        case LoopTest::FinAboveDebutPlusOne: return int{Fin} > int{Debut} + 1;
+    }
+    return false;
+}
+
 // How a variant's run ended: with its results, or stopped when its loop went
 // on past the passes allowed, or before it read a position outside 1..N.
 enum class Ending { Results, Endless, ReadOutside };
@@ -95,14 +106,6 @@ Ending Halve(const Variant& v, Byte X, Byte N, const Table& T, Position& De, Pos
     const auto middleOf = [&v](Position Debut, Position Fin) {
         return static_cast<Position>((int{Debut} + int{Fin} + (v.Middle == Rounding::Up ? 1 : 0)) / 2);
     };
-    const auto goesOn = [&v](Position Debut, Position Fin) {
-        switch (v.Loop) {
-            case LoopTest::FinAboveDebut: return Fin > Debut;
-            case LoopTest::FinAtLeastDebut: return Fin >= Debut;
-            case LoopTest::FinAboveDebutPlusOne: return int{Fin} > int{Debut} + 1;
-        }
-        return false;
-    };
     // Whether a guarded run must stop before it reads T[p].
     const auto outside = [&](int p) {
         if constexpr (Guarded) {
@@ -122,7 +125,7 @@ Ending Halve(const Variant& v, Byte X, Byte N, const Table& T, Position& De, Pos
     // Below Debut every entry is smaller than X, above Fin every entry is
     // greater (for a sorted table). The bound test guards the read of T.
     int passes = 0;
-    while (goesOn(Debut, Fin)) {
+    while (LoopGoesOn(v, Debut, Fin)) {
         if (outside(Milieu)) return Ending::ReadOutside;
         if (T[Milieu] == X) break;
         if constexpr (Guarded) {

@@ -111,7 +111,8 @@ public:
             case Phase::PremiereBorne: Lignes(e, kTantQueI, {kTantQueI}); break;
             case Phase::DerniereBorne: Lignes(e, kTantQueJ, {kTantQueJ}); break;
             default:  // T[Milieu], read by the loop's test while it goes on, else by the test after it
-                BoucleContinue(avant.Debut, avant.Fin) ? Lignes(e, kTantQue, {kTantQue}) : Lignes(e, kTest, {kTantQue, kTest});
+                search::LoopGoesOn(v_, avant.Debut, avant.Fin) ? Lignes(e, kTantQue, {kTantQue})
+                                                               : Lignes(e, kTest, {kTantQue, kTest});
         }
         e.Decision = "arrêt";
         e.Phrase = "la variante lirait T[" + N(p) + "], hors de la liste " +
@@ -148,15 +149,6 @@ public:
 private:
     // How a search concludes that X is absent: the variant's word, not the truth.
     std::string Absent() const { return variante_ ? "donc la variante dit X absent" : "donc X n'est pas dans la liste"; }
-
-    bool BoucleContinue(Position debut, Position fin) const {
-        switch (v_.Loop) {
-            case search::LoopTest::FinAboveDebut: return fin > debut;
-            case search::LoopTest::FinAtLeastDebut: return fin >= debut;
-            case search::LoopTest::FinAboveDebutPlusOne: return int{fin} > int{debut} + 1;
-        }
-        return false;
-    }
 
     // A walk that tests its index first stops past the list's end without a
     // read: where its last read found X, that stop is a step of its own.
