@@ -214,11 +214,16 @@ struct Suivi : search::NoVariantObserver {
 
 std::string DeA(Position de, Position a) { return N(de) + " à " + N(a); }
 
+search::Table TableDe(const Cas& c) {
+    search::Table T;
+    for (std::size_t k = 0; k < c.Liste.size(); ++k) T[static_cast<Position>(k + 1)] = c.Liste[k];
+    return T;
+}
+
 }  // namespace
 
 Execution Execute(const search::Variant& v, const Cas& c) {
-    search::Table T;
-    for (std::size_t k = 0; k < c.Liste.size(); ++k) T[static_cast<Position>(k + 1)] = c.Liste[k];
+    const search::Table T = TableDe(c);
     Execution e;
     Suivi suivi(e);
     e.Issue = search::RechercheVariant(v, c.X, static_cast<Byte>(c.Liste.size()), T, e.De, e.A, suivi, PassagesPermis);
@@ -344,9 +349,7 @@ Essai EssaieDefi(const search::Variant& v, const Cas& c) {
     const Execution e = Execute(v, c);
     Position de = 0;
     Position a = 0;
-    search::Table T;
-    for (std::size_t k = 0; k < c.Liste.size(); ++k) T[static_cast<Position>(k + 1)] = c.Liste[k];
-    search::Recherche(c.X, static_cast<Byte>(c.Liste.size()), T, de, a);
+    search::Recherche(c.X, static_cast<Byte>(c.Liste.size()), TableDe(c), de, a);
     const std::string cas = TexteListe(c) + " avec X = " + N(c.X);
     const std::string programme = "l'algorithme du programme " + Renvoie(de, a);
     essai.EnDefaut = e.Issue != search::Ending::Results || e.De != de || e.A != a;
