@@ -57,11 +57,7 @@ TFDeroulement::TFDeroulement(forms::TForm* owner)
     };
     EcritAlgorithme();
     GEtapes->SetColumnTitles({vesk::ColonnesEtapes().begin(), vesk::ColonnesEtapes().end()});
-    BCopierCode->OnClick = [this] {
-        std::string code;
-        for (const std::string& ligne : Lignes()) code += ligne + '\n';
-        CopyText(code);
-    };
+    BCopierCode->OnClick = [this] { CopyText(vesk::CodeVariante(Algorithme(), EnPython())); };
 
     const auto derniere = [this] { return deroulement_ ? static_cast<int>(deroulement_->Etapes.size()) - 1 : 0; };
     BPremiere->OnClick = [this] { Pas(0); };
@@ -233,8 +229,10 @@ void TFDeroulement::EcritAlgorithme() {
     Ajuste();
 }
 
-std::array<std::string, 16> TFDeroulement::Lignes() const {
-    return vesk::TexteVariante(deroulement_ && deroulement_->Variante ? *deroulement_->Variante : search::Ours, EnPython());
+std::array<std::string, 16> TFDeroulement::Lignes() const { return vesk::TexteVariante(Algorithme(), EnPython()); }
+
+search::Variant TFDeroulement::Algorithme() const {
+    return deroulement_ && deroulement_->Variante ? *deroulement_->Variante : search::Ours;
 }
 
 void TFDeroulement::MarqueLigne() {

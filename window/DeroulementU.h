@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
+#include "search/Recherche.h"
 #include "window/model/Grille.h"
 
 // The step window: the last search of the main window taken step by step, with
@@ -68,7 +69,8 @@ private:
     void AfficheListe(const vesk::Etape& etape);
     void MarqueLigne();  // selects the algorithm's line of the current step
     void EcritAlgorithme();  // in the language chosen
-    std::array<std::string, 16> Lignes() const;  // the algorithm shown: the variant's, or the program's own
+    std::array<std::string, 16> Lignes() const;  // the algorithm shown, in the language chosen
+    search::Variant Algorithme() const;          // the variant shown, or the program's own
     void EcritEtapes();      // the table of steps, in the language's notation
     bool EnPython() const;
     void Ajuste();           // fits the grids' columns to their texts at the current size

@@ -179,8 +179,7 @@ void TFVariantes::MontreCorrige() {
 
 void TFVariantes::Copie() {
     if (defi_) return CopyText(vesk::TexteDuDefi(*defi_, essais_));
-    std::string texte;
-    for (const std::string& ligne : vesk::TexteVariante(Variante(), EnPython())) texte += ligne + '\n';
+    std::string texte = vesk::CodeVariante(Variante(), EnPython());
     if (verdict_) texte += '\n' + verdict_->Phrase + '\n';
     CopyText(texte);
 }

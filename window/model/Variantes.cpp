@@ -110,6 +110,12 @@ std::array<std::string, 16> TexteVariante(const search::Variant& v, bool python)
     return textes;
 }
 
+std::string CodeVariante(const search::Variant& v, bool python) {
+    std::string code;
+    for (const std::string& ligne : TexteVariante(v, python)) code += ligne + '\n';
+    return code;
+}
+
 std::vector<search::Variant> ToutesLesVariantes() {
     std::vector<search::Variant> toutes;
     std::array<int, 7> choix{};
@@ -374,7 +380,7 @@ Essai EssaieDefi(const search::Variant& v, const Cas& c) {
 
 std::string TexteDuDefi(const Defi& defi, const std::vector<Essai>& essais) {
     std::string texte = Typographie("Défi n° " + N(defi.Numero) + " : trouvez une liste qui met cette variante en défaut.\n");
-    for (const std::string& ligne : TexteVariante(defi.Variante)) texte += ligne + '\n';  // code, as typed
+    texte += CodeVariante(defi.Variante);  // code, as typed
     for (std::size_t k = 0; k < essais.size(); ++k) {
         texte += Typographie("\nEssai " + N(static_cast<std::int64_t>(k + 1)) + " : ") + essais[k].Phrase;
     }

@@ -44,6 +44,9 @@ std::array<LigneVariante, 16> AlgorithmeVariante(const search::Variant& v, bool 
 // The same lines written out whole ("Avant choice Apres"): for the program's
 // own choices, Pseudocode() and Python() (Algorithme.h).
 std::array<std::string, 16> TexteVariante(const search::Variant& v, bool python = false);
+// Those lines as the student copies them, each ended by '\n' (for the
+// program's own choices, CodeACopier's text).
+std::string CodeVariante(const search::Variant& v, bool python = false);
 
 // A list and a value to search it for.
 struct Cas {
