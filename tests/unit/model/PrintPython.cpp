@@ -6,10 +6,10 @@
 #include <random>
 
 #include "search/Recherche.h"
-#include "window/model/Algorithme.h"
+#include "window/model/Variantes.h"
 
 int main() {
-    std::cout << vesk::CodeACopier(true) << "\nCASES = [\n";
+    std::cout << vesk::CodeVariante(search::Ours, true) << "\nCASES = [\n";
     std::mt19937 random(20261231);
     for (int k = 0; k < 20000; ++k) {
         const auto n = static_cast<search::Byte>(random() % 16);
