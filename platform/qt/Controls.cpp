@@ -433,6 +433,9 @@ void TStringGrid::SetSize(int rows, int columns) {
     grid.clearContents();  // a grid sized anew shows nothing of what it showed
     grid.setRowCount(rows);
     grid.setColumnCount(columns);
+    // A grid with no titles tells a screen reader none: Qt's own would be the
+    // columns' numbers from 1, which are not the positions the cells show.
+    if (grid.horizontalHeader()->isHidden()) grid.setHorizontalHeaderLabels(QStringList(columns, QString()));
 }
 
 int TStringGrid::RowCount() const { return PartOf<native::Grid>(*this).rowCount(); }

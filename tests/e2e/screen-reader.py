@@ -123,6 +123,12 @@ told = [cell.name for cell in pyatspi.findAllDescendants(algorithm, lambda a: a.
 if told != ["tant que Fin > Debut et T[Milieu] ≠ X :, exécutée à cette étape",
             "si Milieu = 0 ou T[Milieu] ≠ X :, exécutée à cette étape"]:
     fail(f"at step 2 the algorithm tells {told}")
+# The list's grid names its cells by what they show ("position 4, valeur 5,
+# …"); its columns are not positions, so they tell no numbers of their own.
+grid = wait_for("the list's grid", lambda: descendant(steps_frame, pyatspi.ROLE_TABLE, "Liste"))
+headers = [grid.queryTable().getColumnDescription(c) for c in range(grid.queryTable().nColumns)]
+if any(headers):
+    fail(f"the list's grid tells the column headers {headers}")
 print(f"step window: {title!r}, {first_sentence!r}, then {second!r}, row 2 selected, {len(told)} lines told")
 
 # Its other controls are named, and playing announces each step as stepping does.
