@@ -195,6 +195,16 @@ void TFDeroulement::Va(int k) {
     if (!deroulement_) return;
     etape_ = std::clamp(k, 0, static_cast<int>(deroulement_->Etapes.size()) - 1);
     Affiche();
+    // Where the window is too small for the whole step, it scrolls to what the
+    // step is about: the list, then its sentence above it, which wins; the
+    // first step shows the window's top, with the search's title. Not from
+    // under a finger that steps with a button.
+    const auto boutons = {BPremiere, BPrecedente, BSuivante, BDerniere, BJoue};
+    if (std::none_of(boutons.begin(), boutons.end(), [](const forms::TButton* b) { return b->Focused(); })) {
+        GListe->BringIntoView();
+        LPhrase->BringIntoView();
+        if (etape_ == 0) LEtat->BringIntoView();
+    }
 }
 
 void TFDeroulement::Affiche() {

@@ -734,10 +734,15 @@ TEST_F(Behaviour, EveryStepReadsWholeAtEveryZoom) {
         ASSERT_NE(steps->Montree(), nullptr);
         const vesk::Deroulement& d = *steps->Montree();
         for (const int zoom : {100, 150, 250}) {
-            if (zoom > 150 && !projector) continue;
+            // On a smaller screen, a window that big scrolls: it follows the
+            // step, its sentence at least.
+            const bool whole = zoom <= 150 || projector;
             steps->Agrandit(zoom);
             driver::Pump();
+            driver::Focus(*steps->GEtapes);
             for (int k = 0; k < static_cast<int>(d.Etapes.size()); ++k) {
+                steps->LCompte->BringIntoView();  // the costs at the bottom read, the window follows the step
+                driver::Pump();
                 steps->Va(k);
                 driver::Pump();
                 const vesk::Etape& e = d.Etapes[static_cast<std::size_t>(k)];
@@ -748,14 +753,16 @@ TEST_F(Behaviour, EveryStepReadsWholeAtEveryZoom) {
                     EXPECT_TRUE(driver::ShownWhole(*steps->LEtat)) << at;
                 }
                 EXPECT_TRUE(driver::ShownWhole(*steps->LPhrase)) << at;
-                if (const int p = e.Lue != 0 ? e.Lue : e.Milieu; p != 0) {
-                    const GridCell cell = PositionIn(*steps->GListe, p);
-                    EXPECT_TRUE(driver::CellShown(*steps->GListe, cell.row, cell.column)) << at << ": position " << p;
-                    EXPECT_TRUE(driver::CellShown(*steps->GListe, cell.row + 1, cell.column)) << at << ": value " << p;
-                }
-                EXPECT_TRUE(driver::CellShown(*steps->GAlgo, e.Ligne, 0)) << at << ": algorithm line " << e.Ligne + 1;
-                EXPECT_TRUE(driver::CellShown(*steps->GEtapes, k, 0)) << at << ": its row of the table";
                 EXPECT_FALSE(driver::ScrollsSideways(*steps)) << at;
+                if (whole) {
+                    if (const int p = e.Lue != 0 ? e.Lue : e.Milieu; p != 0) {
+                        const GridCell cell = PositionIn(*steps->GListe, p);
+                        EXPECT_TRUE(driver::CellShown(*steps->GListe, cell.row, cell.column)) << at << ": position " << p;
+                        EXPECT_TRUE(driver::CellShown(*steps->GListe, cell.row + 1, cell.column)) << at << ": value " << p;
+                    }
+                    EXPECT_TRUE(driver::CellShown(*steps->GAlgo, e.Ligne, 0)) << at << ": algorithm line " << e.Ligne + 1;
+                    EXPECT_TRUE(driver::CellShown(*steps->GEtapes, k, 0)) << at << ": its row of the table";
+                }
                 if (HasFailure()) break;
             }
             if (HasFailure()) break;
