@@ -170,6 +170,11 @@ public:
     // How many columns as wide as column `from` the view shows whole beside
     // the columns before it, at their widths now; 0 when it has no such column.
     int ColumnsFitting(int from) const;
+    // Whether a click on a cell gives the grid the focus, as it does unless
+    // told otherwise. A grid whose clicks answer a question does not take it:
+    // the focus goes straight where the answer sends it, and a screen reader
+    // reads what comes next, not the grid. Tab reaches the grid either way.
+    void SetFocusOnClick(bool focus);
 
     std::function<void(int row)> OnSelectRow;
     // Runs when the user clicks a cell, with its row and column (from 0).

@@ -84,7 +84,9 @@ TFExercice::TFExercice(forms::TForm* owner)
     OnKey(forms::Key::Less, [this] { Choisit(vesk::Choix::PlusPetit); });
     OnKey(forms::Key::Greater, [this] { Choisit(vesk::Choix::PlusGrand); });
     OnKey(forms::Key::Equal, [this] { Choisit(vesk::Choix::Egal); });
-    // A position may be answered by clicking its cell.
+    // A position may be answered by clicking its cell, which leaves the focus
+    // for the next question.
+    GListe->SetFocusOnClick(false);
     GListe->OnClickCell = [this](int row, int column) {
         const vesk::Question* q = exercice_->Courante();
         const int position = vesk::PositionDe(row, column, parLigne_);

@@ -467,6 +467,10 @@ void TStringGrid::SetCellDescription(int row, int column, const std::string& tex
     }
 }
 
+void TStringGrid::SetFocusOnClick(bool focus) {
+    PartOf<native::Grid>(*this).setFocusPolicy(focus ? Qt::StrongFocus : Qt::TabFocus);
+}
+
 void TStringGrid::SelectRow(int row) {
     native::Grid& grid = PartOf<native::Grid>(*this);
     grid.selecting = true;

@@ -268,6 +268,7 @@ Grid::Grid(Area& area, TStringGrid& grid)
     table.call<void>("setAttribute", std::string("role"), std::string("presentation"));
     events.Listen<&Grid::KeyDown>(element, "keydown", this);
     events.Listen<&Grid::Clicked>(element, "click", this);
+    events.Listen<&Grid::Pressed>(element, "mousedown", this);
 }
 
 void Grid::KeyDown(val event) {
@@ -291,6 +292,11 @@ void Grid::KeyDown(val event) {
         return;
     event.call<void>("preventDefault");
     Select(std::clamp(row, 0, rows - 1), true);
+}
+
+// A press focuses what it is on, unless told not to; the click follows.
+void Grid::Pressed(val event) {
+    if (!focusOnClick) event.call<void>("preventDefault");
 }
 
 void Grid::Clicked(val event) {
@@ -464,6 +470,8 @@ void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
                                                       : "";
     css.set("boxShadow", frame);
 }
+
+void TStringGrid::SetFocusOnClick(bool focus) { PartOf<native::Grid>(*this).focusOnClick = focus; }
 
 void TStringGrid::SetCellDescription(int row, int column, const std::string& text) {
     val cell = PartOf<native::Grid>(*this).CellAt(row, column);

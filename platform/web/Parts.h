@@ -150,7 +150,9 @@ public:
     void Select(int row, bool tell);  // tell: OnSelectRow runs
     void KeyDown(val event);
     void Clicked(val event);
+    void Pressed(val event);
     val table, head, body;
+    bool focusOnClick = true;
     int rows = 0, columns = 0;
     int selected = -1;
     std::vector<std::string> titles;

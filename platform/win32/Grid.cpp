@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <windowsx.h>  // GET_X_LPARAM
 
 #include <algorithm>
 
@@ -45,6 +46,29 @@ Grid::Grid(Area& area, TStringGrid& owner_)
               WS_EX_CLIENTEDGE),
       owner(owner_) {
     ListView_SetExtendedListViewStyle(Handle(), LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+    SetWindowSubclass(Handle(), PressProc, 0, 0);
+}
+
+// The list view focuses itself on a press; a grid told not to answers the
+// click here instead, the focus left where it was.
+LRESULT CALLBACK Grid::PressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+        auto* grid = dynamic_cast<Grid*>(ControlOf(window));
+        if (grid && !grid->focusOnClick) {
+            LVHITTESTINFO hit{};
+            hit.pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (ListView_SubItemHitTest(window, &hit) >= 0) grid->Clicked(hit.iItem, hit.iSubItem);
+            return 0;
+        }
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, PressProc, 0);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void Grid::Clicked(int row, int column) {
+    if (row >= 0 && row < rows && column >= 0 && column < columns && owner.OnClickCell) {
+        CallEventHandler([this, row, column] { owner.OnClickCell(row, column); });
+    }
 }
 
 Grid::~Grid() {
@@ -234,12 +258,7 @@ std::intptr_t Grid::Notify(std::intptr_t lParam) {
             const auto* click = reinterpret_cast<NMITEMACTIVATE*>(lParam);
             LVHITTESTINFO hit{};
             hit.pt = click->ptAction;
-            if (ListView_SubItemHitTest(Handle(), &hit) >= 0 && hit.iItem >= 0 && hit.iItem < rows &&
-                hit.iSubItem >= 0 && hit.iSubItem < columns && owner.OnClickCell) {
-                const int row = hit.iItem;
-                const int column = hit.iSubItem;
-                CallEventHandler([this, row, column] { owner.OnClickCell(row, column); });
-            }
+            if (ListView_SubItemHitTest(Handle(), &hit) >= 0) Clicked(hit.iItem, hit.iSubItem);
             return 0;
         }
         case NM_CUSTOMDRAW: {
@@ -329,6 +348,7 @@ void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
     PartOf<native::Grid>(*this).SetCellStyle(row, column, style);
 }
 void TStringGrid::SetCellDescription(int, int, const std::string&) {}  // the list view has no place for one
+void TStringGrid::SetFocusOnClick(bool focus) { PartOf<native::Grid>(*this).focusOnClick = focus; }
 void TStringGrid::SelectRow(int row) { PartOf<native::Grid>(*this).SelectRow(row); }
 int TStringGrid::SelectedRow() const { return ListView_GetNextItem(Part().Handle(), -1, LVNI_SELECTED); }
 void TStringGrid::ShowCell(int row, int) {

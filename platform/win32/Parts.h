@@ -130,10 +130,13 @@ public:
     int rows = 0;
     int columns = 0;
     std::vector<std::wstring> cells;  // shown texts, row by row
+    bool focusOnClick = true;
 
     std::size_t Index(int row, int column) const;
 
 private:
+    static LRESULT CALLBACK PressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+    void Clicked(int row, int column);  // OnClickCell, for a cell of the grid
     void SetColumnCount(int count);
     HFONT BoldFont();
     // The widest of these texts, in bold where asked, with `padding` more pixels at 96 DPI.

@@ -480,11 +480,17 @@ TEST_F(Behaviour, APositionIsAnsweredByClickingItsCell) {
     TFExercice* exercice = form->FExercice();
     ASSERT_NE(exercice, nullptr);
     exercice->Ouvre(4217);  // 10 values: the middle of 1 to 10 is 5
+    driver::Activate(*exercice);
+    driver::Focus(*exercice->EReponse);
     driver::ClickCell(*exercice->GListe, 1, 0);
     EXPECT_EQ(exercice->Courant().Reponses().size(), 0u);
+    // A click takes no focus: a screen reader reads the question still asked,
+    // then the next one, never the grid in between.
+    EXPECT_TRUE(driver::HasFocus(*exercice->EReponse));
     driver::ClickCell(*exercice->GListe, 1, 5);
     ASSERT_EQ(exercice->Courant().Reponses(), std::vector<int>{5});
     EXPECT_EQ(exercice->LRetour->Caption(), "Réponse 1\u00A0: juste.");
+    EXPECT_TRUE(driver::HasFocus(*exercice->BChoix1));
     driver::ClickCell(*exercice->GListe, 0, 3);  // now a comparison: no position is asked
     EXPECT_EQ(exercice->Courant().Reponses().size(), 1u);
     EXPECT_TRUE(errors.empty());

@@ -120,19 +120,14 @@ void Type(const std::string& text) {
 void ClickCell(forms::TStringGrid& grid, int row, int column) {
     const HWND view = Handle(&grid);
     ListView_EnsureVisible(view, row, FALSE);
-    // A click selects the row first, then tells of itself.
-    ListView_SetItemState(view, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     Pump();
     RECT cell{};
     ListView_GetSubItemRect(view, row, column, column == 0 ? LVIR_LABEL : LVIR_BOUNDS, &cell);
-    NMITEMACTIVATE click{};
-    click.hdr.hwndFrom = view;
-    click.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(view));
-    click.hdr.code = NM_CLICK;
-    click.iItem = row;
-    click.iSubItem = column;
-    click.ptAction = {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
-    SendMessageW(GetParent(view), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    // As the system clicks: the release waits in the queue while the press is
+    // handled, where a list view watches for it to tell a click from a drag.
+    PostMessageW(view, WM_LBUTTONUP, 0, at);
+    SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, at);
     Pump();
 }
 
