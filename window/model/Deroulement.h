@@ -41,7 +41,7 @@ struct Etape {
     std::optional<search::Byte> ValeurLue;     // T[Lue]
     search::Position De = 0;                   // the results, at the last step
     search::Position A = 0;
-    int Ligne = 0;                             // the line of the algorithm (Pseudocode()) this step is about
+    int Ligne = 0;                             // the line of the algorithm (TexteVariante's) this step is about
     std::vector<int> Lignes;                   // every line of it the step runs, Ligne among them
     std::string Decision;                      // a few words for the table of steps
     std::string Phrase;                        // one sentence that explains the step

@@ -42,10 +42,11 @@ struct LigneVariante {
 };
 std::array<LigneVariante, 16> AlgorithmeVariante(const search::Variant& v, bool python = false);
 // The same lines written out whole ("Avant choice Apres"): for the program's
-// own choices, Pseudocode() and Python() (Algorithme.h).
+// own choices, a function in French pseudocode with the names the steps use
+// (Debut, Fin, Milieu, i, j, X, T, De, A), or the same, line for line, as a
+// Python function on the same positions from 1.
 std::array<std::string, 16> TexteVariante(const search::Variant& v, bool python = false);
-// Those lines as the student copies them, each ended by '\n' (for the
-// program's own choices, CodeACopier's text).
+// Those lines as the student copies them, each ended by '\n'.
 std::string CodeVariante(const search::Variant& v, bool python = false);
 
 // A list and a value to search it for.

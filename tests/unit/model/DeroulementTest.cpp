@@ -3,6 +3,7 @@
 #include "window/model/Grille.h"
 #include "window/model/Reglages.h"
 #include "window/model/Texte.h"
+#include "window/model/Variantes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "tests/unit/RowName.h"
+#include "tests/unit/model/ProgramAlgorithm.h"
 #include "platform/Exception.h"
 #include "search/Recherche.h"
 
@@ -94,8 +96,8 @@ TEST(Deroulement, SentencesSayWhatEachStepDoes) {
     EXPECT_EQ(absent.Etapes.back().Phrase, "X n'est pas dans la liste (De = 0, A = 0).");
     EXPECT_EQ(Derouler({}, "3").Etapes[0].Phrase, "la liste est vide\u00A0; Debut := 1, Fin := 0 et Milieu := 0.");
     for (const vesk::Etape& e : found.Etapes) {
-        EXPECT_LT(e.Ligne, static_cast<int>(vesk::Pseudocode().size()));
-        EXPECT_FALSE(vesk::Pseudocode()[static_cast<std::size_t>(e.Ligne)].empty());
+        EXPECT_LT(e.Ligne, static_cast<int>(written::kPseudocode.size()));
+        EXPECT_FALSE(written::kPseudocode[static_cast<std::size_t>(e.Ligne)].empty());
     }
 }
 
@@ -138,17 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
 // line, a function of the same name that returns the same two positions.
 TEST(Deroulement, PythonFollowsThePseudocodeLineForLine) {
     const auto indent = [](std::string_view line) { return line.find_first_not_of(' '); };
-    for (std::size_t k = 0; k < vesk::Pseudocode().size(); ++k) {
-        EXPECT_EQ(indent(vesk::Python()[k]), indent(vesk::Pseudocode()[k])) << "line " << k;
+    for (std::size_t k = 0; k < written::kPseudocode.size(); ++k) {
+        EXPECT_EQ(indent(written::kPython[k]), indent(written::kPseudocode[k])) << "line " << k;
     }
-    EXPECT_EQ(vesk::Python()[0], "def recherche(T, N, X):  # lit T[1] à T[N]");
-    EXPECT_EQ(vesk::Pseudocode()[0], "fonction Recherche(T, N, X)  // lit T[1] à T[N]");
-    EXPECT_EQ(vesk::Python().back(), "    return De, A");
-    EXPECT_EQ(vesk::Pseudocode().back(), "    renvoyer De, A");
-    const std::string copied = vesk::CodeACopier(true);
+    EXPECT_EQ(written::kPython[0], "def recherche(T, N, X):  # lit T[1] à T[N]");
+    EXPECT_EQ(written::kPseudocode[0], "fonction Recherche(T, N, X)  // lit T[1] à T[N]");
+    EXPECT_EQ(written::kPython.back(), "    return De, A");
+    EXPECT_EQ(written::kPseudocode.back(), "    renvoyer De, A");
+    const std::string copied = vesk::CodeVariante(search::Ours, true);
     EXPECT_TRUE(copied.starts_with("def recherche(T, N, X):  # lit T[1] à T[N]\n    Debut, Fin = 1, N\n")) << copied;
     EXPECT_TRUE(copied.ends_with("\n    A = j if T[j] == X else j - 1\n    return De, A\n")) << copied;
-    EXPECT_TRUE(vesk::CodeACopier(false).ends_with("\n    renvoyer De, A\n"));
+    EXPECT_TRUE(vesk::CodeVariante(search::Ours, false).ends_with("\n    renvoyer De, A\n"));
 }
 
 // In Python, the steps read in Python's notation; the prose's "=" stays.

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/unit/model/ProgramAlgorithm.h"
+
 namespace {
 
 // The variants, checked against a reference written here from the
@@ -202,7 +204,7 @@ TEST(Variantes, TheStudentsOwnCaseIsTriedToo) {
 TEST(Variantes, TheProgramsOwnChoicesWriteTheAlgorithmTheStepWindowShows) {
     for (const bool python : {false, true}) {
         const auto textes = vesk::TexteVariante(search::Ours, python);
-        const auto& attendus = python ? vesk::Python() : vesk::Pseudocode();
+        const auto& attendus = python ? written::kPython : written::kPseudocode;
         for (std::size_t k = 0; k < textes.size(); ++k) EXPECT_EQ(textes[k], attendus[k]) << k << (python ? " Python" : "");
         // Each choice is offered on one line only.
         const auto lignes = vesk::AlgorithmeVariante(search::Ours, python);
