@@ -6,6 +6,7 @@
 
 #include "platform/Conversions.h"
 #include "platform/Settings.h"
+#include "window/Agrandissement.h"
 #include "window/model/Algorithme.h"
 #include "window/GrilleListe.h"
 #include "window/model/Texte.h"
@@ -15,6 +16,7 @@ namespace {
 using vesk::N;
 
 constexpr std::string_view kReglageNiveau = "ExerciceNiveau";
+constexpr std::string_view kReglageZoom = "ExerciceZoom";
 
 }  // namespace
 
@@ -117,7 +119,10 @@ TFExercice::TFExercice(forms::TForm* owner)
     ENumero->SetNumeric();
     EReponse->SetNumeric();
     Ouvre(vesk::NumeroAuHasard(0));
+    Agrandissable(*this, kReglageZoom);  // at the zoom kept, the list's grid laid out anew (OnLaid)
 }
+
+void TFExercice::Agrandit(int percent) { ::Agrandit(*this, kReglageZoom, percent); }
 
 vesk::Niveau TFExercice::Niveau() const {
     const int k = std::clamp(CNiveau->ItemIndex(), 0, static_cast<int>(vesk::Niveaux.size()) - 1);
@@ -243,13 +248,16 @@ void TFExercice::Affiche() {
 // first choice, or, once it is over, Recommencer.
 void TFExercice::Focalise() {
     const vesk::Question* q = exercice_->Courante();
-    if (!q) {
-        BRecommencer->SetFocus();
-    } else if (q->Choix.empty()) {
-        EReponse->SetFocus();
-    } else {
-        BChoix1->SetFocus();
-    }
+    forms::TControl* const reponse = !q ? static_cast<forms::TControl*>(BRecommencer)
+                                     : q->Choix.empty() ? static_cast<forms::TControl*>(EReponse)
+                                                        : BChoix1;
+    reponse->SetFocus();
+    // Where the window is too small for it all, it shows the question and what
+    // answers it first, then the step it is about, then the last feedback.
+    LRetour->BringIntoView();
+    LPhrase->BringIntoView();
+    reponse->BringIntoView();
+    LQuestion->BringIntoView();
 }
 
 // The list's grid as the step window lays it out (vesk::CaseDe): the positions

@@ -47,6 +47,9 @@ public:
     void Copie();
     // Gives the focus to where the current question is answered.
     void Focalise();
+    // Shows the window at percent of its designed size (vesk::Zooms), and
+    // remembers it for the next run.
+    void Agrandit(int percent);
     const vesk::Exercice& Courant() const { return *exercice_; }
 
 private:

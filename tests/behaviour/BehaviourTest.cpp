@@ -780,6 +780,58 @@ TEST_F(Behaviour, EveryStepReadsWholeAtEveryZoom) {
     EXPECT_TRUE(errors.empty());
 }
 
+// An exercise is projected too: at every zoom, every question reads whole with
+// what answers it, the step it is about and the last answer's feedback, the
+// window never scrolling sideways; and the next run opens it at the zoom kept.
+TEST_F(Behaviour, EveryQuestionReadsWholeAtEveryZoom) {
+    TFExercice* exercice = Exercise(4217);
+    ASSERT_NE(exercice, nullptr);
+    const forms::Bounds screen = forms::native::WorkArea(form->Part());
+    const int dpi = driver::ScreenDpi(*form);
+    const bool projector = screen.Width * 96 / dpi >= 1000 && screen.Height * 96 / dpi >= 700;
+    const int font = driver::FontPixels(*exercice->LQuestion);
+    for (const int zoom : {100, 150, 250}) {
+        exercice->Agrandit(zoom);
+        exercice->Ouvre(4217);
+        exercice->Focalise();  // as opening it by its number does
+        driver::Pump();
+        for (int k = 0; const vesk::Question* q = exercice->Courant().Courante(); ++k) {
+            const std::string at = "at " + std::to_string(zoom) + " %, question " + std::to_string(k + 1) +
+                                   " on a screen of " + std::to_string(screen.Width) + " by " +
+                                   std::to_string(screen.Height);
+            const forms::TControl& answer = q->Choix.empty() ? static_cast<const forms::TControl&>(*exercice->EReponse)
+                                                             : *exercice->BChoix1;
+            EXPECT_TRUE(driver::HasFocus(answer)) << at;
+            EXPECT_TRUE(driver::ShownWhole(*exercice->LQuestion)) << at;
+            EXPECT_TRUE(driver::ShownWhole(answer)) << at;
+            EXPECT_FALSE(driver::ScrollsSideways(*exercice)) << at;
+            if (zoom <= 150 || projector) {
+                EXPECT_TRUE(driver::ShownWhole(*exercice->LPhrase)) << at;
+                if (k > 0) {
+                    EXPECT_TRUE(driver::ShownWhole(*exercice->LRetour)) << at;
+                }
+            }
+            if (HasFailure()) break;
+            exercice->Repond(q->Bonne);
+            driver::Pump();
+        }
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(driver::FontPixels(*exercice->LQuestion), font);
+    EXPECT_EQ(forms::ReadSetting("ExerciceZoom", 0, 0, 1000), 250);
+
+    form = std::make_unique<TFVesk>();  // the next run
+    driver::Show(*form);
+    form->MontreExercice();
+    ASSERT_NE(form->FExercice(), nullptr);
+    EXPECT_EQ(form->FExercice()->Zoom(), 250);
+    driver::Activate(*form->FExercice());
+    driver::Press(driver::Key::Ctrl0);
+    EXPECT_EQ(form->FExercice()->Zoom(), 100);
+    EXPECT_EQ(driver::FontPixels(*form->FExercice()->LQuestion), font);
+    EXPECT_TRUE(errors.empty());
+}
+
 // Before any search the step buttons do nothing, so they are off; the
 // algorithm's marked line is the search's, whatever row the user clicks.
 TEST_F(Behaviour, IdleStepControlsAreOffAndTheMarkedLineIsTheSearchs) {
