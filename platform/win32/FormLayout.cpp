@@ -127,30 +127,37 @@ void Form::ScrollHome() {
 }
 
 // The client area is as large as the controls' extent, or the window's inside
-// when that is larger; scroll bars show the rest.
+// when that is larger; scroll bars show the rest. Which bars show is decided
+// at once from the inside with neither (a bar that shows may call for the
+// other), never from the bars shown now: one left from a larger extent would
+// stay, narrowing the inside the controls were laid out in.
 void Form::UpdateScrolling() {
     if (scrolling_) return;
     scrolling_ = true;
-    for (int pass = 0; pass < 2; ++pass) {  // a bar that appears makes the inside smaller
-        RECT inside{};
-        GetClientRect(handle_, &inside);
-        const int width = inside.right;
-        const int height = inside.bottom;
-        scrollX_ = std::clamp(scrollX_, 0, std::max(0, extentWidth_ - width));
-        scrollY_ = std::clamp(scrollY_, 0, std::max(0, extentHeight_ - height));
-        SCROLLINFO bar{};
-        bar.cbSize = sizeof bar;
-        bar.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-        bar.nMax = extentWidth_ - 1;
-        bar.nPage = static_cast<UINT>(std::max(width, 0));
-        bar.nPos = scrollX_;
-        SetScrollInfo(handle_, SB_HORZ, &bar, TRUE);
-        bar.nMax = extentHeight_ - 1;
-        bar.nPage = static_cast<UINT>(std::max(height, 0));
-        bar.nPos = scrollY_;
-        SetScrollInfo(handle_, SB_VERT, &bar, TRUE);
-        MoveWindow(client, -scrollX_, -scrollY_, std::max(extentWidth_, width), std::max(extentHeight_, height), TRUE);
-    }
+    const Bounds full = Inside();
+    const UINT dpi = static_cast<UINT>(screenDpi_);
+    const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
+    const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
+    bool vertical = extentHeight_ > full.Height;
+    const bool horizontal = extentWidth_ > full.Width - (vertical ? barWidth : 0);
+    vertical = vertical || (horizontal && extentHeight_ > full.Height - barHeight);
+    const int width = std::max(0, full.Width - (vertical ? barWidth : 0));
+    const int height = std::max(0, full.Height - (horizontal ? barHeight : 0));
+    scrollX_ = std::clamp(scrollX_, 0, std::max(0, extentWidth_ - width));
+    scrollY_ = std::clamp(scrollY_, 0, std::max(0, extentHeight_ - height));
+    // A bar shows where its page is smaller than its range, as decided.
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    bar.nMax = horizontal ? extentWidth_ - 1 : 0;
+    bar.nPage = static_cast<UINT>(horizontal ? width : 1);
+    bar.nPos = scrollX_;
+    SetScrollInfo(handle_, SB_HORZ, &bar, TRUE);
+    bar.nMax = vertical ? extentHeight_ - 1 : 0;
+    bar.nPage = static_cast<UINT>(vertical ? height : 1);
+    bar.nPos = scrollY_;
+    SetScrollInfo(handle_, SB_VERT, &bar, TRUE);
+    MoveWindow(client, -scrollX_, -scrollY_, std::max(extentWidth_, width), std::max(extentHeight_, height), TRUE);
     scrolling_ = false;
 }
 
