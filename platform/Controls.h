@@ -24,8 +24,11 @@ public:
 
     // Shows `hint` when the pointer rests on the control.
     void SetHint(const std::string& hint);
-    // A control hidden is out of the Tab chain too; it keeps its place.
+    // A control hidden is out of the Tab chain too. In a window that flows it
+    // takes no room, the rest laid out again without it; elsewhere it keeps
+    // its place.
     void SetVisible(bool visible);
+    bool Visible() const { return !hidden_; }
     // Gives the control the focus (an edit's text is then selected whole).
     void SetFocus();
     // Whether the control, or a part of it, has the focus.
@@ -47,6 +50,7 @@ private:
     friend class TForm;
     native::Owned<native::Control> part_;
     TForm* form_ = nullptr;  // the form it was made for
+    bool hidden_ = false;
 };
 
 // A caption: as wide as its text, or, made with `wraps`, wrapping within its

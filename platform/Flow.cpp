@@ -95,10 +95,18 @@ private:
             row.clear();
             x = left;
         };
+        bool line = false;  // a hidden control started a line: the next one shown starts it
         for (std::size_t i = 0; i < items.size(); ++i) {
             const FlowItem& item = items[i];
             const std::size_t k = Index(item);
             const ControlDescription& control = form_.Controls[k];
+            if (measures_.Hidden(control)) {
+                placed_[k] = {x, top, 0, 0};
+                line = line || item.Where != Place::Next;
+                continue;
+            }
+            const bool starts = line || item.Where != Place::Next;
+            line = false;
             const int designed = std::min(Width(control), width);
             // A label goes to a new row with the control it labels, when that is next to it.
             int needed = item.Stretch ? designed / 2 : designed;
@@ -107,7 +115,7 @@ private:
                 const ControlDescription& labelled = form_.Controls[Index(items[i + 1])];
                 needed += gap_ + std::min(Width(labelled), width) / (items[i + 1].Stretch ? 2 : 1);
             }
-            if (!row.empty() && (item.Where != Place::Next || x + gap_ + needed > left + width)) finish();
+            if (!row.empty() && (starts || x + gap_ + needed > left + width)) finish();
             if (!row.empty()) x += gap_;
             const int w = item.Stretch ? left + width - x : designed;
             placed_[k] = {x, 0, w, Height(control, item, w)};

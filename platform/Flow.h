@@ -19,6 +19,8 @@ public:
     virtual int TextHeight(const ControlDescription& row, int width) const = 0;
     // A grid's height with every row it has shown; 0 where it cannot tell.
     virtual int ContentHeight(const ControlDescription&) const { return 0; }
+    // Whether the control is hidden now: it then takes no room.
+    virtual bool Hidden(const ControlDescription&) const { return false; }
 
 protected:
     ~FlowMeasures() = default;
@@ -41,7 +43,8 @@ inline constexpr int FlowGap = 6;
 // row's controls centred on the row; a wrapping text as tall as its text at
 // its width, and no row at all when empty; columns on one line share its width
 // in proportion to their designed widths; a grid that Fits no taller than its
-// rows need, where that is less than designed. Where the controls with a Least or
+// rows need, where that is less than designed; a hidden control takes no room
+// (no width, no height, no gap). Where the controls with a Least or
 // InView, and all above them, are taller than `height`, those with a Least
 // shrink towards it, all in the same proportion, so that they show; what comes
 // after them goes below. When the whole is taller than `height`, it is laid

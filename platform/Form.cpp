@@ -134,6 +134,7 @@ public:
     int ContentHeight(const ControlDescription& row) const override {
         return row.Kind == ControlKind::Grid ? native::GridContentHeight(Part(row)) : 0;
     }
+    bool Hidden(const ControlDescription& row) const override { return !form_.Find(row.Name)->Visible(); }
 
 private:
     const native::Control& Part(const ControlDescription& row) const { return form_.Find(row.Name)->Part(); }
@@ -205,6 +206,17 @@ void TForm::Recaptioned(const TControl& control) {
 
 void TControl::Recaptioned() {
     if (form_) form_->Recaptioned(*this);
+}
+
+void TForm::Reshown() {
+    if (Flows() && !laying_ && laid_.size() == made_.size()) Lay();
+}
+
+void TControl::SetVisible(bool visible) {
+    native::SetShown(*part_, visible);
+    if (hidden_ == !visible) return;
+    hidden_ = !visible;
+    if (form_) form_->Reshown();
 }
 
 void TControl::BringIntoView() {

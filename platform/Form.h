@@ -150,6 +150,7 @@ private:
     native::Area& ClientArea() const;
     friend class TControl;
     void Recaptioned(const TControl& control);
+    void Reshown();  // a control shown or hidden
     class Measures;
 
     const FormDescription& description_;

@@ -55,6 +55,8 @@ void PlaceControl(Control& control, ControlKind kind, const Bounds& bounds);
 Bounds Inside(const Form& form);
 int ScrollBarWidth(const Form& form);
 void SetExtent(Form& form, int width, int height);
+// Shows or hides a control (out of the Tab chain when hidden).
+void SetShown(Control& control, bool shown);
 // Scrolls the window's inside back to its top-left corner.
 void ScrollHome(Form& form);
 // Scrolls the window's inside just enough to show the control whole, or its

@@ -353,7 +353,7 @@ using native::Q;
 using native::Utf8;
 
 void TControl::SetHint(const std::string& hint) { part_->Widget().setToolTip(Q(hint)); }
-void TControl::SetVisible(bool visible) { part_->Widget().setVisible(visible); }
+void native::SetShown(Control& control, bool shown) { control.Widget().setVisible(shown); }
 bool TControl::Focused() const {
     const QWidget* focused = QApplication::focusWidget();
     return focused && (focused == &part_->Widget() || part_->Widget().isAncestorOf(focused));

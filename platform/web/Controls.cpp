@@ -346,9 +346,9 @@ using native::PartOf;
 
 void TControl::SetHint(const std::string& hint) { part_->element.set("title", hint); }
 
-void TControl::SetVisible(bool visible) {
-    part_->visible = visible;
-    part_->element["style"].set("visibility", visible ? "" : "hidden");
+void native::SetShown(Control& control, bool shown) {
+    control.visible = shown;
+    control.element["style"].set("visibility", shown ? "" : "hidden");
 }
 
 bool TControl::Focused() const {

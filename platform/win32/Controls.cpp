@@ -214,9 +214,9 @@ void LeaveChain(HWND control, bool enabled, bool visible) {
 
 }  // namespace
 
-void TControl::SetVisible(bool visible) {
-    const HWND control = part_->Handle();
-    LeaveChain(control, IsWindowEnabled(control) != FALSE, visible);
+void native::SetShown(Control& part, bool shown) {
+    const HWND control = part.Handle();
+    LeaveChain(control, IsWindowEnabled(control) != FALSE, shown);
 }
 
 bool TControl::Focused() const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ class Measures final : public forms::FlowMeasures {
 public:
     explicit Measures(int scale = 1, int content = 0) : scale_(scale), content_(content) {}
     int ContentHeight(const ControlDescription&) const override { return content_; }
+    bool Hidden(const ControlDescription& row) const override {
+        return std::find(hidden.begin(), hidden.end(), row.Name) != hidden.end();
+    }
+    std::vector<std::string_view> hidden;
     int Scale(int designed) const override { return designed * scale_; }
     int Space(int designed) const override { return designed; }  // as at a zoom of 100 %
     int TextWidth(const ControlDescription& row) const override { return static_cast<int>(row.Caption.size()) * 7; }
@@ -86,6 +91,38 @@ TEST(Flow, RowsWrapAndStretchedTextsTakeTheirLines) {
     EXPECT_EQ(w.At(laid, "E").Height, 0);
     EXPECT_EQ(laid.Width, 200);
     EXPECT_EQ(laid.Height, 164);
+}
+
+// A hidden control takes no room: what follows it on its line moves up to
+// its place, and a line it started still starts with the next one shown.
+TEST(Flow, AHiddenControlTakesNoRoom) {
+    const Window w{{{ControlKind::Button, "B1", "", {0, 0, 100, 30}, "1", 0},
+                    {ControlKind::Button, "B2", "", {0, 0, 100, 30}, "2", 1},
+                    {ControlKind::Button, "B3", "", {0, 0, 100, 30}, "3", 2},
+                    {ControlKind::Button, "B4", "", {0, 0, 100, 40}, "4", 3}},
+                   {{"B1"}, {"B2", Place::Next}, {"B3", Place::Line}, {"B4", Place::Next}}};
+    const struct {
+        std::vector<std::string_view> hidden;
+        std::vector<std::pair<std::string_view, Bounds>> shown;
+        int height;
+    } cases[] = {
+        {{}, {{"B1", {12, 12, 100, 30}}, {"B2", {118, 12, 100, 30}}, {"B3", {12, 53, 100, 30}}, {"B4", {118, 48, 100, 40}}}, 100},
+        {{"B1"}, {{"B2", {12, 12, 100, 30}}, {"B3", {12, 53, 100, 30}}}, 100},
+        {{"B3"}, {{"B1", {12, 12, 100, 30}}, {"B4", {12, 48, 100, 40}}}, 100},
+        {{"B3", "B4"}, {{"B1", {12, 12, 100, 30}}, {"B2", {118, 12, 100, 30}}}, 54},
+    };
+    for (const auto& c : cases) {
+        Measures measures;
+        measures.hidden = c.hidden;
+        const forms::Laid laid = forms::LayOut(w.Form(), measures, 400, 1000, 17);
+        SCOPED_TRACE(c.hidden.empty() ? "none hidden" : std::string(c.hidden.front()) + " hidden");
+        for (const auto& [name, b] : c.shown) {
+            SCOPED_TRACE(name);
+            ExpectBounds(w.At(laid, name), b.Left, b.Top, b.Width, b.Height);
+        }
+        for (const std::string_view name : c.hidden) EXPECT_EQ(w.At(laid, name).Width, 0) << name;
+        EXPECT_EQ(laid.Height, c.height);
+    }
 }
 
 // Columns beside each other share the width in proportion to their designed
