@@ -178,9 +178,9 @@ void TFDeroulement::Agrandit(int percent) { ::Agrandit(*this, kReglageZoom, perc
 void TFDeroulement::Ajuste() {
     if (deroulement_) {
         parLigne_ = DisposeGrille(*GListe, deroulement_->Cellules.size(), vesk::TextesLesPlusLarges(*deroulement_));
-        GEtapes->FitToContents();
-        Affiche();  // the cells' fonts and marks at the size now, the step's cell in view
     }
+    GEtapes->FitToContents();  // before any search, to its titles
+    if (deroulement_) Affiche();  // the cells' fonts and marks at the size now, the step's cell in view
     GAlgo->FitToContents();  // in its cells' fonts; a marked line is framed, in the same font
     Refit();  // the list's grid as tall as its rows now
 }

@@ -832,8 +832,9 @@ TEST_F(Behaviour, EveryQuestionReadsWholeAtEveryZoom) {
     EXPECT_TRUE(errors.empty());
 }
 
-// Before any search the step buttons do nothing, so they are off; the
-// algorithm's marked line is the search's, whatever row the user clicks.
+// Before any search the step buttons do nothing, so they are off, and the
+// empty table's titles read whole at any zoom; the algorithm's marked line is
+// the search's, whatever row the user clicks.
 TEST_F(Behaviour, IdleStepControlsAreOffAndTheMarkedLineIsTheSearchs) {
     driver::Press(driver::Key::F2);
     TFDeroulement* steps = form->FDeroulement();
@@ -841,6 +842,13 @@ TEST_F(Behaviour, IdleStepControlsAreOffAndTheMarkedLineIsTheSearchs) {
     driver::Activate(*steps);
     for (const forms::TButton* button : {steps->BPremiere, steps->BPrecedente, steps->BSuivante, steps->BDerniere}) {
         EXPECT_FALSE(driver::Enabled(*button)) << button->Caption();
+    }
+    for (const int zoom : {100, 250, 100}) {
+        steps->Agrandit(zoom);
+        driver::Pump();
+        for (int column = 0; column < 6; ++column) {
+            EXPECT_TRUE(driver::TitleShownWhole(*steps->GEtapes, column)) << "column " << column << " at " << zoom << " %";
+        }
     }
     driver::ClickCell(*steps->GAlgo, 3, 0);
     EXPECT_EQ(steps->GAlgo->SelectedRow(), -1);

@@ -58,6 +58,8 @@ bool ShownWhole(const forms::TControl& control);
 // wider than the grid scrolls within it), below the grid's title row, within
 // the grid and within the part of the window's inside shown now.
 bool CellShown(const forms::TStringGrid& grid, int row, int column);
+// Whether a grid's column is wide enough for its title whole.
+bool TitleShownWhole(const forms::TStringGrid& grid, int column);
 // Whether the window's inside scrolls sideways (wider than it shows).
 bool ScrollsSideways(const forms::TForm& form);
 

@@ -2,6 +2,7 @@
 // offscreen platform or a real X server.
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QHeaderView>
 #include <QClipboard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -179,6 +180,11 @@ bool CellShown(const forms::TStringGrid& grid, int row, int column) {
     const QRect r = table->visualItemRect(cell);
     const QRect start(r.left(), r.top(), 1, r.height());  // its height whole, and its left edge
     return table->viewport()->rect().contains(start) && InWindow(table->viewport(), start);
+}
+
+bool TitleShownWhole(const forms::TStringGrid& grid, int column) {
+    const QHeaderView* header = Widget(&grid)->horizontalHeader();
+    return header->sectionSize(column) >= header->sectionSizeHint(column);
 }
 
 bool ScrollsSideways(const forms::TForm& form) {

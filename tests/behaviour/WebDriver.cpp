@@ -209,6 +209,13 @@ bool CellShown(const forms::TStringGrid& grid, int row, int column) {
     return inside.Holds(left, top, left + 1, bottom) && InWindow(grid).Holds(left, top, left + 1, bottom);
 }
 
+bool TitleShownWhole(const forms::TStringGrid& grid, int column) {
+    const val titles = Element(&grid).call<val>("querySelectorAll", std::string("thead th"));
+    if (column < 0 || column >= titles["length"].as<int>()) return false;
+    const val title = titles[column];
+    return title["scrollWidth"].as<int>() <= title["clientWidth"].as<int>();
+}
+
 bool ScrollsSideways(const forms::TForm& form) {
     const val client = form.Part().client;
     return client["scrollWidth"].as<int>() > client["clientWidth"].as<int>();

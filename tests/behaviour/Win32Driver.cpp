@@ -204,6 +204,26 @@ bool CellShown(const forms::TStringGrid& grid, int row, int column) {
            start.bottom <= inside.bottom && InWindow(view, start);
 }
 
+// The header draws a title between margins as wide as its bitmap margin.
+bool TitleShownWhole(const forms::TStringGrid& grid, int column) {
+    const HWND header = ListView_GetHeader(Handle(&grid));
+    RECT item{};
+    if (!header || !Header_GetItemRect(header, column, &item)) return false;
+    wchar_t title[256]{};
+    HDITEMW text{};
+    text.mask = HDI_TEXT;
+    text.pszText = title;
+    text.cchTextMax = 256;
+    Header_GetItem(header, column, &text);
+    const HDC dc = GetDC(header);
+    const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(header, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, title, static_cast<int>(wcslen(title)), &size);
+    SelectObject(dc, before);
+    ReleaseDC(header, dc);
+    return item.right - item.left >= size.cx + 2 * Header_GetBitmapMargin(header);
+}
+
 bool ScrollsSideways(const forms::TForm& form) {
     return (GetWindowLongPtrW(Handle(&form), GWL_STYLE) & WS_HSCROLL) != 0;
 }
