@@ -667,7 +667,7 @@ TEST_F(Behaviour, TheStepWindowCopiesItsAlgorithmInTheLanguageShown) {
     driver::Focus(*steps->CLangage);
     driver::Press(driver::Key::Down);  // Python
     EXPECT_EQ(steps->CLangage->ItemIndex(), 1);
-    EXPECT_EQ(steps->LPhrase->Caption(), "Étape 1 sur 5\u00A0: Debut = 1, Fin = 7, Milieu = (1 + 7) // 2 = 4.");
+    EXPECT_EQ(steps->LPhrase->Caption(), "Étape 1 sur 5\u00A0: Debut\u00A0=\u00A01, Fin\u00A0=\u00A07, Milieu\u00A0=\u00A0(1 + 7) // 2 = 4.");
     EXPECT_EQ(steps->GEtapes->Cell(0, 5), "Debut = 1, Fin = 7");
     driver::Focus(*steps->GAlgo);
     driver::Press(driver::Key::CtrlC);
@@ -950,7 +950,7 @@ TEST_F(Behaviour, TheStepsPlayAtTheChosenPaceAndStop) {
     EXPECT_EQ(steps->Etape(), 2);
     EXPECT_EQ(steps->LPhrase->Caption(),
               "Étape 3 sur 9\u00A0: parcours séquentiel vers la gauche depuis Milieu, i = 4\u00A0; T[4] = 5 est X, on "
-              "recule, i := 3.");
+              "recule, i\u00A0:=\u00A03.");
     driver::Press(driver::Key::Right);  // a step asked for stops the playing
     EXPECT_FALSE(steps->EnMarche());
     EXPECT_EQ(steps->Etape(), 3);

@@ -25,12 +25,12 @@ std::string Typographie(std::string_view text) {
     for (std::size_t k = 0; k < text.size(); ++k) {
         const std::string_view rest = text.substr(k);
         if (text[k] == ' ') {
-            // Before ; : ! ? (not the ":" of ":="), before a closing guillemet,
-            // and after an opening one.
+            // Before ; : ! ?, before a closing guillemet, and after an opening
+            // one; on both sides of ":=", which keeps a name with its value.
             const std::string_view next = rest.substr(1);
             const bool avant = next.starts_with(";") || next.starts_with("!") || next.starts_with("?") ||
-                               (next.starts_with(":") && !next.starts_with(":=")) || next.starts_with("»");
-            if (avant || out.ends_with("«")) {
+                               next.starts_with(":") || next.starts_with("»");
+            if (avant || out.ends_with("«") || out.ends_with(":=")) {
                 out += kInsecable;
                 continue;
             }

@@ -15,7 +15,8 @@ std::string Pluriel(int count, std::string_view word);
 
 // French typography for a text shown to the user: a no-break space takes the
 // place of the space before ; : ! ? and a closing guillemet, and after an
-// opening one. The ":" of ":=" is the algorithm's, and left alone.
+// opening one; and on both sides of the algorithm's ":=", so that "Fin := 6"
+// is never split across two lines.
 std::string Typographie(std::string_view text);
 
 // What the student typed, quoted in a sentence: its first 12 characters

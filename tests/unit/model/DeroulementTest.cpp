@@ -76,25 +76,25 @@ TEST(Deroulement, SentencesSayWhatEachStepDoes) {
     EXPECT_EQ(found.Etapes[1].Phrase,
               "T[4] = 5 est égal à X = 5, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.");
     EXPECT_EQ(found.Etapes[2].Phrase,
-              "parcours séquentiel vers la gauche depuis Milieu, i = 4\u00A0; T[4] = 5 est X, on recule, i := 3.");
-    EXPECT_EQ(found.Etapes[4].Phrase, "i = 2\u00A0; T[2] = 3 n'est pas X, donc De := 3.");
+              "parcours séquentiel vers la gauche depuis Milieu, i = 4\u00A0; T[4] = 5 est X, on recule, i\u00A0:=\u00A03.");
+    EXPECT_EQ(found.Etapes[4].Phrase, "i = 2\u00A0; T[2] = 3 n'est pas X, donc De\u00A0:=\u00A03.");
     EXPECT_EQ(found.Etapes[5].Phrase,
-              "parcours séquentiel vers la droite depuis Milieu, j = 4\u00A0; T[4] = 5 est X, on avance, j := 5.");
+              "parcours séquentiel vers la droite depuis Milieu, j = 4\u00A0; T[4] = 5 est X, on avance, j\u00A0:=\u00A05.");
     EXPECT_EQ(found.Etapes.back().Phrase, "X est aux positions 3 à 5 (De = 3, A = 5).");
     EXPECT_EQ(Derouler({"3"}, "3").Etapes[2].Phrase,
-              "parcours séquentiel vers la gauche depuis Milieu, i = 1 = Debut\u00A0; T[1] = 3 est X, donc De := 1.");
+              "parcours séquentiel vers la gauche depuis Milieu, i = 1 = Debut\u00A0; T[1] = 3 est X, donc De\u00A0:=\u00A01.");
     EXPECT_EQ(Derouler({"3"}, "3").Etapes.back().Phrase, "X est à la position 1 (De = 1, A = 1).");
     const vesk::Deroulement absent = Derouler(kSeven, "7");
     EXPECT_EQ(absent.Etapes[1].Phrase,
-              "X = 7 est plus grand que T[4] = 5, donc Debut := 5\u00A0; la zone va de 5 à 7, nouveau Milieu = 6.");
+              "X = 7 est plus grand que T[4] = 5, donc Debut\u00A0:=\u00A05\u00A0; la zone va de 5 à 7, nouveau Milieu = 6.");
     EXPECT_EQ(absent.Etapes[3].Phrase, "il ne reste que T[5] = 5, qui n'est pas X = 7, donc X n'est pas dans la liste.");
     EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[1].Phrase,
-              "X = 3 est plus petit que T[1] = 5, donc Fin := 0\u00A0; la zone est vide (Fin < Debut), nouveau Milieu = 0.");
+              "X = 3 est plus petit que T[1] = 5, donc Fin\u00A0:=\u00A00\u00A0; la zone est vide (Fin < Debut), nouveau Milieu = 0.");
     EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[2].Phrase, "la zone est vide (Fin < Debut), donc X n'est pas dans la liste.");
     EXPECT_EQ(Derouler({"1", "3", "5", "7"}, "4").Etapes[3].Phrase,
               "la zone est vide (Fin < Debut) et T[2] = 3 n'est pas X, donc X n'est pas dans la liste.");
     EXPECT_EQ(absent.Etapes.back().Phrase, "X n'est pas dans la liste (De = 0, A = 0).");
-    EXPECT_EQ(Derouler({}, "3").Etapes[0].Phrase, "la liste est vide\u00A0; Debut := 1, Fin := 0 et Milieu := 0.");
+    EXPECT_EQ(Derouler({}, "3").Etapes[0].Phrase, "la liste est vide\u00A0; Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A00 et Milieu\u00A0:=\u00A00.");
     for (const vesk::Etape& e : found.Etapes) {
         EXPECT_LT(e.Ligne, static_cast<int>(written::kPseudocode.size()));
         EXPECT_FALSE(written::kPseudocode[static_cast<std::size_t>(e.Ligne)].empty());
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Notation, testing::ValuesIn(kNotationCases), Row
 TEST(Deroulement, HalvingStepMarksTheComparedCellAndTheNewMiddle) {
     const vesk::Deroulement d = Derouler({"1", "3", "5", "7", "9", "11", "13", "15", "17", "19"}, "13");
     const vesk::Etape& e = d.Etapes[1];
-    EXPECT_EQ(e.Phrase, "X = 13 est plus grand que T[5] = 9, donc Debut := 6\u00A0; la zone va de 6 à 10, nouveau Milieu = 8.");
+    EXPECT_EQ(e.Phrase, "X = 13 est plus grand que T[5] = 9, donc Debut\u00A0:=\u00A06\u00A0; la zone va de 6 à 10, nouveau Milieu = 8.");
     const vesk::Marque compared = d.MarqueDe(e, 5);
     const vesk::Marque middle = d.MarqueDe(e, 8);
     EXPECT_TRUE(compared.Comparee && !compared.Milieu && !compared.DansLaZone);
@@ -317,11 +317,12 @@ struct TypoCase {
 };
 
 const TypoCase kTypoCases[] = {
-    {"before_a_colon", "Étape 1 sur 9\u00A0: Debut := 1.", "Étape 1 sur 9\u00A0: Debut := 1."},
-    {"assignment_kept", "Fin := 5\u00A0; la zone", "Fin := 5\u00A0; la zone"},
-    {"question_and_exclamation", "Vraiment\u00A0? Oui\u00A0!", "Vraiment\u00A0? Oui\u00A0!"},
-    {"inside_guillemets", "lue de «\u00A0300\u00A0»", "lue de «\u00A0300\u00A0»"},
-    {"colon_at_the_end", "échoué\u00A0:", "échoué\u00A0:"},
+    {"before_a_colon", "Étape 1 sur 9 : Debut := 1.", "Étape 1 sur 9\u00A0: Debut\u00A0:=\u00A01."},
+    {"assignment_whole", "donc Fin := 5 ; la zone", "donc Fin\u00A0:=\u00A05\u00A0; la zone"},
+    {"question_and_exclamation", "Vraiment ? Oui !", "Vraiment\u00A0? Oui\u00A0!"},
+    {"inside_guillemets", "lue de « 300 »", "lue de «\u00A0300\u00A0»"},
+    {"colon_at_the_end", "échoué :", "échoué\u00A0:"},
+    {"done_already", "échoué\u00A0: Fin\u00A0:=\u00A05", "échoué\u00A0: Fin\u00A0:=\u00A05"},
     {"nothing_to_do", "X = 5, T[4] = 5.", "X = 5, T[4] = 5."},
 };
 

@@ -259,32 +259,32 @@ struct Pas {
 const std::vector<Pas>& LesPas() {
     static const std::vector<Pas> kPas = {
         {"a_middle_rounded_up_reads_an_empty_list", {.Middle = search::Rounding::Up}, {{}, 0},
-         {"la liste est vide\u00A0; Debut := 1, Fin := 0, Milieu := (1 + 0 + 1) div 2 = 1.",
+         {"la liste est vide\u00A0; Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A00, Milieu\u00A0:=\u00A0(1 + 0 + 1) div 2 = 1.",
           "la variante lirait T[1], hors de la liste (elle est vide)\u00A0; on l'arrête avant."},
          vesk::kTest},
         {"a_found_test_without_milieu_0_reads_T0", {.Found = search::FoundTest::ValueOnly}, {{}, 0},
-         {"la liste est vide\u00A0; Debut := 1, Fin := 0 et Milieu := 0.",
+         {"la liste est vide\u00A0; Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A00 et Milieu\u00A0:=\u00A00.",
           "la variante lirait T[0], hors de la liste (elle est vide)\u00A0; on l'arrête avant."},
          vesk::kTest},
         {"a_walk_that_reads_before_it_tests_reads_T0", {.First = search::WalkTest::ValueFirst}, {{1}, 1},
-         {"Debut := 1, Fin := 1, Milieu := (1 + 1) div 2 = 1.",
+         {"Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A01, Milieu\u00A0:=\u00A0(1 + 1) div 2 = 1.",
           "T[1] = 1 est égal à X = 1, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.",
-          "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est X, on recule, i := 0.",
+          "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est X, on recule, i\u00A0:=\u00A00.",
           "la variante lirait T[0], hors de la liste (positions 1 à 1)\u00A0; on l'arrête avant."},
          vesk::kTantQueI},
         {"walks_that_test_the_index_first_stop_without_a_read",
          {.First = search::WalkTest::IndexFirst, .Last = search::WalkTest::IndexFirst}, {{1, 1}, 1},
-         {"Debut := 1, Fin := 2, Milieu := (1 + 2) div 2 = 1.",
+         {"Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A02, Milieu\u00A0:=\u00A0(1 + 2) div 2 = 1.",
           "T[1] = 1 est égal à X = 1, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.",
-          "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est X, on recule, i := 0.",
-          "i = 0 et le test i ≥ 1 est faux, le parcours s'arrête sans lire, donc De := 1.",
-          "parcours séquentiel vers la droite depuis Milieu, j = 1\u00A0; T[1] = 1 est X, on avance, j := 2.",
-          "j = 2\u00A0; T[2] = 1 est X, on avance, j := 3.",
-          "j = 3 et le test j ≤ N est faux, le parcours s'arrête sans lire, donc A := 2.",
+          "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est X, on recule, i\u00A0:=\u00A00.",
+          "i = 0 et le test i ≥ 1 est faux, le parcours s'arrête sans lire, donc De\u00A0:=\u00A01.",
+          "parcours séquentiel vers la droite depuis Milieu, j = 1\u00A0; T[1] = 1 est X, on avance, j\u00A0:=\u00A02.",
+          "j = 2\u00A0; T[2] = 1 est X, on avance, j\u00A0:=\u00A03.",
+          "j = 3 et le test j ≤ N est faux, le parcours s'arrête sans lire, donc A\u00A0:=\u00A02.",
           "la variante renvoie De = 1, A = 2."},
          vesk::kRenvoi},
         {"a_loop_that_stops_with_two_left_says_X_absent", {.Loop = search::LoopTest::FinAboveDebutPlusOne}, {{1, 2}, 2},
-         {"Debut := 1, Fin := 2, Milieu := (1 + 2) div 2 = 1.",
+         {"Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A02, Milieu\u00A0:=\u00A0(1 + 2) div 2 = 1.",
           "la boucle s'arrête alors que la zone va de 1 à 2, et T[1] = 1 n'est pas X, donc la variante dit X absent.",
           "la variante dit X absent (De = 0, A = 0)."},
          vesk::kAbsent},
@@ -311,7 +311,7 @@ TEST(VariantSteps, AnEndlessLoopIsStoppedAfterThePassesAllowedAndSaysNothingChan
     const search::Variant v{.Above = search::NewBound::AtMilieu};
     const vesk::Deroulement d = vesk::Derouler(vesk::SaisieDe({{1, 2}, 2}), v, vesk::PassagesPermis);
     ASSERT_EQ(d.Etapes.size(), 1u + vesk::PassagesPermis + 1u);  // the start, every pass allowed, the stop
-    EXPECT_EQ(d.Etapes[1].Phrase, "X = 2 est plus grand que T[1] = 1, donc Debut := 1\u00A0; la zone va de 1 à 2, "
+    EXPECT_EQ(d.Etapes[1].Phrase, "X = 2 est plus grand que T[1] = 1, donc Debut\u00A0:=\u00A01\u00A0; la zone va de 1 à 2, "
                                   "nouveau Milieu = 1 (rien n'a changé depuis le passage précédent).");
     EXPECT_EQ(d.Etapes.back().Phrase, "la boucle tourne encore après 20 passages\u00A0; on l'arrête, elle ne finirait pas.");
     EXPECT_EQ(d.Etapes.back().Quoi, vesk::Phase::Arret);
