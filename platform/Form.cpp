@@ -184,12 +184,12 @@ std::vector<int> TForm::Fitted() const {
 }
 
 void TForm::Refit() {
-    if (!Flows() || laying_ || laid_.size() != made_.size()) return;
+    if (!Relays()) return;
     if (Fitted() != fitted_) Lay();
 }
 
 void TForm::Recaptioned(const TControl& control) {
-    if (!Flows() || laying_ || laid_.size() != made_.size()) return;
+    if (!Relays()) return;
     const auto at = std::find_if(made_.begin(), made_.end(), [&](const auto& c) { return c.get() == &control; });
     if (at == made_.end()) return;
     const auto k = static_cast<std::size_t>(at - made_.begin());
@@ -209,7 +209,7 @@ void TControl::Recaptioned() {
 }
 
 void TForm::Reshown() {
-    if (Flows() && !laying_ && laid_.size() == made_.size()) Lay();
+    if (Relays()) Lay();
 }
 
 void TControl::SetVisible(bool visible) {

@@ -151,6 +151,9 @@ private:
     friend class TControl;
     void Recaptioned(const TControl& control);
     void Reshown();  // a control shown or hidden
+    // Whether a change of a control may lay the form out again: it flows, and
+    // it has been laid out and is not being laid out now.
+    bool Relays() const { return Flows() && !laying_ && laid_.size() == made_.size(); }
     class Measures;
 
     const FormDescription& description_;

@@ -248,9 +248,12 @@ void TFExercice::Affiche() {
 // first choice, or, once it is over, Recommencer.
 void TFExercice::Focalise() {
     const vesk::Question* q = exercice_->Courante();
-    forms::TControl* const reponse = !q ? static_cast<forms::TControl*>(BRecommencer)
-                                     : q->Choix.empty() ? static_cast<forms::TControl*>(EReponse)
-                                                        : BChoix1;
+    forms::TControl* reponse = BChoix1;
+    if (!q) {
+        reponse = BRecommencer;
+    } else if (q->Choix.empty()) {
+        reponse = EReponse;
+    }
     reponse->SetFocus();
     // Where the window is too small for it all, it shows the question and what
     // answers it first, then the step it is about, then the last feedback.

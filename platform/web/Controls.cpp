@@ -347,7 +347,6 @@ using native::PartOf;
 void TControl::SetHint(const std::string& hint) { part_->element.set("title", hint); }
 
 void native::SetShown(Control& control, bool shown) {
-    control.visible = shown;
     control.element["style"].set("visibility", shown ? "" : "hidden");
 }
 

@@ -253,7 +253,7 @@ std::vector<val> Form::Chain() const {
     for (const std::string_view name : TabChain(form.Description())) {
         const TControl& control = *form.Control<TControl>(name);
         const val element = control.Part().element;
-        if (!control.Part().visible || element["disabled"].as<bool>()) continue;
+        if (!control.Visible() || element["disabled"].as<bool>()) continue;
         chain.push_back(element);
     }
     return chain;

@@ -54,7 +54,6 @@ public:
     explicit Control(val element) : element(std::move(element)) {}
     virtual ~Control() = default;
     val element;  // placed, focused and named
-    bool visible = true;
     Listening events;
 };
 

@@ -135,9 +135,8 @@ void Form::UpdateScrolling() {
     if (scrolling_) return;
     scrolling_ = true;
     const Bounds full = Inside();
-    const UINT dpi = static_cast<UINT>(screenDpi_);
-    const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
-    const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
+    const int barWidth = ScrollBarWidth(*this);
+    const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, static_cast<UINT>(screenDpi_));
     bool vertical = extentHeight_ > full.Height;
     const bool horizontal = extentWidth_ > full.Width - (vertical ? barWidth : 0);
     vertical = vertical || (horizontal && extentHeight_ > full.Height - barHeight);

@@ -190,9 +190,11 @@ Shown InWindow(const forms::TControl& control) {
 }  // namespace
 
 bool ShownWhole(const forms::TControl& control) {
-    const val r = Element(&control).call<val>("getBoundingClientRect");
-    return control.Part().visible && InWindow(control).Holds(r["left"].as<double>(), r["top"].as<double>(),
-                                                             r["right"].as<double>(), r["bottom"].as<double>());
+    const val element = Element(&control);
+    const val r = element.call<val>("getBoundingClientRect");
+    const bool shown = val::global("getComputedStyle")(element)["visibility"].as<std::string>() == "visible";
+    return shown && InWindow(control).Holds(r["left"].as<double>(), r["top"].as<double>(), r["right"].as<double>(),
+                                            r["bottom"].as<double>());
 }
 
 bool CellShown(const forms::TStringGrid& grid, int row, int column) {
