@@ -172,8 +172,10 @@ public:
     // step to step keeps its columns where they are.
     void FitColumns(const std::vector<std::string>& widest, int from = 0);
     // How many columns as wide as column `from` the view shows whole beside
-    // the columns before it, at their widths now; 0 when it has no such column.
-    int ColumnsFitting(int from) const;
+    // the columns before it, at their widths now, leaving room for a vertical
+    // scroll bar unless told the rows will not need one; 0 when it has no such
+    // column.
+    int ColumnsFitting(int from, bool besideBar = true) const;
     // Whether a click on a cell gives the grid the focus, as it does unless
     // told otherwise. A grid whose clicks answer a question does not take it:
     // the focus goes straight where the answer sends it, and a screen reader

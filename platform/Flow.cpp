@@ -71,12 +71,23 @@ private:
             return heights_.emplace_back(Known{k, width, measures_.TextHeight(row, width)}).Height;
         }
         int designed = measures_.Scale(row.Bounds.Height);
-        if (item.Fits) {
-            if (const int content = measures_.ContentHeight(row); content > 0) designed = std::min(designed, content);
-        }
+        const int content = item.Fits ? measures_.ContentHeight(row) : 0;
+        if (content > 0) designed = std::min(designed, content);
         if (item.Least <= 0) return designed;
-        const int least = std::min(designed, measures_.Scale(item.Least));
-        return least + static_cast<int>(std::lround((designed - least) * grown_));
+        const int none = measures_.RowsHeight(row, 0);
+        const int each = measures_.RowsHeight(row, 1) - none;
+        if (none <= 0 || each <= 0 || item.LeastRows <= 0) {
+            const int least = std::min(designed, measures_.Scale(item.Least));
+            return least + static_cast<int>(std::lround((designed - least) * grown_));
+        }
+        // By whole rows: as many groups of them as the height given holds.
+        const int together = std::max(1, item.Together);
+        int least = none + item.LeastRows * each;
+        if (content > 0) least = std::min(least, content);
+        designed = std::max(designed, least);
+        const int given = least + static_cast<int>(std::lround((designed - least) * grown_));
+        if (given == content) return given;
+        return std::max(least, none + (given - none) / each / together * together * each);
     }
 
     // Rows of controls from `top`, within [left, left + width); returns where

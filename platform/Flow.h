@@ -17,8 +17,10 @@ public:
     virtual int Space(int designed) const = 0;
     virtual int TextWidth(const ControlDescription& row) const = 0;
     virtual int TextHeight(const ControlDescription& row, int width) const = 0;
-    // A grid's height with every row it has shown; 0 where it cannot tell.
+    // A grid's height with every row it has shown, and with only `rows` of
+    // them (frame and title row included); 0 where it cannot tell.
     virtual int ContentHeight(const ControlDescription&) const { return 0; }
+    virtual int RowsHeight(const ControlDescription&, int /*rows*/) const { return 0; }
     // Whether the control is hidden now: it then takes no room.
     virtual bool Hidden(const ControlDescription&) const { return false; }
 
@@ -46,10 +48,11 @@ inline constexpr int FlowGap = 6;
 // rows need, where that is less than designed; a hidden control takes no room
 // (no width, no height, no gap). Where the controls with a Least or
 // InView, and all above them, are taller than `height`, those with a Least
-// shrink towards it, all in the same proportion, so that they show; what comes
-// after them goes below. When the whole is taller than `height`, it is laid
-// out again `scrollBar` narrower, leaving room for the window's vertical
-// scroll bar. Controls inside a group box keep their designed place within it.
+// shrink towards it, all in the same proportion, so that they show (a grid
+// whose rows are measured by whole rows, its least rows showing, though what
+// must show below it then does not); what comes after them goes below. When
+// the whole is taller than `height`, it is laid out again `scrollBar`
+// narrower, leaving room for the window's vertical scroll bar. Controls inside a group box keep their designed place within it.
 Laid LayOut(const FormDescription& form, const FlowMeasures& measures, int width, int height, int scrollBar);
 
 }  // namespace forms

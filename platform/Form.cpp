@@ -134,6 +134,13 @@ public:
     int ContentHeight(const ControlDescription& row) const override {
         return row.Kind == ControlKind::Grid ? native::GridContentHeight(Part(row)) : 0;
     }
+    int RowsHeight(const ControlDescription& row, int rows) const override {
+        if (row.Kind != ControlKind::Grid) return 0;
+        const int all = native::GridContentHeight(Part(row));
+        const int each = native::GridRowHeight(Part(row));
+        if (all <= 0 || each <= 0) return 0;
+        return all - (static_cast<const TStringGrid*>(form_.Find(row.Name))->RowCount() - rows) * each;
+    }
     bool Hidden(const ControlDescription& row) const override { return !form_.Find(row.Name)->Visible(); }
 
 private:
@@ -223,10 +230,10 @@ void TControl::BringIntoView() {
     if (form_) native::ScrollIntoView(*form_->part_, *part_);
 }
 
-int TStringGrid::ColumnsFitting(int from) const {
+int TStringGrid::ColumnsFitting(int from, bool besideBar) const {
     const int width = native::GridColumnWidth(Part(), from);
     if (width <= 0) return 0;
-    int left = native::GridViewWidth(Part());
+    int left = native::GridViewWidth(Part(), besideBar);
     for (int c = 0; c < from; ++c) left -= native::GridColumnWidth(Part(), c);
     return std::max(0, left / width);
 }

@@ -71,6 +71,9 @@ enum class Place : unsigned char {
 // the control's bounds) it may shrink to, from its designed height, when the
 // window is too short to hold it all; 0 keeps its designed height. InView:
 // what may shrink does so for it to show too, as for what is above it.
+// A grid whose rows the toolkit measures shrinks by whole rows instead, never
+// a row cut across: LeastRows of them at the least (Least where it cannot
+// tell), Together at a time (a list's positions with their values).
 struct FlowItem {
     std::string_view Control;
     Place Where = Place::Line;
@@ -78,6 +81,8 @@ struct FlowItem {
     int Least = 0;
     bool InView = false;
     bool Fits = false;  // a grid no taller than its rows need: no empty rows below them
+    int LeastRows = 0;
+    int Together = 1;
 };
 
 struct FontDescription {

@@ -64,11 +64,14 @@ void ScrollHome(Form& form);
 void ScrollIntoView(Form& form, Control& control);
 
 // What a grid's columns take (TStringGrid::ColumnsFitting): a column's width
-// now (0 past the last), and the width its cells may take, inside its frame
-// and beside room for a vertical scroll bar, shown or not.
+// now (0 past the last), and the width its cells may take, inside its frame,
+// beside room for a vertical scroll bar (shown or not) when `besideBar`.
 int GridColumnWidth(const Control& grid, int column);
-int GridViewWidth(const Control& grid);
-// A grid's height, frame and title row included, with all its rows shown.
+int GridViewWidth(const Control& grid, bool besideBar);
+// A grid's height with all its rows shown, its frame, its title row and a
+// scroll bar across it included (0 where it cannot tell); one row's height
+// (0 with no rows, or where it cannot tell). Its rows are as tall as each other.
 int GridContentHeight(const Control& grid);
+int GridRowHeight(const Control& grid);
 
 }  // namespace forms::native

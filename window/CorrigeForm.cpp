@@ -22,7 +22,7 @@ using forms::Place;
 constexpr std::array<forms::FlowItem, 4> kFlow{{
     {"LIntro", Place::Line, true},
     {"LVariantes", Place::Line},
-    {"GVariantes", Place::Line, true, 90},
+    {"GVariantes", Place::Line, true, 90, false, false, 3},
     {"BCopier", Place::Line, false, 0, true},
 }};
 

@@ -2,6 +2,7 @@
 
 #include "window/DeroulementU.h"
 #include "window/FenetreDeLecon.h"
+#include "window/GrilleListe.h"
 
 namespace {
 
@@ -48,15 +49,15 @@ constexpr std::array<forms::FlowItem, 23> kFlow{{
     {"LAvertissement", Place::Line, true},
     {"LPhrase", Place::Line, true},
     {"LListe", Place::Line},
-    {"GListe", Place::Line, true, 70, false, true},
+    {"GListe", Place::Line, true, 70, false, true, LignesAuMoins, 2},
     {"LAlgo", Place::Column},
     {"LLangage", Place::Next},
     {"CLangage", Place::Next},
     {"BCopierCode", Place::Next},
-    {"GAlgo", Place::Below, true, 56},
+    {"GAlgo", Place::Below, true, 56, false, false, 3},
     {"LEtapes", Place::Column},
     {"BCopier", Place::Next},
-    {"GEtapes", Place::Below, true, 70},
+    {"GEtapes", Place::Below, true, 70, false, false, 2},
     {"BPremiere", Place::Line, false, 0, true},
     {"BPrecedente", Place::Next, false, 0, true},
     {"BSuivante", Place::Next, false, 0, true},

@@ -2,6 +2,7 @@
 
 #include "window/ExerciceU.h"
 #include "window/FenetreDeLecon.h"
+#include "window/GrilleListe.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ constexpr std::array<forms::FlowItem, 23> kFlow{{
     {"BNouvel", Place::Next},
     {"LEnonce", Place::Line, true},
     {"LListe", Place::Line},
-    {"GListe", Place::Line, true, 70, false, true},
+    {"GListe", Place::Line, true, 70, false, true, LignesAuMoins, 2},
     {"LPhrase", Place::Line, true},
     {"LQuestion", Place::Line, true},
     {"LReponse", Place::Line},
@@ -59,7 +60,7 @@ constexpr std::array<forms::FlowItem, 23> kFlow{{
     {"BChoix3", Place::Next},
     {"LRetour", Place::Line, true},
     {"LReponses", Place::Line},
-    {"GReponses", Place::Line, true, 70},
+    {"GReponses", Place::Line, true, 70, false, false, 2},
     {"LScore", Place::Line},
     {"BRecommencer", Place::Next},
     {"BCopier", Place::Next},

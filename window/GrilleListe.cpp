@@ -1,10 +1,12 @@
 #include "window/GrilleListe.h"
 
-// Laid out with ten to a group first, for its columns to be measured.
+// Its columns are measured on one group of a single position first: wider
+// than the grid, a group would give it scroll bars that some toolkits keep
+// once it is narrower (each bar leaving too little room for the other).
 int DisposeGrille(forms::TStringGrid& grille, std::size_t n, const std::vector<std::string>& plusLarges) {
-    const auto dispose = [&](int parLigne) {
-        const int lignes = vesk::LignesGrille(n, parLigne);
-        grille.SetSize(lignes, n == 0 ? 0 : parLigne + 1);
+    const auto dispose = [&](std::size_t entrees, int parLigne) {
+        const int lignes = vesk::LignesGrille(entrees, parLigne);
+        grille.SetSize(lignes, entrees == 0 ? 0 : parLigne + 1);
         for (int ligne = 0; ligne < lignes; ligne += 2) {
             grille.SetCell(ligne, 0, "position");
             grille.SetCell(ligne + 1, 0, "valeur");
@@ -13,10 +15,15 @@ int DisposeGrille(forms::TStringGrid& grille, std::size_t n, const std::vector<s
         grille.FitColumns({"position", "valeur"});  // measured in the grid's font, bold
         grille.FitColumns(plusLarges, 1);
     };
-    dispose(vesk::ParLigne);
-    if (n == 0) return vesk::ParLigne;
-    const int parLigne = vesk::ParLigneQuiTient(grille.ColumnsFitting(1));
-    if (parLigne != vesk::ParLigne) dispose(parLigne);
+    if (n == 0) {
+        dispose(0, vesk::ParLigne);
+        return vesk::ParLigne;
+    }
+    dispose(1, 1);
+    const int sansBarre = vesk::ParLigneQuiTient(grille.ColumnsFitting(1, false));
+    const int parLigne = vesk::LignesGrille(n, sansBarre) <= LignesAuMoins ? sansBarre
+                                                                           : vesk::ParLigneQuiTient(grille.ColumnsFitting(1));
+    dispose(n, parLigne);
     return parLigne;
 }
 

@@ -11,9 +11,14 @@
 // The list's grid of the step window and of the exercise, filled and shaded
 // alike in both (vesk::CaseDe lays it out).
 
+// The rows of a list's grid that show however short its window: two groups,
+// each its positions over their values.
+inline constexpr int LignesAuMoins = 4;
+
 // Sizes a list's grid for n entries, empty but for its row headers, with its
 // columns fitted to these texts: as many positions to a group as it shows
-// whole (vesk::ParLigneQuiTient), which it returns.
+// whole (vesk::ParLigneQuiTient), which it returns. Where its rows then all
+// show, no room is kept for a scroll bar.
 int DisposeGrille(forms::TStringGrid& grille, std::size_t n, const std::vector<std::string>& plusLarges);
 
 // Brings position p into view, with both its rows: a value is never seen

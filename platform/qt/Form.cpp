@@ -250,15 +250,24 @@ int GridColumnWidth(const Control& grid, int column) {
     return column < view.columnCount() ? view.columnWidth(column) : 0;
 }
 
-int GridViewWidth(const Control& grid) {
+int GridViewWidth(const Control& grid, bool besideBar) {
     const auto& view = static_cast<const QTableWidget&>(const_cast<Control&>(grid).Widget());
-    return view.width() - 2 * view.frameWidth() - view.verticalScrollBar()->sizeHint().width();
+    return view.width() - 2 * view.frameWidth() - (besideBar ? view.verticalScrollBar()->sizeHint().width() : 0);
 }
 
 int GridContentHeight(const Control& grid) {
     const auto& view = static_cast<const QTableWidget&>(const_cast<Control&>(grid).Widget());
     const int titles = view.horizontalHeader()->isHidden() ? 0 : view.horizontalHeader()->height();
-    return view.verticalHeader()->length() + titles + 2 * view.frameWidth();
+    // A bar across where its columns are wider than it, from their widths now
+    // (the view shows its bars once it has laid them out).
+    const int inside = view.width() - 2 * view.frameWidth();
+    const int across = view.horizontalHeader()->length() > inside ? view.horizontalScrollBar()->sizeHint().height() : 0;
+    return view.verticalHeader()->length() + titles + 2 * view.frameWidth() + across;
+}
+
+int GridRowHeight(const Control& grid) {
+    const auto& view = static_cast<const QTableWidget&>(const_cast<Control&>(grid).Widget());
+    return view.rowCount() > 0 ? view.rowHeight(0) : 0;
 }
 
 void ScrollHome(Form& form) {

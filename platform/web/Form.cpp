@@ -226,8 +226,11 @@ int ScrollBarWidth(const Form&) { return Page().call<int>("scrollBarWidth"); }
 int GridColumnWidth(const Control& grid, int column) {
     return Page().call<int>("gridColumnWidth", static_cast<const Grid&>(grid).table, column);
 }
-int GridViewWidth(const Control& grid) { return Page().call<int>("gridViewWidth", grid.element); }
+int GridViewWidth(const Control& grid, bool besideBar) {
+    return Page().call<int>("gridViewWidth", grid.element, besideBar);
+}
 int GridContentHeight(const Control& grid) { return Page().call<int>("gridContentHeight", grid.element); }
+int GridRowHeight(const Control& grid) { return Page().call<int>("gridRowHeight", grid.element); }
 void SetExtent(Form&, int, int) {}  // the page scrolls over what its controls cover
 void ScrollHome(Form& form) {
     form.client.set("scrollLeft", 0);

@@ -466,15 +466,20 @@ Module['page'] = (function () {
     const row = table.rows[0];
     return row && c < row.cells.length ? Math.round(row.cells[c].getBoundingClientRect().width) : 0;
   };
-  page.gridViewWidth = function (e) {
+  page.gridViewWidth = function (e, besideBar) {
     const bar = e.offsetWidth - e.clientWidth - 2 * e.clientLeft;
-    return e.clientWidth + bar - page.scrollBarWidth();
+    return e.clientWidth + bar - (besideBar ? page.scrollBarWidth() : 0);
   };
 
   // Its table's height, with the grid's frame (and a bar across, if it shows).
   page.gridContentHeight = function (e) {
     const table = e.querySelector('table');
     return table ? Math.ceil(table.getBoundingClientRect().height) + e.offsetHeight - e.clientHeight : 0;
+  };
+  page.gridRowHeight = function (e) {
+    const table = e.querySelector('table');
+    const row = table && table.tBodies[0] && table.tBodies[0].rows[0];
+    return row ? Math.round(row.getBoundingClientRect().height) : 0;
   };
 
   page.gridColumns = function (table, from, width, thick) {

@@ -85,6 +85,7 @@ void PlaceControl(Control& control, ControlKind kind, const Bounds& b) {
     // nothing below): its open list's height is its own (Choice).
     static_cast<void>(kind);
     MoveWindow(control.Handle(), b.Left, b.Top, b.Width, b.Height, TRUE);
+    if (auto* grid = dynamic_cast<Grid*>(&control)) grid->ResetBars();
     if (auto* box = dynamic_cast<GroupBox*>(&control)) MoveWindow(box->Frame(), 0, 0, b.Width, b.Height, TRUE);
 }
 

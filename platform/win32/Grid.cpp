@@ -221,6 +221,7 @@ void Grid::FitToContents() {
         const int indent = c == 0 ? FirstColumnIndent() : 0;
         ListView_SetColumnWidth(Handle(), c, WidestText(texts, bold, 12) + indent);  // the list view's own margins
     }
+    ResetBars();
 }
 
 void Grid::FitColumns(const std::vector<std::string>& widest, int from) {
@@ -230,6 +231,36 @@ void Grid::FitColumns(const std::vector<std::string>& widest, int from) {
     const int width = WidestText(texts, std::vector<bool>(texts.size(), true), 12) + 2 * ThickBorder();
     for (int c = std::max(from, 0); c < columns; ++c)
         ListView_SetColumnWidth(Handle(), c, width + (c == 0 ? FirstColumnIndent() : 0));
+    ResetBars();
+}
+
+// A list view decides its scroll bars with the ones it shows: columns that
+// once needed both keep both, each bar leaving too little room for what the
+// other would show. Made large enough for neither for a moment, it decides
+// them again from the room with neither, its scrolling kept.
+void Grid::ResetBars() {
+    const HWND view = Handle();
+    if ((GetWindowLongPtrW(view, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != (WS_HSCROLL | WS_VSCROLL)) return;
+    RECT first{};
+    const int each = rows > 0 && ListView_GetItemRect(view, 0, &first, LVIR_BOUNDS) ? static_cast<int>(first.bottom - first.top) : 0;
+    RECT client{};
+    GetClientRect(view, &client);
+    const auto dpi = static_cast<UINT>(DpiOf(view));
+    int wide = 0;
+    for (int c = 0; c < columns; ++c) wide += ListView_GetColumnWidth(view, c);
+    const int tall = static_cast<int>(first.top) + (ListView_GetTopIndex(view) + rows) * each;
+    if (wide > client.right + GetSystemMetricsForDpi(SM_CXVSCROLL, dpi) &&
+        tall > client.bottom + GetSystemMetricsForDpi(SM_CYHSCROLL, dpi))
+        return;  // too wide and too tall with neither: both are needed
+    RECT at{};
+    GetWindowRect(view, &at);
+    const int across = GetScrollPos(view, SB_HORZ);
+    const int top = ListView_GetTopIndex(view);
+    constexpr int kLarge = 0x7fff;
+    SetWindowPos(view, nullptr, 0, 0, kLarge, kLarge, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    SetWindowPos(view, nullptr, 0, 0, at.right - at.left, at.bottom - at.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ListView_Scroll(view, across - GetScrollPos(view, SB_HORZ), (top - ListView_GetTopIndex(view)) * each);
+    RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 std::intptr_t Grid::Notify(std::intptr_t lParam) {
@@ -314,17 +345,49 @@ int GridColumnWidth(const Control& grid, int column) {
 }
 
 // The client rectangle leaves out a scroll bar only while it shows.
-int GridViewWidth(const Control& grid) {
+int GridViewWidth(const Control& grid, bool besideBar) {
     const HWND view = grid.Handle();
     RECT client{};
     GetClientRect(view, &client);
     const int bar = GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(DpiOf(view)));
-    return static_cast<int>(client.right) + ((GetWindowLongPtrW(view, GWL_STYLE) & WS_VSCROLL) ? bar : 0) - bar;
+    return static_cast<int>(client.right) + ((GetWindowLongPtrW(view, GWL_STYLE) & WS_VSCROLL) ? bar : 0) -
+           (besideBar ? bar : 0);
 }
 
-// A list view's rows, measured before it has laid them out, came short under
-// wine at some DPIs (the last row hidden): it keeps its designed height.
-int GridContentHeight(const Control&) { return 0; }
+// Its rows from where the first starts scrolled to the top (below the title
+// row while it shows, and a margin some list views keep), its frame (the
+// outer height less the client's, less a bar across while it shows), and a
+// bar across where its columns are wider than it: from their widths now, the
+// list view showing its bars only once it has laid them out.
+int GridContentHeight(const Control& grid) {
+    const auto& view = static_cast<const Grid&>(grid);
+    const HWND handle = view.Handle();
+    RECT first{};
+    if (view.rows <= 0 || !ListView_GetItemRect(handle, 0, &first, LVIR_BOUNDS)) return 0;
+    const int each = static_cast<int>(first.bottom - first.top);
+    const int top = static_cast<int>(first.top) + ListView_GetTopIndex(handle) * each;
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(handle, &outer);
+    GetClientRect(handle, &client);
+    const LONG_PTR style = GetWindowLongPtrW(handle, GWL_STYLE);
+    const auto dpi = static_cast<UINT>(DpiOf(handle));
+    const int across = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
+    const int frame = static_cast<int>(outer.bottom - outer.top - client.bottom) - ((style & WS_HSCROLL) ? across : 0);
+    int columns = 0;
+    for (int c = 0; c < view.columns; ++c) columns += ListView_GetColumnWidth(handle, c);
+    const int width = static_cast<int>(client.right) + ((style & WS_VSCROLL) ? GetSystemMetricsForDpi(SM_CXVSCROLL, dpi) : 0);
+    return top + view.rows * each + frame + (columns > width ? across : 0);
+}
+
+// The list view's own row, as it lays them out now: its font's or its small
+// images' height (FitRows), whichever is taller, with its padding.
+int GridRowHeight(const Control& grid) {
+    const auto& view = static_cast<const Grid&>(grid);
+    RECT row{};
+    if (view.rows <= 0 || !ListView_GetItemRect(view.Handle(), 0, &row, LVIR_BOUNDS)) return 0;
+    return static_cast<int>(row.bottom - row.top);
+}
 
 }  // namespace native
 

@@ -124,6 +124,7 @@ public:
     void SelectRow(int row);
     void FitToContents();
     void FitColumns(const std::vector<std::string>& widest, int from);
+    void ResetBars();
     std::intptr_t Notify(std::intptr_t header) override;
 
     TStringGrid& owner;

@@ -534,8 +534,7 @@ TEST_F(Behaviour, TheLessonWindowsOpenWithoutCoveringTheMainWindow) {
 }
 
 // The list's grid is as tall as its rows, with no empty rows under them: its
-// last row shows, and the grid ends where it does (a frame below it at most;
-// on Windows, where the rows' height is not measured, as designed).
+// last row shows, and the grid ends where it does (a frame below it at most).
 TEST_F(Behaviour, TheListsGridHasNoEmptyRowsBelowItsLast) {
     TFDeroulement* steps = Steps("1\n3\n5", "3");
     ASSERT_NE(steps, nullptr);
@@ -543,11 +542,10 @@ TEST_F(Behaviour, TheListsGridHasNoEmptyRowsBelowItsLast) {
     const forms::TStringGrid& grid = *steps->GListe;
     ASSERT_EQ(grid.RowCount(), 2);
     EXPECT_TRUE(driver::CellShown(grid, 1, 1));
-    // Where the toolkit cannot tell its rows' height (0), the grid keeps its designed height.
-    if (const int rows = forms::native::GridContentHeight(grid.Part()); rows > 0) {
-        EXPECT_EQ(driver::BoundsOf(grid).Height, rows);
-        EXPECT_LT(driver::BoundsOf(grid).Height, steps->Scale(114));  // less than designed, for 3 values
-    }
+    const int rows = forms::native::GridContentHeight(grid.Part());
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(driver::BoundsOf(grid).Height, rows);
+    EXPECT_LT(driver::BoundsOf(grid).Height, steps->Scale(114));  // less than designed, for 3 values
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
@@ -714,8 +712,9 @@ GridCell PositionIn(const forms::TStringGrid& grid, int p) {
 // A class reads every step whole where the window opens, beside the main
 // window on the screen the test runs on, at the zooms a teacher uses there:
 // the step's sentence, both rows of the position it is about, the line of the
-// algorithm it is at and its row of the table show at once, the window never
-// scrolls sideways, and its first step shows the window's top.
+// algorithm it is at and its row of the table show at once (a list of ten
+// whole), the window never scrolls sideways, and its first step shows the
+// window's top.
 TEST_F(Behaviour, EveryStepReadsWholeAtEveryZoom) {
     std::string hundred;
     for (int k = 0; k < 100; ++k) hundred += std::to_string(2 * k) + "\n";
@@ -768,6 +767,13 @@ TEST_F(Behaviour, EveryStepReadsWholeAtEveryZoom) {
                     }
                     EXPECT_TRUE(driver::CellShown(*steps->GAlgo, e.Ligne, 0)) << at << ": algorithm line " << e.Ligne + 1;
                     EXPECT_TRUE(driver::CellShown(*steps->GEtapes, k, 0)) << at << ": its row of the table";
+                    // The textbook's ten show whole, every position over its value.
+                    for (int p = 1; k == 0 && d.Cellules.size() <= 10 && p <= static_cast<int>(d.Cellules.size()); ++p) {
+                        const GridCell cell = PositionIn(*steps->GListe, p);
+                        EXPECT_TRUE(driver::CellShown(*steps->GListe, cell.row, cell.column) &&
+                                    driver::CellShown(*steps->GListe, cell.row + 1, cell.column))
+                            << at << ": position " << p << " of " << d.Cellules.size();
+                    }
                 }
                 if (HasFailure()) break;
             }

@@ -20,6 +20,9 @@ class Measures final : public forms::FlowMeasures {
 public:
     explicit Measures(int scale = 1, int content = 0) : scale_(scale), content_(content) {}
     int ContentHeight(const ControlDescription&) const override { return content_; }
+    int RowsHeight(const ControlDescription&, int rows) const override { return rowHeight > 0 ? frame + rows * rowHeight : 0; }
+    int rowHeight = 0;  // every grid's rows' height, when measured
+    int frame = 0;
     bool Hidden(const ControlDescription& row) const override {
         return std::find(hidden.begin(), hidden.end(), row.Name) != hidden.end();
     }
@@ -216,6 +219,33 @@ TEST(Flow, AGridThatFitsIsAsTallAsItsRows) {
     const forms::Laid shortOne = forms::LayOut(w.Form(), Measures(1, 60), 200, 12 + 60 + 6 + 100 + 12 - 40, 17);
     EXPECT_LT(w.At(shortOne, "G").Height, 60);
     EXPECT_GE(w.At(shortOne, "G").Height, 20);
+}
+
+// A grid whose rows are measured shows them whole, by groups, never fewer
+// than its least, nor fewer than all it has where that is less: rows of 10
+// pixels in a frame of 4, two at a time, three at the least.
+TEST(Flow, AGridWhoseRowsAreMeasuredShrinksByWholeRows) {
+    const Window w{{{ControlKind::Grid, "G", "", {0, 0, 100, 100}, "", 0},
+                    {ControlKind::Button, "B", "", {0, 0, 100, 30}, "b", 1}},
+                   {{"G", Place::Line, true, 20, false, true, 3, 2}, {"B", Place::Line, false, 0, true}}};
+    const struct {
+        int content, height, g;
+    } cases[] = {
+        {0, 1000, 84},   // designed 100: 9 rows and a piece, so 8, by twos
+        {204, 1000, 84},
+        {64, 1000, 64},  // all 6 of its rows
+        {0, 118, 44},    // 58 pixels for it under 12 + 6 + 30 + 12: 5 rows and a piece, so 4
+        {0, 60, 34},     // 3 rows, though the button goes below
+        {24, 60, 24},    // its only 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.content) + " in " + std::to_string(c.height));
+        Measures measures(1, c.content);
+        measures.rowHeight = 10;
+        measures.frame = 4;
+        const forms::Laid laid = forms::LayOut(w.Form(), measures, 200, c.height, 17);
+        EXPECT_EQ(w.At(laid, "G").Height, c.g);
+    }
 }
 
 // A label does not stay at the end of a row when what it labels goes below.
