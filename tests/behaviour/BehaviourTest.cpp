@@ -665,7 +665,7 @@ TEST_F(Behaviour, TheStepWindowCopiesItsAlgorithmInTheLanguageShown) {
     driver::Focus(*steps->CLangage);
     driver::Press(driver::Key::Down);  // Python
     EXPECT_EQ(steps->CLangage->ItemIndex(), 1);
-    EXPECT_EQ(steps->LPhrase->Caption(), "Étape 1 sur 5\u00A0: Debut\u00A0=\u00A01, Fin\u00A0=\u00A07, Milieu\u00A0=\u00A0(1 + 7) // 2 = 4.");
+    EXPECT_EQ(steps->LPhrase->Caption(), "Étape 1 sur 5\u00A0: Debut\u00A0=\u00A01, Fin\u00A0=\u00A07, Milieu\u00A0=\u00A0(1\u00A0+\u00A07)\u00A0//\u00A02 = 4.");
     EXPECT_EQ(steps->GEtapes->Cell(0, 5), "Debut = 1, Fin = 7");
     driver::Focus(*steps->GAlgo);
     driver::Press(driver::Key::CtrlC);

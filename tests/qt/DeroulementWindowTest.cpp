@@ -216,7 +216,7 @@ private slots:
         TFDeroulement* step = w.Open();
         QCOMPARE(Widget(step->GEtapes)->rowCount(), 9);
         QCOMPARE(step->GEtapes->SelectedRow(), 0);
-        QCOMPARE(Text(Widget(step->LPhrase)), QString("Étape 1 sur 9\u00A0: Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A07, Milieu\u00A0:=\u00A0(1 + 7) div 2 = 4."));
+        QCOMPARE(Text(Widget(step->LPhrase)), QString("Étape 1 sur 9\u00A0: Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A07, Milieu\u00A0:=\u00A0(1\u00A0+\u00A07)\u00A0div\u00A02 = 4."));
         QCOMPARE(Cell(step, 4), QString("4 M\n5"));
 
         step->Va(5);

@@ -1,5 +1,8 @@
 #include "window/model/Texte.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/ErrorText.h"
 
 namespace vesk {
@@ -26,11 +29,18 @@ std::string Typographie(std::string_view text) {
         const std::string_view rest = text.substr(k);
         if (text[k] == ' ') {
             // Before ; : ! ?, before a closing guillemet, and after an opening
-            // one; on both sides of ":=", which keeps a name with its value.
+            // one; on both sides of ":=", which keeps a name with its value,
+            // and of an operator, which keeps a sum or a halving whole.
             const std::string_view next = rest.substr(1);
             const bool avant = next.starts_with(";") || next.starts_with("!") || next.starts_with("?") ||
                                next.starts_with(":") || next.starts_with("»");
-            if (avant || out.ends_with("«") || out.ends_with(":=")) {
+            static constexpr std::array<std::string_view, 4> kOperateurs{"+", "−", "div", "//"};
+            const bool calcul = std::any_of(kOperateurs.begin(), kOperateurs.end(), [&](std::string_view op) {
+                const bool apres = out.ends_with(op) && (out.size() == op.size() || out[out.size() - op.size() - 1] == ' ' ||
+                                                         out.ends_with(std::string(kInsecable) + std::string(op)));
+                return apres || (next.starts_with(op) && next.substr(op.size()).starts_with(" "));
+            });
+            if (avant || calcul || out.ends_with("«") || out.ends_with(":=")) {
                 out += kInsecable;
                 continue;
             }

@@ -245,18 +245,18 @@ struct ByteCase {
 };
 
 const ByteCase kByteCases[] = {
-    {"line_300", {"300"}, "44", "300 est lu comme 44 (300 − 256)\u00A0: chaque nombre est gardé sur un octet, de 0 à 255.",
+    {"line_300", {"300"}, "44", "300 est lu comme 44 (300\u00A0−\u00A0256)\u00A0: chaque nombre est gardé sur un octet, de 0 à 255.",
      "Recherche de X = 44 dans une liste de 1\u00A0nombre."},
-    {"line_minus_1", {"-1", "7"}, "7", "-1 est lu comme 255 (−1 + 256)\u00A0: chaque nombre est gardé sur un octet, de 0 à 255.",
+    {"line_minus_1", {"-1", "7"}, "7", "-1 est lu comme 255 (−1\u00A0+\u00A0256)\u00A0: chaque nombre est gardé sur un octet, de 0 à 255.",
      "Recherche de X = 7 dans une liste de 2\u00A0nombres."},
     {"hexadecimal_is_its_value", {"$FF"}, "255", "", "Recherche de X = 255 dans une liste de 1\u00A0nombre."},
     {"leading_space_is_its_value", {" 7"}, "7", "", "Recherche de X = 7 dans une liste de 1\u00A0nombre."},
-    {"x_300", {"1"}, "300", "300 est lu comme 44 (300 − 256)\u00A0: chaque nombre est gardé sur un octet, de 0 à 255.",
+    {"x_300", {"1"}, "300", "300 est lu comme 44 (300\u00A0−\u00A0256)\u00A0: chaque nombre est gardé sur un octet, de 0 à 255.",
      "Recherche de X = 300 (lu comme 44) dans une liste de 1\u00A0nombre."},
     {"said_once_each",
      {"100", "200", "300", "400", "300"},
      "300",
-     "300 est lu comme 44 (300 − 256), 400 est lu comme 144 (400 − 256)\u00A0: chaque nombre est gardé sur un octet, de 0 "
+     "300 est lu comme 44 (300\u00A0−\u00A0256), 400 est lu comme 144 (400\u00A0−\u00A0256)\u00A0: chaque nombre est gardé sur un octet, de 0 "
      "à 255.",
      "Recherche de X = 300 (lu comme 44) dans une liste de 5\u00A0nombres."},
     {"empty_list", {}, "7", "", "Recherche de X = 7 dans une liste vide."},
@@ -319,6 +319,7 @@ struct TypoCase {
 const TypoCase kTypoCases[] = {
     {"before_a_colon", "Étape 1 sur 9 : Debut := 1.", "Étape 1 sur 9\u00A0: Debut\u00A0:=\u00A01."},
     {"assignment_whole", "donc Fin := 5 ; la zone", "donc Fin\u00A0:=\u00A05\u00A0; la zone"},
+    {"arithmetic_whole", "Milieu := (1 + 10) div 2 = 5, i − 1", "Milieu\u00A0:=\u00A0(1\u00A0+\u00A010)\u00A0div\u00A02 = 5, i\u00A0−\u00A01"},
     {"question_and_exclamation", "Vraiment ? Oui !", "Vraiment\u00A0? Oui\u00A0!"},
     {"inside_guillemets", "lue de « 300 »", "lue de «\u00A0300\u00A0»"},
     {"colon_at_the_end", "échoué :", "échoué\u00A0:"},
@@ -432,28 +433,28 @@ struct CostTextCase {
 
 const CostTextCase kCostTexts[] = {
     {"group_read_by_the_walks", kSeven, "5",
-     "Cette recherche fait 7\u00A0lectures dans la liste\u00A0: 1 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
+     "Cette recherche fait 7\u00A0lectures dans la liste\u00A0: 1 en coupant la zone en deux (au plus ⌊log₂ N⌋\u00A0+\u00A01 = 3 pour N = "
      "7) et 6 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 6\u00A0"
      "lectures\u00A0: il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
      "séquentiel lit moins\u00A0: X occupe 3 positions, que les parcours vers la gauche et la droite lisent une à une."},
     {"halving_wins", kSeven, "7",
-     "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 "
+     "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋\u00A0+\u00A01 = 3 "
      "pour N = 7). Un parcours séquentiel depuis le début en ferait 6\u00A0lectures\u00A0: il s'arrête à la première case plus "
      "grande que X, ou à la fin de la liste. La recherche par moitiés lit moins\u00A0: chaque lecture de T[Milieu] écarte "
      "la moitié de la zone."},
     {"x_near_the_start", kSeven, "1",
-     "Cette recherche fait 5\u00A0lectures dans la liste\u00A0: 3 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
+     "Cette recherche fait 5\u00A0lectures dans la liste\u00A0: 3 en coupant la zone en deux (au plus ⌊log₂ N⌋\u00A0+\u00A01 = 3 pour N = "
      "7) et 2 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 2\u00A0"
      "lectures\u00A0: il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
      "séquentiel lit moins\u00A0: il s'arrête dès la position 2, au début de la liste."},
     {"short_list", {"1", "2", "3", "4"}, "3",
-     "Cette recherche fait 5\u00A0lectures dans la liste\u00A0: 2 en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 pour N = "
+     "Cette recherche fait 5\u00A0lectures dans la liste\u00A0: 2 en coupant la zone en deux (au plus ⌊log₂ N⌋\u00A0+\u00A01 = 3 pour N = "
      "4) et 3 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 4\u00A0"
      "lectures\u00A0: il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
      "séquentiel lit moins\u00A0: sur une liste si courte, couper en deux fait peu gagner, et les parcours vers la gauche "
      "et la droite ajoutent leurs lectures."},
     {"out_of_order", {"5", "3", "9", "1", "7", "13", "11"}, "3",
-     "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋ + 1 = 3 "
+     "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋\u00A0+\u00A01 = 3 "
      "pour N = 7). Un parcours séquentiel de toute la liste en ferait 7\u00A0lectures\u00A0: la liste n'étant pas en ordre, il "
      "doit tout lire."},
     {"empty", {}, "7", "La liste est vide\u00A0: la recherche ne lit aucune case."},
