@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <inputscope.h>
 
 #include <algorithm>
 #include <optional>
@@ -261,8 +262,17 @@ std::string TEdit::Text() const { return Utf8(native::WindowText(HandleOf(*this)
 void TEdit::SetText(const std::string& text) { SetWindowTextW(HandleOf(*this), Wide(text).c_str()); }
 void TEdit::SelectAll() { SendMessageW(HandleOf(*this), EM_SETSEL, 0, -1); }
 // Windows' touch keyboard reads an input scope, set through the text services
-// (msctf), which this backend does not load: the edit stays as it is.
-void TEdit::SetNumeric() {}
+// (msctf): loaded only for a window with such an edit, so that the main window
+// starts without them.
+void TEdit::SetNumeric() {
+    using SetScope = HRESULT(WINAPI*)(HWND, InputScope);
+    static const SetScope setScope = [] {
+        const HMODULE services = LoadLibraryExW(L"msctf.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return services ? reinterpret_cast<SetScope>(reinterpret_cast<void*>(GetProcAddress(services, "SetInputScope")))
+                        : nullptr;
+    }();
+    PartOf<native::Edit>(*this).numeric = setScope && SUCCEEDED(setScope(HandleOf(*this), IS_NUMBER));
+}
 
 TGroupBox::TGroupBox(native::Area& area) : TControl(new native::GroupBox(area)) {}
 void TGroupBox::SetCaption(const std::string& caption) {

@@ -77,6 +77,7 @@ public:
     Edit(Area& area, TEdit& owner);
     void Paste();  // as Ctrl+V, Shift+Insert or the edit's menu does
     TEdit& owner;
+    bool numeric = false;  // its input scope set to numbers (TEdit::SetNumeric)
 };
 
 class GroupBox final : public Control {

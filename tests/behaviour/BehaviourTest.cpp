@@ -549,6 +549,20 @@ TEST_F(Behaviour, TheListsGridHasNoEmptyRowsBelowItsLast) {
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+// On a touch screen, the fields that take a number bring up a keyboard of
+// digits; the main window's edits stay as they are.
+TEST_F(Behaviour, TheFieldsForANumberAskATouchKeyboardForDigits) {
+    TFExercice* exercice = Exercise(4217);
+    ASSERT_NE(exercice, nullptr);
+    EXPECT_TRUE(driver::AsksForDigits(*exercice->EReponse));
+    EXPECT_TRUE(driver::AsksForDigits(*exercice->ENumero));
+    form->MontreVariantes();
+    ASSERT_NE(form->FVariantes(), nullptr);
+    EXPECT_TRUE(driver::AsksForDigits(*form->FVariantes()->EDefi));
+    EXPECT_FALSE(driver::AsksForDigits(*form->ECherche));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 // A press that fails is told in the step window in French, whether the window
 // was open then or opened after; the search it shows stays.
 TEST_F(Behaviour, AFailedSearchIsToldInTheStepWindowInFrench) {

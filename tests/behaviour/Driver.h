@@ -62,5 +62,7 @@ bool CellShown(const forms::TStringGrid& grid, int row, int column);
 bool TitleShownWhole(const forms::TStringGrid& grid, int column);
 // Whether the window's inside scrolls sideways (wider than it shows).
 bool ScrollsSideways(const forms::TForm& form);
+// Whether an edit asks a touch screen's keyboard for digits.
+bool AsksForDigits(const forms::TEdit& edit);
 
 }  // namespace driver

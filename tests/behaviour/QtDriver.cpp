@@ -191,6 +191,10 @@ bool ScrollsSideways(const forms::TForm& form) {
     return ScrollerOf(Widget(&form))->horizontalScrollBar()->isVisible();
 }
 
+bool AsksForDigits(const forms::TEdit& edit) {
+    return (Widget(&edit)->inputMethodHints() & Qt::ImhPreferNumbers) != 0;
+}
+
 }  // namespace driver
 
 int main(int argc, char** argv) {

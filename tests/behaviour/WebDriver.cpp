@@ -223,6 +223,11 @@ bool ScrollsSideways(const forms::TForm& form) {
     return client["scrollWidth"].as<int>() > client["clientWidth"].as<int>();
 }
 
+bool AsksForDigits(const forms::TEdit& edit) {
+    const val mode = Element(&edit).call<val>("getAttribute", std::string("inputmode"));
+    return !mode.isNull() && mode.as<std::string>() == "numeric";
+}
+
 }  // namespace driver
 
 int main(int argc, char** argv) {

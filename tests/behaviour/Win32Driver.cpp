@@ -228,6 +228,9 @@ bool ScrollsSideways(const forms::TForm& form) {
     return (GetWindowLongPtrW(Handle(&form), GWL_STYLE) & WS_HSCROLL) != 0;
 }
 
+// The text services keep the input scope to themselves: whether they took it.
+bool AsksForDigits(const forms::TEdit& edit) { return static_cast<const forms::native::Edit&>(edit.Part()).numeric; }
+
 }  // namespace driver
 
 int main(int argc, char** argv) {
