@@ -109,8 +109,10 @@ TFExercice::TFExercice(forms::TForm* owner)
     OnKey(forms::Key::CtrlC, [this] { Copie(); });
     OnKey(forms::Key::Escape, [this] { Close(); });
 
-    // The list's grid shows as many positions to a row as fit it, and nothing typed is lost for it.
+    // The list's grid shows as many positions to a row as fit it, and nothing typed is lost for it;
+    // the answers' columns are as wide as their titles and answers in the font now.
     OnLaid = [this] {
+        GReponses->FitToContents();
         if (!exercice_) return;
         DisposeListe();
         AfficheListe();

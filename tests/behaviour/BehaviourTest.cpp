@@ -802,7 +802,8 @@ TEST_F(Behaviour, EveryStepReadsWholeAtEveryZoom) {
 
 // An exercise is projected too: at every zoom, every question reads whole with
 // what answers it, the step it is about and the last answer's feedback, the
-// window never scrolling sideways; and the next run opens it at the zoom kept.
+// window never scrolling sideways, the answers' titles whole; and the next run
+// opens it at the zoom kept.
 TEST_F(Behaviour, EveryQuestionReadsWholeAtEveryZoom) {
     TFExercice* exercice = Exercise(4217);
     ASSERT_NE(exercice, nullptr);
@@ -812,6 +813,10 @@ TEST_F(Behaviour, EveryQuestionReadsWholeAtEveryZoom) {
     const int font = driver::FontPixels(*exercice->LQuestion);
     for (const int zoom : {100, 150, 250}) {
         exercice->Agrandit(zoom);
+        driver::Pump();
+        for (int column = 0; column < 4; ++column) {  // the answers' table, in the attempt zoomed
+            EXPECT_TRUE(driver::TitleShownWhole(*exercice->GReponses, column)) << "column " << column << " at " << zoom << " %";
+        }
         exercice->Ouvre(4217);
         exercice->Focalise();  // as opening it by its number does
         driver::Pump();
