@@ -71,6 +71,9 @@ private:
             return heights_.emplace_back(Known{k, width, measures_.TextHeight(row, width)}).Height;
         }
         int designed = measures_.Scale(row.Bounds.Height);
+        if (row.Kind == ControlKind::Label && measures_.TextWidth(row) > width) {
+            return std::max(designed, measures_.TextHeight(row, width));  // wrapped
+        }
         const int content = item.Fits ? measures_.ContentHeight(row) : 0;
         if (content > 0) designed = std::min(designed, content);
         if (item.Least <= 0) return designed;

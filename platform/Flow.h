@@ -41,7 +41,8 @@ inline constexpr int FlowGap = 6;
 // Lays a form out. A form with no flow keeps its controls where designed,
 // scaled (a label as wide as its text). A flowing form places its controls in
 // the order of its flow within `width` (the inside of the window): each as
-// wide as designed unless it stretches, and never wider than the window; each
+// wide as designed unless it stretches, and never wider than the window (a
+// label then wrapped, as tall as its lines); each
 // row's controls centred on the row; a wrapping text as tall as its text at
 // its width, and no row at all when empty; columns on one line share its width
 // in proportion to their designed widths; a grid that Fits no taller than its

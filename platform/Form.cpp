@@ -54,6 +54,7 @@ void TForm::MakeControls() {
             case ControlKind::Label:
             case ControlKind::Text: {
                 auto label = std::make_unique<TLabel>(area, row.Kind == ControlKind::Text);
+                if (Flows() && row.Kind == ControlKind::Label) native::LetWrap(label->Part());
                 label->SetCaption(caption);
                 control = std::move(label);
                 break;
@@ -204,9 +205,12 @@ void TForm::Recaptioned(const TControl& control) {
         case ControlKind::Text:  // as tall as its text
             if (HeightOfText(control, laid_[k].Width) != laid_[k].Height) Lay();
             break;
-        case ControlKind::Label:  // as wide as its text
-            if (native::TextWidth(control.Part()) != laid_[k].Width) Lay();
+        case ControlKind::Label: {  // as wide as its text, or wrapped as tall as it needs where narrower
+            const int width = native::TextWidth(control.Part());
+            const bool wrapped = width > laid_[k].Width && HeightOfText(control, laid_[k].Width) == laid_[k].Height;
+            if (width != laid_[k].Width && !wrapped) Lay();
             break;
+        }
         default: break;
     }
 }

@@ -57,6 +57,9 @@ int ScrollBarWidth(const Form& form);
 void SetExtent(Form& form, int width, int height);
 // Shows or hides a control (out of the Tab chain when hidden).
 void SetShown(Control& control, bool shown);
+// A label of a window that flows: placed narrower than its text (Flow.h), it
+// wraps it, as a wrapping text does, and stays a label.
+void LetWrap(Control& label);
 // Scrolls the window's inside back to its top-left corner.
 void ScrollHome(Form& form);
 // Scrolls the window's inside just enough to show the control whole, or its

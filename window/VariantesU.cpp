@@ -14,6 +14,8 @@ namespace {
 // The drop-downs by name, in the order of vesk::LignesAuChoix().
 constexpr std::array<std::string_view, 7> kChoix{"CBoucle", "CMilieu", "CFin", "CDebut", "CGauche", "CDroite", "CTrouve"};
 
+constexpr std::string_view kReglageZoom = "VariantesZoom";
+
 std::string Ligne(std::size_t k) { return "LLigne" + std::to_string(k + 1); }
 
 }  // namespace
@@ -77,7 +79,7 @@ TFVariantes::TFVariantes(forms::TForm* owner)
     BCorrige->OnClick = [this] { MontreCorrige(); };
     OnKey(forms::Key::CtrlC, [this] { Copie(); });
     OnKey(forms::Key::Escape, [this] { Close(); });
-    Agrandissable(*this, "VariantesZoom");
+    Agrandissable(*this, kReglageZoom);
     Choisit(search::Ours);
     Essaie(nullptr);
 }
@@ -91,6 +93,8 @@ void TFVariantes::EcritLesChoix() {
         CChoix[k]->SetItems(std::vector<std::string>(textes.begin(), textes.end()));
     }
 }
+
+void TFVariantes::Agrandit(int percent) { ::Agrandit(*this, kReglageZoom, percent); }
 
 search::Variant TFVariantes::Variante() const {
     std::array<int, 7> choix{};
@@ -197,7 +201,7 @@ void TFVariantes::Ecrit() {
     const auto lignes = vesk::AlgorithmeVariante(Variante(), EnPython());
     const auto entieres = vesk::TexteVariante(Variante(), EnPython());
     for (std::size_t k = 0; k < LLignes.size(); ++k) {
-        LLignes[k]->SetCaption(defi_ ? entieres[k] : lignes[k].Avant);
+        LLignes[k]->SetCaption(vesk::CommentaireEntier(defi_ ? entieres[k] : lignes[k].Avant));
         if (suites_[k]) {  // the label's place makes the space before it
             const std::string& apres = lignes[k].Apres;
             suites_[k]->SetCaption(apres.starts_with(' ') ? apres.substr(1) : apres);

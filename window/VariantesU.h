@@ -51,6 +51,8 @@ public:
     // and each search of the main window is a try at breaking it, until the
     // program's own choices are chosen again.
     void Releve(int numero);
+    // Shows the window at percent of its designed size, and remembers it.
+    void Agrandit(int percent);
     const vesk::Defi* Defi() const { return defi_ ? &*defi_ : nullptr; }
     // Opens the answer key beside this window, or raises it; built the first time.
     void MontreCorrige();

@@ -354,6 +354,7 @@ using native::Utf8;
 
 void TControl::SetHint(const std::string& hint) { part_->Widget().setToolTip(Q(hint)); }
 void native::SetShown(Control& control, bool shown) { control.Widget().setVisible(shown); }
+void native::LetWrap(Control& label) { static_cast<Label&>(label).mayWrap = true; }
 bool TControl::Focused() const {
     const QWidget* focused = QApplication::focusWidget();
     return focused && (focused == &part_->Widget() || part_->Widget().isAncestorOf(focused));

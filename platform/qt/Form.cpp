@@ -228,11 +228,25 @@ int TextWidth(const Control& label) {
 }
 
 int TextHeight(const Control& text, int width) {
-    const auto& shown = static_cast<const QLabel&>(const_cast<Control&>(text).Widget());
-    return shown.text().isEmpty() ? 0 : std::max(0, shown.heightForWidth(width));
+    auto& shown = static_cast<QLabel&>(const_cast<Control&>(text).Widget());
+    if (shown.text().isEmpty()) return 0;
+    // A label that may wrap wraps only where placed narrower than its text:
+    // measured wrapped, as it will be then.
+    const bool was = shown.wordWrap();
+    shown.setWordWrap(true);
+    const int height = std::max(0, shown.heightForWidth(width));
+    shown.setWordWrap(was);
+    return height;
 }
 
-void PlaceControl(Control& control, ControlKind, const Bounds& b) { control.Widget().setGeometry(b.Left, b.Top, b.Width, b.Height); }
+// A label that may wrap does so only where narrower than its text: as wide
+// as its text, it would wrap at a fraction of a pixel short.
+void PlaceControl(Control& control, ControlKind, const Bounds& b) {
+    if (auto* label = dynamic_cast<Label*>(&control); label && label->mayWrap) {
+        label->setWordWrap(TextWidth(control) > b.Width);
+    }
+    control.Widget().setGeometry(b.Left, b.Top, b.Width, b.Height);
+}
 
 Bounds Inside(const Form& form) { return {0, 0, form.width(), form.height()}; }  // the scroller fills it
 

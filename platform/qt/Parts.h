@@ -51,6 +51,7 @@ class Label final : public QLabel, public Control {
 public:
     Label(Area& area, bool wraps);
     QWidget& Widget() override { return *this; }
+    bool mayWrap = false;  // wraps where placed narrower than its text (LetWrap)
 
 protected:
     void changeEvent(QEvent* event) override;

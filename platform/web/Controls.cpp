@@ -346,8 +346,15 @@ using native::PartOf;
 
 void TControl::SetHint(const std::string& hint) { part_->element.set("title", hint); }
 
+void native::LetWrap(Control& label) {
+    static_cast<Label&>(label).mayWrap = true;
+    label.element["classList"].call<void>("add", std::string("wraps"));
+}
+
 void native::SetShown(Control& control, bool shown) {
-    control.element["style"].set("visibility", shown ? "" : "hidden");
+    // No box at all: a hidden control of a window that flows takes no room,
+    // where a hidden one's frame would still widen what the window scrolls.
+    control.element["style"].set("display", shown ? "" : "none");
 }
 
 bool TControl::Focused() const {

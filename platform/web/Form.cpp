@@ -199,8 +199,10 @@ int TextHeight(const Control& text, int width) { return Page().call<int>("textEx
 void PlaceControl(Control& control, ControlKind kind, const Bounds& b) {
     const val page = Page();
     const val element = control.element;
-    // A label takes its text's width, in whatever font the page has.
-    page.call<void>("place", element, b.Left, b.Top, kind == ControlKind::Label ? -1 : b.Width, b.Height);
+    // A label takes its text's width, in whatever font the page has, unless it may wrap.
+    const auto* label = dynamic_cast<const Label*>(&control);
+    page.call<void>("place", element, b.Left, b.Top, kind == ControlKind::Label && !(label && label->mayWrap) ? -1 : b.Width,
+                    b.Height);
     if (kind == ControlKind::Memo) {
         page.call<void>("memoPlaced", element);
         static_cast<Memo&>(control).lines.Changed();

@@ -72,6 +72,7 @@ public:
 class Label final : public Control {
 public:
     Label(Area& area, bool wraps);
+    bool mayWrap = false;  // wraps where placed narrower than its text (LetWrap)
 };
 
 class Button final : public Control {

@@ -40,11 +40,12 @@ Module['page'] = (function () {
   // or its height wrapped at that width; 0 high when it is empty.
   page.textExtent = function (e, width) {
     const s = e.style;
-    const was = [s.width, s.height];
+    const was = [s.width, s.height, s.whiteSpace];
     s.width = width < 0 ? 'auto' : width + 'px';
     s.height = 'auto';
+    if (width < 0 && e.classList.contains('wraps')) s.whiteSpace = 'pre';  // on one line, however narrow its window
     const r = e.getBoundingClientRect();
-    [s.width, s.height] = was;
+    [s.width, s.height, s.whiteSpace] = was;
     if (width < 0) return Math.ceil(r.width);
     return e.textContent === '' ? 0 : Math.ceil(r.height);
   };

@@ -215,6 +215,11 @@ void LeaveChain(HWND control, bool enabled, bool visible) {
 
 }  // namespace
 
+void native::LetWrap(Control& label) {
+    const HWND shown = label.Handle();
+    SetWindowLongPtrW(shown, GWL_STYLE, (GetWindowLongPtrW(shown, GWL_STYLE) & ~SS_TYPEMASK) | SS_LEFT);
+}
+
 void native::SetShown(Control& part, bool shown) {
     const HWND control = part.Handle();
     LeaveChain(control, IsWindowEnabled(control) != FALSE, shown);

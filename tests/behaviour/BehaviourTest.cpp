@@ -1261,6 +1261,40 @@ TEST_F(Behaviour, TheAnswerKeyListsEveryVariantAndShowsTheOneChosen) {
 
 // The variants window zooms for a projector as the step window does, and the
 // next run opens it at the zoom kept.
+// Every line of the algorithm reads whole at every zoom, in either language,
+// with its drop-downs or as a challenge writes it out: on one line, or
+// wrapped where the window is too narrow for it, never cut at its edge.
+TEST_F(Behaviour, EveryLineOfTheVariantsReadsWholeAtEveryZoom) {
+    form->MontreVariantes();
+    TFVariantes* variantes = form->FVariantes();
+    ASSERT_NE(variantes, nullptr);
+    const forms::Bounds screen = forms::native::WorkArea(form->Part());
+    const int dpi = driver::ScreenDpi(*form);
+    const bool projector = screen.Width * 96 / dpi >= 1000 && screen.Height * 96 / dpi >= 700;
+    for (const int defi : {0, 1133}) {
+        if (defi != 0) variantes->Releve(defi);
+        for (const int zoom : {100, 150, 250}) {
+            if (zoom > 150 && !projector) continue;
+            variantes->Agrandit(zoom);
+            for (const int langage : {0, 1}) {
+                driver::Choose(*variantes->CLangage, langage);
+                driver::Pump();
+                EXPECT_FALSE(driver::ScrollsSideways(*variantes))
+                    << zoom << " %, " << (langage ? "Python" : "pseudo-code") << (defi ? ", a challenge" : "");
+                for (std::size_t k = 0; k < variantes->LLignes.size(); ++k) {
+                    const forms::TLabel& ligne = *variantes->LLignes[k];
+                    const forms::Bounds b = driver::BoundsOf(ligne);
+                    EXPECT_TRUE(driver::CaptionWidth(ligne) <= b.Width || b.Height >= 2 * driver::FontPixels(ligne))
+                        << "line " << k + 1 << " «" << ligne.Caption() << "» at " << zoom << " %, "
+                        << (langage ? "Python" : "pseudo-code") << (defi ? ", a challenge" : "");
+                }
+            }
+        }
+    }
+    variantes->Agrandit(100);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(Behaviour, TheVariantsWindowZoomsAndRemembers) {
     form->MontreVariantes();
     TFVariantes* variantes = form->FVariantes();

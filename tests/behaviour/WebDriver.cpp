@@ -192,7 +192,8 @@ Shown InWindow(const forms::TControl& control) {
 bool ShownWhole(const forms::TControl& control) {
     const val element = Element(&control);
     const val r = element.call<val>("getBoundingClientRect");
-    const bool shown = val::global("getComputedStyle")(element)["visibility"].as<std::string>() == "visible";
+    const val style = val::global("getComputedStyle")(element);
+    const bool shown = style["visibility"].as<std::string>() == "visible" && style["display"].as<std::string>() != "none";
     return shown && InWindow(control).Holds(r["left"].as<double>(), r["top"].as<double>(), r["right"].as<double>(),
                                             r["bottom"].as<double>());
 }

@@ -248,6 +248,19 @@ TEST(Flow, AGridWhoseRowsAreMeasuredShrinksByWholeRows) {
     }
 }
 
+// A label wider than the window is as wide as the window, wrapped, as tall as
+// its lines; one that fits keeps its designed height.
+TEST(Flow, ALabelWiderThanTheWindowWraps) {
+    const Window w{{{ControlKind::Label, "L", "", {0, 0, 0, 10}, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+                    {ControlKind::Button, "B", "", {0, 0, 100, 30}, "b", 0}},
+                   {{"L"}, {"B"}}};
+    const forms::Laid narrow = forms::LayOut(w.Form(), Measures(), 200, 1000, 17);
+    ExpectBounds(w.At(narrow, "L"), 12, 12, 176, 32);  // 40 characters, 25 to a line
+    ExpectBounds(w.At(narrow, "B"), 12, 50, 100, 30);
+    const forms::Laid wide = forms::LayOut(w.Form(), Measures(), 400, 1000, 17);
+    ExpectBounds(w.At(wide, "L"), 12, 12, 280, 10);
+}
+
 // A label does not stay at the end of a row when what it labels goes below.
 TEST(Flow, ALabelGoesBelowWithWhatItLabels) {
     const Window w{{{ControlKind::Button, "B", "", {0, 0, 100, 30}, "b", 0},

@@ -50,6 +50,20 @@ std::string Typographie(std::string_view text) {
     return out;
 }
 
+std::string CommentaireEntier(std::string_view ligne) {
+    std::size_t from = ligne.find("//");
+    if (from == std::string_view::npos) from = ligne.find("# ");
+    std::string out(ligne.substr(0, from));
+    for (std::size_t k = from; k < ligne.size(); ++k) {
+        if (ligne[k] == ' ') {
+            out += "\u00A0";
+        } else {
+            out += ligne[k];
+        }
+    }
+    return out;
+}
+
 std::string Cite(std::string_view tape) {
     constexpr std::size_t kCaracteres = 12;
     std::size_t fin = 0;

@@ -15,9 +15,13 @@ std::string Pluriel(int count, std::string_view word);
 
 // French typography for a text shown to the user: a no-break space takes the
 // place of the space before ; : ! ? and a closing guillemet, and after an
-// opening one; and on both sides of the algorithm's ":=", so that "Fin := 6"
-// is never split across two lines.
+// opening one; and on both sides of the algorithm's ":=" and of + − div //,
+// so that "Fin := 6" or "(1 + 10) div 2" is never split across two lines.
 std::string Typographie(std::string_view text);
+
+// A line of the algorithm as shown where it may wrap: its comment (from "//",
+// or "#" in Python) kept whole, so that a line too long breaks before it.
+std::string CommentaireEntier(std::string_view ligne);
 
 // What the student typed, quoted in a sentence: its first 12 characters
 // (and "…" after them), set apart from the text around them, between guillemets.

@@ -3,6 +3,7 @@
 #include "window/model/Algorithme.h"
 #include "window/model/Deroulement.h"
 #include "window/model/Exercice.h"
+#include "window/model/Texte.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,15 @@ TEST(Variantes, TheLinesThatFollowFromAChoiceAreWrittenAsTheVariantHasThem) {
     EXPECT_EQ(python[6], "        Milieu = (Debut + Fin + 1) // 2");
     EXPECT_EQ(python[10], "    while i >= 1 and T[i] == X: i = i - 1");
     EXPECT_EQ(python[14], "    A = j - 1");
+}
+
+// Shown where it may wrap, a line keeps its comment whole: it breaks before it.
+TEST(Variantes, ALineShownKeepsItsCommentWhole) {
+    const auto pseudocode = vesk::TexteVariante(search::Ours, false);
+    const auto python = vesk::TexteVariante(search::Ours, true);
+    EXPECT_EQ(vesk::CommentaireEntier(pseudocode[0]), "fonction Recherche(T, N, X)  //\u00A0lit\u00A0T[1]\u00A0à\u00A0T[N]");
+    EXPECT_EQ(vesk::CommentaireEntier(python[0]), "def recherche(T, N, X):  #\u00A0lit\u00A0T[1]\u00A0à\u00A0T[N]");
+    EXPECT_EQ(vesk::CommentaireEntier(pseudocode[3]), pseudocode[3]);  // no comment: as it is
 }
 
 TEST(Variantes, TheStudentsSearchIsACaseOnlyWhenItsListIsInOrder) {
