@@ -53,6 +53,8 @@ std::string Typographie(std::string_view text) {
 std::string CommentaireEntier(std::string_view ligne) {
     std::size_t from = ligne.find("//");
     if (from == std::string_view::npos) from = ligne.find("# ");
+    // The spaces before it but the first go with it: one place to break.
+    while (from != std::string_view::npos && from >= 2 && ligne[from - 1] == ' ' && ligne[from - 2] == ' ') --from;
     std::string out(ligne.substr(0, from));
     for (std::size_t k = from; k < ligne.size(); ++k) {
         if (ligne[k] == ' ') {

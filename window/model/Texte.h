@@ -20,7 +20,8 @@ std::string Pluriel(int count, std::string_view word);
 std::string Typographie(std::string_view text);
 
 // A line of the algorithm as shown where it may wrap: its comment (from "//",
-// or "#" in Python) kept whole, so that a line too long breaks before it.
+// or "#" in Python) kept whole with the spaces before it but one, so that a
+// line too long breaks there, before the comment.
 std::string CommentaireEntier(std::string_view ligne);
 
 // What the student typed, quoted in a sentence: its first 12 characters

@@ -236,8 +236,8 @@ TEST(Variantes, TheLinesThatFollowFromAChoiceAreWrittenAsTheVariantHasThem) {
 TEST(Variantes, ALineShownKeepsItsCommentWhole) {
     const auto pseudocode = vesk::TexteVariante(search::Ours, false);
     const auto python = vesk::TexteVariante(search::Ours, true);
-    EXPECT_EQ(vesk::CommentaireEntier(pseudocode[0]), "fonction Recherche(T, N, X)  //\u00A0lit\u00A0T[1]\u00A0à\u00A0T[N]");
-    EXPECT_EQ(vesk::CommentaireEntier(python[0]), "def recherche(T, N, X):  #\u00A0lit\u00A0T[1]\u00A0à\u00A0T[N]");
+    EXPECT_EQ(vesk::CommentaireEntier(pseudocode[0]), "fonction Recherche(T, N, X) \u00A0//\u00A0lit\u00A0T[1]\u00A0à\u00A0T[N]");
+    EXPECT_EQ(vesk::CommentaireEntier(python[0]), "def recherche(T, N, X): \u00A0#\u00A0lit\u00A0T[1]\u00A0à\u00A0T[N]");
     EXPECT_EQ(vesk::CommentaireEntier(pseudocode[3]), pseudocode[3]);  // no comment: as it is
 }
 
