@@ -74,22 +74,27 @@ private:
         if (row.Kind == ControlKind::Label && measures_.TextWidth(row) > width) {
             return std::max(designed, measures_.TextHeight(row, width));  // wrapped
         }
+        const int all = item.Least > 0 ? measures_.ContentHeight(row) : 0;  // its rows, for it to grow to
         const int content = item.Fits ? measures_.ContentHeight(row) : 0;
         if (content > 0) designed = std::min(designed, content);
         if (item.Least <= 0) return designed;
         const int none = measures_.RowsHeight(row, 0);
         const int each = measures_.RowsHeight(row, 1) - none;
         if (none <= 0 || each <= 0 || item.LeastRows <= 0) {
+            if (grown_ > 1) return designed;
             const int least = std::min(designed, measures_.Scale(item.Least));
             return least + static_cast<int>(std::lround((designed - least) * grown_));
         }
-        // By whole rows: as many groups of them as the height given holds.
+        // By whole rows: as many groups of them as the height given holds;
+        // past its designed height (grown > 1), towards all its rows.
         const int together = std::max(1, item.Together);
         int least = none + item.LeastRows * each;
         if (content > 0) least = std::min(least, content);
         designed = std::max(designed, least);
-        const int given = least + static_cast<int>(std::lround((designed - least) * grown_));
-        if (given == content) return given;
+        const int given = grown_ <= 1 ? least + static_cast<int>(std::lround((designed - least) * grown_))
+                          : all > designed ? designed + static_cast<int>(std::lround((all - designed) * (grown_ - 1)))
+                                           : designed;
+        if (given == content || given == all) return given;
         return std::max(least, none + (given - none) / each / together * together * each);
     }
 
@@ -213,6 +218,19 @@ Laid Designed(const FormDescription& form, const FlowMeasures& measures) {
     return laid;
 }
 
+// Where the whole is shorter than `height` at the designed heights, what may
+// shrink grows instead towards all its rows, all in the same proportion, as
+// long as the whole still fits; returns the height of the whole.
+int Grow(Flower& flower, int inside, int height) {
+    double low = 1, high = 2;
+    if (const int all = flower.Lay(inside, high); all <= height) return all;
+    for (int k = 0; k < 12; ++k) {
+        const double grown = (low + high) / 2;
+        (flower.Lay(inside, grown) <= height ? low : high) = grown;
+    }
+    return flower.Lay(inside, low);
+}
+
 // Lays the flow out `inside` wide, what may shrink as tall as it can be while
 // it and all above it show within `height`; returns the height of the whole.
 int Fit(Flower& flower, int inside, int height) {
@@ -220,6 +238,7 @@ int Fit(Flower& flower, int inside, int height) {
     for (int k = 0;; ++k) {
         const int whole = flower.Lay(inside, grown);
         const bool fits = flower.Fold() <= height;
+        if (k == 0 && fits && whole < height) return Grow(flower, inside, height);
         if (k == 0 ? fits : k == 1 && !fits) return whole;  // all of it fits, or giving all it may is not enough
         if (k > 1) (fits ? low : high) = grown;
         if (k >= 13 && grown == low) return whole;

@@ -222,8 +222,9 @@ TEST(Flow, AGridThatFitsIsAsTallAsItsRows) {
 }
 
 // A grid whose rows are measured shows them whole, by groups, never fewer
-// than its least, nor fewer than all it has where that is less: rows of 10
-// pixels in a frame of 4, two at a time, three at the least.
+// than its least, nor fewer than all it has where that is less; with room to
+// spare it grows towards all its rows: rows of 10 pixels in a frame of 4, two
+// at a time, three at the least.
 TEST(Flow, AGridWhoseRowsAreMeasuredShrinksByWholeRows) {
     const Window w{{{ControlKind::Grid, "G", "", {0, 0, 100, 100}, "", 0},
                     {ControlKind::Button, "B", "", {0, 0, 100, 30}, "b", 1}},
@@ -232,7 +233,8 @@ TEST(Flow, AGridWhoseRowsAreMeasuredShrinksByWholeRows) {
         int content, height, g;
     } cases[] = {
         {0, 1000, 84},   // designed 100: 9 rows and a piece, so 8, by twos
-        {204, 1000, 84},
+        {204, 1000, 204},  // all its 20 rows, with room for them
+        {204, 200, 124},   // 140 pixels for it: 13 rows and a piece, so 12
         {64, 1000, 64},  // all 6 of its rows
         {0, 118, 44},    // 58 pixels for it under 12 + 6 + 30 + 12: 5 rows and a piece, so 4
         {0, 60, 34},     // 3 rows, though the button goes below
