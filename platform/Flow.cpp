@@ -74,8 +74,8 @@ private:
         if (row.Kind == ControlKind::Label && measures_.TextWidth(row) > width) {
             return std::max(designed, measures_.TextHeight(row, width));  // wrapped
         }
-        const int all = item.Least > 0 ? measures_.ContentHeight(row) : 0;  // its rows, for it to grow to
-        const int content = item.Fits ? measures_.ContentHeight(row) : 0;
+        const int all = item.Least > 0 || item.Fits ? measures_.ContentHeight(row) : 0;  // all its rows
+        const int content = item.Fits ? all : 0;
         if (content > 0) designed = std::min(designed, content);
         if (item.Least <= 0) return designed;
         const int none = measures_.RowsHeight(row, 0);

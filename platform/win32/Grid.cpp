@@ -35,6 +35,18 @@ std::wstring Shown(const std::string& text) {
     return shown;
 }
 
+// The width of all its columns, and where its first row starts scrolled to
+// the top (below the title row while it shows, and a margin some list views
+// keep), its rows `each` high.
+int ColumnsWidth(HWND view, int columns) {
+    int width = 0;
+    for (int c = 0; c < columns; ++c) width += ListView_GetColumnWidth(view, c);
+    return width;
+}
+int RowsTop(HWND view, const RECT& first, int each) {
+    return static_cast<int>(first.top) + ListView_GetTopIndex(view) * each;
+}
+
 }  // namespace
 
 namespace native {
@@ -246,9 +258,8 @@ void Grid::ResetBars() {
     RECT client{};
     GetClientRect(view, &client);
     const auto dpi = static_cast<UINT>(DpiOf(view));
-    int wide = 0;
-    for (int c = 0; c < columns; ++c) wide += ListView_GetColumnWidth(view, c);
-    const int tall = static_cast<int>(first.top) + (ListView_GetTopIndex(view) + rows) * each;
+    const int wide = ColumnsWidth(view, columns);
+    const int tall = RowsTop(view, first, each) + rows * each;
     if (wide > client.right + GetSystemMetricsForDpi(SM_CXVSCROLL, dpi) &&
         tall > client.bottom + GetSystemMetricsForDpi(SM_CYHSCROLL, dpi))
         return;  // too wide and too tall with neither: both are needed
@@ -354,18 +365,17 @@ int GridViewWidth(const Control& grid, bool besideBar) {
            (besideBar ? bar : 0);
 }
 
-// Its rows from where the first starts scrolled to the top (below the title
-// row while it shows, and a margin some list views keep), its frame (the
-// outer height less the client's, less a bar across while it shows), and a
-// bar across where its columns are wider than it: from their widths now, the
-// list view showing its bars only once it has laid them out.
+// Its rows from where the first starts scrolled to the top (RowsTop), its
+// frame (the outer height less the client's, less a bar across while it
+// shows), and a bar across where its columns are wider than it: from their
+// widths now, the list view showing its bars only once it has laid them out.
 int GridContentHeight(const Control& grid) {
     const auto& view = static_cast<const Grid&>(grid);
     const HWND handle = view.Handle();
     RECT first{};
     if (view.rows <= 0 || !ListView_GetItemRect(handle, 0, &first, LVIR_BOUNDS)) return 0;
     const int each = static_cast<int>(first.bottom - first.top);
-    const int top = static_cast<int>(first.top) + ListView_GetTopIndex(handle) * each;
+    const int top = RowsTop(handle, first, each);
     RECT outer{};
     RECT client{};
     GetWindowRect(handle, &outer);
@@ -374,8 +384,7 @@ int GridContentHeight(const Control& grid) {
     const auto dpi = static_cast<UINT>(DpiOf(handle));
     const int across = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
     const int frame = static_cast<int>(outer.bottom - outer.top - client.bottom) - ((style & WS_HSCROLL) ? across : 0);
-    int columns = 0;
-    for (int c = 0; c < view.columns; ++c) columns += ListView_GetColumnWidth(handle, c);
+    const int columns = ColumnsWidth(handle, view.columns);
     const int width = static_cast<int>(client.right) + ((style & WS_VSCROLL) ? GetSystemMetricsForDpi(SM_CXVSCROLL, dpi) : 0);
     return top + view.rows * each + frame + (columns > width ? across : 0);
 }
