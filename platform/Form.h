@@ -108,6 +108,9 @@ public:
     // A designed length on this screen and at this zoom: Scaled(designed,
     // screen DPI, designed DPI, zoom).
     int Scale(int designed) const;
+    // The height in pixels of the font the controls are laid out in now: the
+    // designed one at the screen's DPI and the zoom.
+    int FontPixels() const { return fontPixels_; }
     int DesignDpi() const { return description_.PixelsPerInch > 0 ? description_.PixelsPerInch : 96; }
     // Whether the window's outer size is scaled with its controls: when its
     // description says so, or the system stretches it on a screen denser than

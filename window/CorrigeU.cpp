@@ -32,6 +32,13 @@ TFCorrige::TFCorrige(forms::TForm* owner)
         }
     }
     GVariantes->FitToContents();
+    // In the font of a screen of another DPI; a size alone leaves the columns
+    // as they are (fitting 432 rows anew at each step of a drag would lag it).
+    OnLaid = [this, police = FontPixels()]() mutable {
+        if (police == FontPixels()) return;
+        police = FontPixels();
+        GVariantes->FitToContents();
+    };
     GVariantes->OnSelectRow = [this](int row) {
         const auto& lignes = vesk::Corrige();
         if (OnChoisit && row >= 0 && row < static_cast<int>(lignes.size())) {

@@ -24,6 +24,7 @@
 #include "window/VariantesU.h"
 #include "window/VeskU.h"
 #include "window/model/Texte.h"
+#include "window/model/Variantes.h"
 
 namespace {
 
@@ -1259,8 +1260,59 @@ TEST_F(Behaviour, TheAnswerKeyListsEveryVariantAndShowsTheOneChosen) {
     EXPECT_TRUE(errors.empty());
 }
 
-// The variants window zooms for a projector as the step window does, and the
-// next run opens it at the zoom kept.
+// A window dragged from a laptop's screen to a projector of another DPI is
+// laid out in the new screen's font, and its tables' columns are fitted to
+// it: their titles read whole, and nothing scrolls sideways; then back.
+TEST_F(Behaviour, AWindowMovedToAScreenOfAnotherDpiIsFittedToIt) {
+    Type("3\n7\n10\n15\n19\n23\n23\n40\n52\n60", "23");
+    Press();
+    driver::Press(driver::Key::F2);
+    TFDeroulement* steps = form->FDeroulement();
+    ASSERT_NE(steps, nullptr);
+    TFExercice* exercice = Exercise(4217);
+    ASSERT_NE(exercice, nullptr);
+    exercice->Repond(exercice->Courant().Courante()->Bonne);
+    form->MontreVariantes();
+    ASSERT_NE(form->FVariantes(), nullptr);
+    driver::Activate(*form->FVariantes());
+    driver::Focus(*form->FVariantes()->BCorrige);
+    driver::Press(driver::Key::Space);
+    TFCorrige* corrige = form->FVariantes()->FCorrige();
+    ASSERT_NE(corrige, nullptr);
+
+    const struct {
+        const char* name;
+        forms::TForm* window;
+        const forms::TStringGrid* table;
+        int columns;
+        const forms::TControl* text;
+    } windows[] = {
+        {"the step window", steps, steps->GEtapes, 6, steps->LPhrase},
+        {"the exercise", exercice, exercice->GReponses, 4, exercice->LQuestion},
+        {"the answer key", corrige, corrige->GVariantes, static_cast<int>(vesk::ColonnesDuCorrige().size()),
+         corrige->LIntro},
+    };
+    const int dpi = driver::ScreenDpi(*form);
+    for (const auto& w : windows) {
+        const int font = driver::FontPixels(*w.text);
+        for (const int moved : {dpi * 3 / 2, dpi}) {
+            if (!driver::MoveToScreenOfDpi(*w.window, moved)) GTEST_SKIP() << "the toolkit scales a window itself";
+            const std::string at = std::string(w.name) + " at " + std::to_string(moved) + " DPI";
+            EXPECT_EQ(driver::ScreenDpi(*w.window), moved) << at;
+            if (moved == dpi) {
+                EXPECT_EQ(driver::FontPixels(*w.text), font) << at;
+            } else {
+                EXPECT_GT(driver::FontPixels(*w.text), font) << at;
+            }
+            for (int column = 0; column < w.columns; ++column) {
+                EXPECT_TRUE(driver::TitleShownWhole(*w.table, column)) << at << ", column " << column;
+            }
+            EXPECT_FALSE(driver::ScrollsSideways(*w.window)) << at;
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 // Every line of the algorithm reads whole at every zoom, in either language,
 // with its drop-downs or as a challenge writes it out: on one line, or
 // wrapped where the window is too narrow for it, never cut at its edge.
@@ -1295,6 +1347,8 @@ TEST_F(Behaviour, EveryLineOfTheVariantsReadsWholeAtEveryZoom) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The variants window zooms for a projector as the step window does, and the
+// next run opens it at the zoom kept.
 TEST_F(Behaviour, TheVariantsWindowZoomsAndRemembers) {
     form->MontreVariantes();
     TFVariantes* variantes = form->FVariantes();

@@ -64,5 +64,9 @@ bool TitleShownWhole(const forms::TStringGrid& grid, int column);
 bool ScrollsSideways(const forms::TForm& form);
 // Whether an edit asks a touch screen's keyboard for digits.
 bool AsksForDigits(const forms::TEdit& edit);
+// Moves the form to a screen of `dpi`, as the system tells a window dragged
+// there (a laptop's screen beside a projector); false where the toolkit
+// scales a window on another screen by itself, the layer told nothing.
+bool MoveToScreenOfDpi(forms::TForm& form, int dpi);
 
 }  // namespace driver

@@ -195,6 +195,9 @@ bool AsksForDigits(const forms::TEdit& edit) {
     return (Widget(&edit)->inputMethodHints() & Qt::ImhPreferNumbers) != 0;
 }
 
+// Qt lays a window out in pixels independent of the screen's.
+bool MoveToScreenOfDpi(forms::TForm&, int) { return false; }
+
 }  // namespace driver
 
 int main(int argc, char** argv) {

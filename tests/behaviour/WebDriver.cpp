@@ -229,6 +229,9 @@ bool AsksForDigits(const forms::TEdit& edit) {
     return !mode.isNull() && mode.as<std::string>() == "numeric";
 }
 
+// The browser lays the page out in CSS pixels whatever the screen's.
+bool MoveToScreenOfDpi(forms::TForm&, int) { return false; }
+
 }  // namespace driver
 
 int main(int argc, char** argv) {

@@ -231,6 +231,20 @@ bool ScrollsSideways(const forms::TForm& form) {
 // The text services keep the input scope to themselves: whether they took it.
 bool AsksForDigits(const forms::TEdit& edit) { return static_cast<const forms::native::Edit&>(edit.Part()).numeric; }
 
+// The system sends a window moved to another screen that screen's DPI, and
+// bounds for it there: its own scaled, at the same top-left.
+bool MoveToScreenOfDpi(forms::TForm& form, int dpi) {
+    const HWND window = Handle(&form);
+    const int now = forms::native::ScreenDpi(&form);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const RECT suggested{outer.left, outer.top, outer.left + MulDiv(outer.right - outer.left, dpi, now),
+                         outer.top + MulDiv(outer.bottom - outer.top, dpi, now)};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    return true;
+}
+
 }  // namespace driver
 
 int main(int argc, char** argv) {
