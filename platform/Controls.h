@@ -144,8 +144,9 @@ public:
 // A table of text cells, read-only to the user: rows and columns that the
 // program fills, with optional column titles. The user selects a row by mouse
 // or keyboard; OnSelectRow then runs with its index (from 0). A cell may carry
-// a description, which a screen reader reads as the cell's text where the
-// toolkit has room for one. A cell's style shades it with the desktop's
+// a description, which a screen reader reads as the cell's text; where the
+// toolkit's readers reach rows and not cells (a Windows list view), the row is
+// described by its cells' descriptions. A cell's style shades it with the desktop's
 // colours, made readable (Colours.h), frames it and makes it bold.
 class TStringGrid final : public TControl {
 public:

@@ -9,6 +9,7 @@
 
 #include "platform/Colours.h"
 #include "platform/EventHandlers.h"
+#include "platform/win32/Annotation.h"
 
 namespace forms {
 
@@ -84,6 +85,9 @@ void Grid::Clicked(int row, int column) {
 }
 
 Grid::~Grid() {
+    for (std::size_t row = 0; row < told_.size(); ++row) {
+        if (!told_[row].empty()) native::Describe(Handle(), static_cast<int>(row) + 1, {});
+    }
     if (boldFont_) DeleteObject(boldFont_);
     if (rowImages_) ImageList_Destroy(rowImages_);
 }
@@ -157,6 +161,11 @@ void Grid::SetSize(int rowCount, int columnCount) {
     columnCount = std::max(columnCount, 0);
     cells.assign(static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(columnCount), std::wstring());
     styles_.assign(cells.size(), CellStyle{});
+    descriptions_.assign(cells.size(), std::wstring());
+    for (std::size_t row = 0; row < told_.size(); ++row) {
+        if (!told_[row].empty()) native::Describe(Handle(), static_cast<int>(row) + 1, {});
+    }
+    told_.assign(static_cast<std::size_t>(rowCount), std::wstring());
     SetColumnCount(columnCount);
     rows = rowCount;
     ListView_SetItemCountEx(Handle(), rows, LVSICF_NOSCROLL);
@@ -175,6 +184,22 @@ void Grid::SetCellStyle(int row, int column, const CellStyle& style) {
     RECT whole{};  // a frame reaches past what the list view repaints of a row
     if (ListView_GetItemRect(Handle(), row, &whole, LVIR_BOUNDS)) InvalidateRect(Handle(), &whole, TRUE);
     ListView_RedrawItems(Handle(), row, row);
+}
+
+void Grid::SetCellDescription(int row, int column, const std::string& text) {
+    if (row < 0 || row >= rows || column < 0 || column >= columns) return;
+    descriptions_[Index(row, column)] = Wide(text);
+    std::wstring told;
+    for (int c = 0; c < columns; ++c) {
+        const std::wstring& cell = descriptions_[Index(row, c)];
+        if (cell.empty()) continue;
+        if (!told.empty()) told += L"\u00a0; ";
+        told += cell;
+    }
+    std::wstring& was = told_[static_cast<std::size_t>(row)];
+    if (told == was) return;  // a step describes most rows as they were
+    was = told;
+    native::Describe(Handle(), row + 1, told);
 }
 
 CellStyle Grid::StyleAt(int row, int column) const {
@@ -419,7 +444,9 @@ std::string TStringGrid::Cell(int row, int column) const {
 void TStringGrid::SetCellStyle(int row, int column, const CellStyle& style) {
     PartOf<native::Grid>(*this).SetCellStyle(row, column, style);
 }
-void TStringGrid::SetCellDescription(int, int, const std::string&) {}  // the list view has no place for one
+void TStringGrid::SetCellDescription(int row, int column, const std::string& text) {
+    PartOf<native::Grid>(*this).SetCellDescription(row, column, text);
+}
 void TStringGrid::SetFocusOnClick(bool focus) { PartOf<native::Grid>(*this).focusOnClick = focus; }
 void TStringGrid::SelectRow(int row) { PartOf<native::Grid>(*this).SelectRow(row); }
 int TStringGrid::SelectedRow() const { return ListView_GetNextItem(Part().Handle(), -1, LVNI_SELECTED); }

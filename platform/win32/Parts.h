@@ -121,6 +121,9 @@ public:
     void SetSize(int rows, int columns);
     void SetCell(int row, int column, const std::string& text);
     void SetCellStyle(int row, int column, const CellStyle& style);
+    // A list view's row is what a screen reader reaches, not its cells: a
+    // row is described by its cells' descriptions, in order.
+    void SetCellDescription(int row, int column, const std::string& text);
     CellStyle StyleAt(int row, int column) const;  // as it is drawn; plain outside the grid
     void SelectRow(int row);
     void FitToContents();
@@ -149,6 +152,8 @@ private:
 
     std::vector<std::wstring> titles_;
     std::vector<CellStyle> styles_;
+    std::vector<std::wstring> descriptions_;  // the cells', row by row
+    std::vector<std::wstring> told_;          // each row's, as the system was given it
     HFONT boldFont_ = nullptr;  // the list's font made bold, for bold cells
     HFONT boldFrom_ = nullptr;  // the font it was made from
     bool selecting_ = false;    // a selection the program makes
