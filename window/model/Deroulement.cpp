@@ -290,7 +290,7 @@ std::string Couts(const Deroulement& d) {
     if (d.Cellules.empty()) return "La liste est vide : la recherche ne lit aucune case.";
     const auto n = static_cast<unsigned>(d.Cellules.size());
     const int total = d.LecturesMoitie + d.LecturesParcours;
-    const std::string borne = " (au plus ⌊log₂ N⌋ + 1 = " + N(static_cast<unsigned>(d.BorneMoitie)) + " pour N = " + N(n) + ")";
+    const std::string borne = " (au plus ⌊log₂\u00A0N⌋ + 1 = " + N(static_cast<unsigned>(d.BorneMoitie)) + " pour N = " + N(n) + ")";
     std::string text = "Cette recherche fait " + Pluriel(total, "lecture") + " dans la liste";
     text += d.LecturesParcours == 0
                 ? ", toutes en coupant la zone en deux" + borne

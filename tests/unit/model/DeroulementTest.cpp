@@ -433,28 +433,28 @@ struct CostTextCase {
 
 const CostTextCase kCostTexts[] = {
     {"group_read_by_the_walks", kSeven, "5",
-     "Cette recherche fait 7\u00A0lectures dans la liste\u00A0: 1 en coupant la zone en deux (au plus ⌊log₂ N⌋\u00A0+\u00A01 = 3 pour N = "
+     "Cette recherche fait 7\u00A0lectures dans la liste\u00A0: 1 en coupant la zone en deux (au plus ⌊log₂\u00A0N⌋\u00A0+\u00A01 = 3 pour N = "
      "7) et 6 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 6\u00A0"
      "lectures\u00A0: il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
      "séquentiel lit moins\u00A0: X occupe 3 positions, que les parcours vers la gauche et la droite lisent une à une."},
     {"halving_wins", kSeven, "7",
-     "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋\u00A0+\u00A01 = 3 "
+     "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂\u00A0N⌋\u00A0+\u00A01 = 3 "
      "pour N = 7). Un parcours séquentiel depuis le début en ferait 6\u00A0lectures\u00A0: il s'arrête à la première case plus "
      "grande que X, ou à la fin de la liste. La recherche par moitiés lit moins\u00A0: chaque lecture de T[Milieu] écarte "
      "la moitié de la zone."},
     {"x_near_the_start", kSeven, "1",
-     "Cette recherche fait 5\u00A0lectures dans la liste\u00A0: 3 en coupant la zone en deux (au plus ⌊log₂ N⌋\u00A0+\u00A01 = 3 pour N = "
+     "Cette recherche fait 5\u00A0lectures dans la liste\u00A0: 3 en coupant la zone en deux (au plus ⌊log₂\u00A0N⌋\u00A0+\u00A01 = 3 pour N = "
      "7) et 2 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 2\u00A0"
      "lectures\u00A0: il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
      "séquentiel lit moins\u00A0: il s'arrête dès la position 2, au début de la liste."},
     {"short_list", {"1", "2", "3", "4"}, "3",
-     "Cette recherche fait 5\u00A0lectures dans la liste\u00A0: 2 en coupant la zone en deux (au plus ⌊log₂ N⌋\u00A0+\u00A01 = 3 pour N = "
+     "Cette recherche fait 5\u00A0lectures dans la liste\u00A0: 2 en coupant la zone en deux (au plus ⌊log₂\u00A0N⌋\u00A0+\u00A01 = 3 pour N = "
      "4) et 3 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 4\u00A0"
      "lectures\u00A0: il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
      "séquentiel lit moins\u00A0: sur une liste si courte, couper en deux fait peu gagner, et les parcours vers la gauche "
      "et la droite ajoutent leurs lectures."},
     {"out_of_order", {"5", "3", "9", "1", "7", "13", "11"}, "3",
-     "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂ N⌋\u00A0+\u00A01 = 3 "
+     "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂\u00A0N⌋\u00A0+\u00A01 = 3 "
      "pour N = 7). Un parcours séquentiel de toute la liste en ferait 7\u00A0lectures\u00A0: la liste n'étant pas en ordre, il "
      "doit tout lire."},
     {"empty", {}, "7", "La liste est vide\u00A0: la recherche ne lit aucune case."},
