@@ -212,6 +212,11 @@ void TFExercice::Affiche() {
     EReponse->SetHint(position ? annonce : std::string());
     EReponse->SetEnabled(position);
     BValider->SetEnabled(position);
+    // A choice is answered by its buttons alone: the field and its button give
+    // them their place, rather than stand greyed above them.
+    const bool choisi = q && !position;
+    EReponse->SetVisible(!choisi);
+    BValider->SetVisible(!choisi);
     forms::TButton* const choix[] = {BChoix1, BChoix2, BChoix3};
     for (std::size_t c = 0; c < 3; ++c) {
         const bool offert = c < offerts_.size();

@@ -802,9 +802,9 @@ TEST_F(Behaviour, EveryStepReadsWholeAtEveryZoom) {
 }
 
 // An exercise is projected too: at every zoom, every question reads whole with
-// what answers it, the step it is about and the last answer's feedback, the
-// window never scrolling sideways, the answers' titles whole; and the next run
-// opens it at the zoom kept.
+// what answers it (a choice its buttons alone), the step it is about and the
+// last answer's feedback, the window never scrolling sideways, the answers'
+// titles whole; and the next run opens it at the zoom kept.
 TEST_F(Behaviour, EveryQuestionReadsWholeAtEveryZoom) {
     TFExercice* exercice = Exercise(4217);
     ASSERT_NE(exercice, nullptr);
@@ -830,6 +830,10 @@ TEST_F(Behaviour, EveryQuestionReadsWholeAtEveryZoom) {
             EXPECT_TRUE(driver::HasFocus(answer)) << at;
             EXPECT_TRUE(driver::ShownWhole(*exercice->LQuestion)) << at;
             EXPECT_TRUE(driver::ShownWhole(answer)) << at;
+            if (!q->Choix.empty()) {  // answered by its buttons alone, no greyed field above them
+                EXPECT_FALSE(driver::ShownWhole(*exercice->EReponse)) << at;
+                EXPECT_FALSE(driver::ShownWhole(*exercice->BValider)) << at;
+            }
             EXPECT_FALSE(driver::ScrollsSideways(*exercice)) << at;
             if (zoom <= 150 || projector) {
                 EXPECT_TRUE(driver::ShownWhole(*exercice->LPhrase)) << at;
