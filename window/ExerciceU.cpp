@@ -203,33 +203,7 @@ void TFExercice::Affiche() {
     LQuestion->SetCaption(q ? q->Texte
                             : vesk::Typographie("Exercice terminé : " + e.Score() +
                                                 ". Recommencez-le, ou passez à un nouvel exercice."));
-    const bool position = q && q->Choix.empty();
-    EReponse->SetText("");
-    // A screen reader describes the control the focus goes to with what the
-    // last answer got and the question now.
-    const std::string annonce = (LRetour->Caption().empty() ? std::string() : LRetour->Caption() + " ") +
-                                (q ? q->Texte : std::string());
-    EReponse->SetHint(position ? annonce : std::string());
-    EReponse->SetEnabled(position);
-    BValider->SetEnabled(position);
-    // A choice is answered by its buttons alone: the field and its button give
-    // them their place, rather than stand greyed above them.
-    const bool choisi = q && !position;
-    EReponse->SetVisible(!choisi);
-    BValider->SetVisible(!choisi);
-    forms::TButton* const choix[] = {BChoix1, BChoix2, BChoix3};
-    for (std::size_t c = 0; c < 3; ++c) {
-        const bool offert = c < offerts_.size();
-        if (offert) {
-            static constexpr std::string_view kTouches[] = {" (touche <)", " (touche >)", " (touche =)"};
-            const vesk::Choix quoi = offerts_[c];
-            const bool touche = quoi == vesk::Choix::PlusPetit || quoi == vesk::Choix::PlusGrand || quoi == vesk::Choix::Egal;
-            choix[c]->SetCaption(vesk::TexteChoix(quoi) + (touche ? std::string(kTouches[static_cast<std::size_t>(quoi)]) : ""));
-            choix[c]->SetHint(c == 0 ? annonce + " " + vesk::TexteDit(quoi) : vesk::TexteDit(quoi));
-        }
-        choix[c]->SetEnabled(offert);
-        choix[c]->SetVisible(offert);
-    }
+    MontreReponses(q);
 
     const std::vector<vesk::Question>& questions = e.Questions();
     const std::vector<int>& reponses = e.Reponses();
@@ -253,14 +227,63 @@ void TFExercice::Affiche() {
 
 // The focus goes where the question is answered: the position's edit, the
 // first choice, or, once it is over, Recommencer.
-void TFExercice::Focalise() {
-    const vesk::Question* q = exercice_->Courante();
-    forms::TControl* reponse = BChoix1;
-    if (!q) {
-        reponse = BRecommencer;
-    } else if (q->Choix.empty()) {
-        reponse = EReponse;
+// What answers the question now is shown before what answered the last goes,
+// and the focus, where it was on that, goes straight to it: greyed or hidden
+// with the focus on it, a control hands the focus on down the Tab chain first,
+// and a screen reader would read each control on the way.
+void TFExercice::MontreReponses(const vesk::Question* q) {
+    const bool position = q && q->Choix.empty();
+    const bool choisi = q && !position;  // answered by its buttons alone
+    EReponse->SetText("");
+    // A screen reader describes the control the focus goes to with what the
+    // last answer got and the question now.
+    const std::string annonce = (LRetour->Caption().empty() ? std::string() : LRetour->Caption() + " ") +
+                                (q ? q->Texte : std::string());
+    EReponse->SetHint(position ? annonce : std::string());
+    forms::TButton* const choix[] = {BChoix1, BChoix2, BChoix3};
+    for (std::size_t c = 0; c < offerts_.size() && c < 3; ++c) {
+        static constexpr std::string_view kTouches[] = {" (touche <)", " (touche >)", " (touche =)"};
+        const vesk::Choix quoi = offerts_[c];
+        const bool touche = quoi == vesk::Choix::PlusPetit || quoi == vesk::Choix::PlusGrand || quoi == vesk::Choix::Egal;
+        choix[c]->SetCaption(vesk::TexteChoix(quoi) + (touche ? std::string(kTouches[static_cast<std::size_t>(quoi)]) : ""));
+        choix[c]->SetHint(c == 0 ? annonce + " " + vesk::TexteDit(quoi) : vesk::TexteDit(quoi));
+        choix[c]->SetVisible(true);
+        choix[c]->SetEnabled(true);
     }
+    if (!choisi) {
+        EReponse->SetVisible(true);
+        BValider->SetVisible(true);
+    }
+    if (position) {
+        EReponse->SetEnabled(true);
+        BValider->SetEnabled(true);
+    }
+
+    const bool answering = EReponse->Focused() || BValider->Focused() ||
+                           std::any_of(std::begin(choix), std::end(choix), [](const forms::TButton* b) { return b->Focused(); });
+    if (answering) Repondant()->SetFocus();
+    for (std::size_t c = offerts_.size(); c < 3; ++c) {
+        choix[c]->SetEnabled(false);
+        choix[c]->SetVisible(false);
+    }
+    if (!position) {
+        EReponse->SetEnabled(false);
+        BValider->SetEnabled(false);
+    }
+    if (choisi) {
+        EReponse->SetVisible(false);
+        BValider->SetVisible(false);
+    }
+}
+
+forms::TControl* TFExercice::Repondant() const {
+    const vesk::Question* q = exercice_->Courante();
+    if (!q) return BRecommencer;
+    return q->Choix.empty() ? static_cast<forms::TControl*>(EReponse) : BChoix1;
+}
+
+void TFExercice::Focalise() {
+    forms::TControl* const reponse = Repondant();
     reponse->SetFocus();
     // Where the window is too small for it all, it shows the question and what
     // answers it first, then the step it is about, then the last feedback.

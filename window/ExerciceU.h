@@ -56,6 +56,8 @@ private:
     void Valide();  // the position typed
     void Choisit(vesk::Choix choix);
     void Affiche();
+    void MontreReponses(const vesk::Question* q);  // the controls that answer it
+    forms::TControl* Repondant() const;            // where it is answered: the end's "Recommencer" past the last
     void AfficheListe();
     void DisposeListe();  // the list's grid sized, its columns fitted, as many positions to a row as fit
     vesk::Niveau Niveau() const;

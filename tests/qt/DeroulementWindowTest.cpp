@@ -359,6 +359,48 @@ private slots:
         QVERIFY(w.errors.empty());
     }
 
+    // Answered by the keyboard alone, the focus goes from what answered one
+    // question straight to what answers the next, so that a screen reader
+    // reads no control in between (a field greyed or hidden with the focus
+    // on it would hand it on down the Tab chain first).
+    void theFocusGoesStraightToWhatAnswersTheNextQuestion() {
+        ShownWindow w;
+        QVERIFY(w.Exposed());
+        w.form->MontreExercice();
+        TFExercice* exercice = w.form->FExercice();
+        QVERIFY(exercice && QTest::qWaitForWindowExposed(Widget(exercice)));
+        Widget(exercice)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Widget(exercice)));
+        exercice->Ouvre(4217);
+        exercice->Focalise();
+        QList<QWidget*> went;
+        const QObject watching;  // the watch ends with the test, however it ends
+        connect(qApp, &QApplication::focusChanged, &watching, [&](QWidget*, QWidget* now) { went << now; });
+        for (int k = 0; const vesk::Question* q = exercice->Courant().Courante(); ++k) {
+            went.clear();
+            QWidget* answering = QApplication::focusWidget();
+            if (q->Choix.empty()) {
+                QCOMPARE(answering, static_cast<QWidget*>(Widget(exercice->EReponse)));
+                QTest::keyClicks(answering, QString::number(q->Bonne));
+                QTest::keyClick(answering, Qt::Key_Return);
+            } else {
+                QCOMPARE(answering, static_cast<QWidget*>(Widget(exercice->BChoix1)));
+                QTest::keyClick(answering, Qt::Key_Space);
+            }
+            const vesk::Question* next = exercice->Courant().Courante();
+            QWidget* const expected = !next                ? static_cast<QWidget*>(Widget(exercice->BRecommencer))
+                                      : next->Choix.empty() ? static_cast<QWidget*>(Widget(exercice->EReponse))
+                                                            : static_cast<QWidget*>(Widget(exercice->BChoix1));
+            QCOMPARE(QApplication::focusWidget(), expected);
+            for (QWidget* between : went) {
+                QVERIFY2(between == expected, qPrintable(QString("after answer %1 the focus went by %2")
+                                                             .arg(k + 1)
+                                                             .arg(between ? between->objectName() : "nothing")));
+            }
+        }
+        QVERIFY(w.errors.empty());
+    }
+
     // Run at 96 and 120 DPI and at a scale of 2: the window fits the screen,
     // every text and cell is shown whole in every step, with no sideways
     // scrolling, and it is drawn in the screen's own pixels.
