@@ -223,10 +223,26 @@ void TFDeroulement::Affiche() {
         GAlgo->SetCellDescription(k, 0, ran ? ligne.substr(ligne.find_first_not_of(' ')) + ", exécutée à cette étape" : "");
     }
     AfficheListe(e);
-    BPremiere->SetEnabled(etape_ > 0);
-    BPrecedente->SetEnabled(etape_ > 0);
-    BSuivante->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
-    BDerniere->SetEnabled(etape_ + 1 < static_cast<int>(d.Etapes.size()));
+    const bool avant = etape_ > 0;
+    const bool apres = etape_ + 1 < static_cast<int>(d.Etapes.size());
+    // A button greyed with the focus on it hands it to its opposite, so that
+    // the keys go on stepping, rather than down the Tab chain to "Lecture".
+    const std::pair<forms::TButton*, forms::TButton*> contraires[] = {
+        {avant ? nullptr : BPremiere, BDerniere},
+        {avant ? nullptr : BPrecedente, BSuivante},
+        {apres ? nullptr : BSuivante, BPrecedente},
+        {apres ? nullptr : BDerniere, BPremiere},
+    };
+    for (const auto& [grise, contraire] : contraires) {
+        if (grise && grise->Focused() && (avant || apres)) {
+            contraire->SetEnabled(true);
+            contraire->SetFocus();
+        }
+    }
+    BPremiere->SetEnabled(avant);
+    BPrecedente->SetEnabled(avant);
+    BSuivante->SetEnabled(apres);
+    BDerniere->SetEnabled(apres);
     BCopier->SetEnabled(true);
     BJoue->SetEnabled(d.Etapes.size() > 1);
 }

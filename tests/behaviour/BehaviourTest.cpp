@@ -961,6 +961,39 @@ TEST_F(Behaviour, TheStepWindowCopiesItsStepsAsATable) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A step button greyed at the first or the last step, with the focus on it,
+// hands the focus to its opposite, so that the keyboard goes on stepping (the
+// Tab chain's next enabled control is "Lecture", which Space would start).
+TEST_F(Behaviour, AStepButtonGreyedWithTheFocusHandsItToItsOpposite) {
+    TFDeroulement* steps = Steps("1\n3\n5\n5\n5\n8\n9", "5");
+    ASSERT_NE(steps, nullptr);
+    const int last = static_cast<int>(steps->Montree()->Etapes.size()) - 1;
+    const struct {
+        forms::TButton* pressed;
+        int from, to;
+        forms::TButton* then;
+        int again;  // the step it goes to, pressed
+    } cases[] = {
+        {steps->BSuivante, last - 1, last, steps->BPrecedente, last - 1},
+        {steps->BPrecedente, 1, 0, steps->BSuivante, 1},
+        {steps->BDerniere, 0, last, steps->BPremiere, 0},
+        {steps->BPremiere, last, 0, steps->BDerniere, last},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pressed->Caption());
+        steps->Va(c.from);
+        driver::Focus(*c.pressed);
+        driver::Press(driver::Key::Space);
+        EXPECT_EQ(steps->Etape(), c.to);
+        EXPECT_FALSE(driver::Enabled(*c.pressed));
+        EXPECT_TRUE(driver::HasFocus(*c.then));
+        driver::Press(driver::Key::Space);  // steps back the other way
+        EXPECT_EQ(steps->Etape(), c.again);
+        EXPECT_FALSE(steps->EnMarche());
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 // P and the button play the steps at the chosen pace, driven here by the
 // timer's own tick: each tick shows the next step, the last one stops it, and
 // a step the user asks for, or a new search, stops it too.
