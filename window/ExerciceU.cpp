@@ -225,8 +225,6 @@ void TFExercice::Affiche() {
     LScore->SetCaption(reponses.empty() ? std::string() : e.Score());
 }
 
-// The focus goes where the question is answered: the position's edit, the
-// first choice, or, once it is over, Recommencer.
 // What answers the question now is shown before what answered the last goes,
 // and the focus, where it was on that, goes straight to it: greyed or hidden
 // with the focus on it, a control hands the focus on down the Tab chain first,
@@ -247,33 +245,29 @@ void TFExercice::MontreReponses(const vesk::Question* q) {
         const bool touche = quoi == vesk::Choix::PlusPetit || quoi == vesk::Choix::PlusGrand || quoi == vesk::Choix::Egal;
         choix[c]->SetCaption(vesk::TexteChoix(quoi) + (touche ? std::string(kTouches[static_cast<std::size_t>(quoi)]) : ""));
         choix[c]->SetHint(c == 0 ? annonce + " " + vesk::TexteDit(quoi) : vesk::TexteDit(quoi));
-        choix[c]->SetVisible(true);
-        choix[c]->SetEnabled(true);
     }
-    if (!choisi) {
-        EReponse->SetVisible(true);
-        BValider->SetVisible(true);
-    }
-    if (position) {
-        EReponse->SetEnabled(true);
-        BValider->SetEnabled(true);
-    }
-
+    // On first, what answers the question now; then the focus; then off, the rest.
+    const auto regle = [&](bool allume) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            const bool offert = c < offerts_.size();
+            if (offert != allume) continue;
+            choix[c]->SetVisible(offert);
+            choix[c]->SetEnabled(offert);
+        }
+        if (position == allume) {
+            EReponse->SetEnabled(position);
+            BValider->SetEnabled(position);
+        }
+        if (!choisi == allume) {
+            EReponse->SetVisible(!choisi);
+            BValider->SetVisible(!choisi);
+        }
+    };
+    regle(true);
     const bool answering = EReponse->Focused() || BValider->Focused() ||
                            std::any_of(std::begin(choix), std::end(choix), [](const forms::TButton* b) { return b->Focused(); });
     if (answering) Repondant()->SetFocus();
-    for (std::size_t c = offerts_.size(); c < 3; ++c) {
-        choix[c]->SetEnabled(false);
-        choix[c]->SetVisible(false);
-    }
-    if (!position) {
-        EReponse->SetEnabled(false);
-        BValider->SetEnabled(false);
-    }
-    if (choisi) {
-        EReponse->SetVisible(false);
-        BValider->SetVisible(false);
-    }
+    regle(false);
 }
 
 forms::TControl* TFExercice::Repondant() const {
@@ -282,6 +276,8 @@ forms::TControl* TFExercice::Repondant() const {
     return q->Choix.empty() ? static_cast<forms::TControl*>(EReponse) : BChoix1;
 }
 
+// The focus goes where the question is answered: the position's edit, the
+// first choice, or, once it is over, Recommencer.
 void TFExercice::Focalise() {
     forms::TControl* const reponse = Repondant();
     reponse->SetFocus();

@@ -1301,10 +1301,7 @@ TEST_F(Behaviour, TheAnswerKeyListsEveryVariantAndShowsTheOneChosen) {
 // laid out in the new screen's font, and its tables' columns are fitted to
 // it: their titles read whole, and nothing scrolls sideways; then back.
 TEST_F(Behaviour, AWindowMovedToAScreenOfAnotherDpiIsFittedToIt) {
-    Type("3\n7\n10\n15\n19\n23\n23\n40\n52\n60", "23");
-    Press();
-    driver::Press(driver::Key::F2);
-    TFDeroulement* steps = form->FDeroulement();
+    TFDeroulement* steps = Steps("3\n7\n10\n15\n19\n23\n23\n40\n52\n60", "23");
     ASSERT_NE(steps, nullptr);
     TFExercice* exercice = Exercise(4217);
     ASSERT_NE(exercice, nullptr);
