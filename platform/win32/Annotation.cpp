@@ -22,7 +22,7 @@ IAccPropServices* Services() {
         const auto create = reinterpret_cast<Create>(reinterpret_cast<void*>(GetProcAddress(com, "CoCreateInstance")));
         if (!initialize || !create) return nullptr;
         const HRESULT started = initialize(nullptr, COINIT_APARTMENTTHREADED);
-        if (FAILED(started) && started != RPC_E_CHANGED_MODE) return nullptr;  // another mode is COM still
+        if (FAILED(started) && started != RPC_E_CHANGED_MODE) return nullptr;  // COM in another mode serves too
         IAccPropServices* made = nullptr;
         if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                           reinterpret_cast<void**>(&made)))) {
