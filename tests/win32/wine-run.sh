@@ -17,12 +17,17 @@ export WINEPREFIX=${DICHOTOMIE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/dicho
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install Mono or Gecko
 mkdir -p "$(dirname "$WINEPREFIX")"
-exec {lock}>"$WINEPREFIX.lock"
-flock "$lock"
+exec 9>"$WINEPREFIX.lock"  # the lock
+# Wine's processes are not given the lock: one left behind by a run that was
+# killed would hold it for ever. A prefix still locked after this long is said
+# rather than waited on.
+bound=${DICHOTOMIE_WINE_LOCK_WAIT:-1800}
+flock -w "$bound" 9 ||
+  fail "the wine prefix $WINEPREFIX stayed locked for $bound s (WINEPREFIX=$WINEPREFIX wineserver -k ends what is left of an earlier run)"
 
 started_xvfb=
 if [ -z "${DISPLAY:-}" ]; then
-  start_xvfb "$(mktemp /tmp/wine-xvfb.XXXXXX.log)"
+  start_xvfb "$(mktemp /tmp/wine-xvfb.XXXXXX.log)" 9>&-
   started_xvfb=$xvfb
 fi
 finish() {
@@ -33,17 +38,17 @@ trap finish EXIT
 
 if [ ! -f "$WINEPREFIX/.made" ]; then
   rm -rf "$WINEPREFIX"
-  wineboot --init >/dev/null 2>&1 || true
+  wineboot --init 9>&- >/dev/null 2>&1 || true
   wineserver -w
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f 9>&- >/dev/null 2>&1
   # A program that crashes prints its backtrace and ends, rather than waiting
   # on a crash dialog that no one will close.
-  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f 9>&- >/dev/null 2>&1
   wineserver -w
   touch "$WINEPREFIX/.made"
 fi
 
 status=0
 [ -n "${DICHOTOMIE_WINE_STARTED:-}" ] && touch "$DICHOTOMIE_WINE_STARTED"
-wine "$@" || status=$?
+wine "$@" 9>&- || status=$?
 exit "$status"
