@@ -74,12 +74,14 @@ private:
         if (row.Kind == ControlKind::Label && measures_.TextWidth(row) > width) {
             return std::max(designed, measures_.TextHeight(row, width));  // wrapped
         }
-        const int all = item.Least > 0 || item.Fits ? measures_.ContentHeight(row) : 0;  // all its rows
+        if (item.Least <= 0 && !item.Fits) return designed;
+        const Grid& grid = GridOf(row, item);
+        const int all = grid.All;  // all its rows
         const int content = item.Fits ? all : 0;
         if (content > 0) designed = std::min(designed, content);
         if (item.Least <= 0) return designed;
-        const int none = measures_.RowsHeight(row, 0);
-        const int each = measures_.RowsHeight(row, 1) - none;
+        const int none = grid.None;
+        const int each = grid.Each;
         if (none <= 0 || each <= 0 || item.LeastRows <= 0) {
             if (grown_ > 1) return designed;
             const int least = std::min(designed, measures_.Scale(item.Least));
@@ -192,11 +194,27 @@ private:
     const FormDescription& form_;
     const FlowMeasures& measures_;
     std::vector<Bounds>& placed_;
+    // A grid's heights: all its rows, none of them, and one row. They do not
+    // change while the window is laid out, which tries many heights.
+    struct Grid {
+        std::size_t Row;
+        int All, None, Each;
+    };
+    const Grid& GridOf(const ControlDescription& row, const FlowItem& item) {
+        const std::size_t k = Index(item);
+        for (const Grid& g : grids_) {
+            if (g.Row == k) return g;
+        }
+        const int none = measures_.RowsHeight(row, 0);
+        return grids_.emplace_back(Grid{k, measures_.ContentHeight(row), none, measures_.RowsHeight(row, 1) - none});
+    }
+
     struct Known {
         std::size_t Row;
         int Width, Height;
     };
     std::vector<Known> heights_;  // the wrapping texts' heights, by width
+    std::vector<Grid> grids_;
     double grown_ = 1;
     int fold_ = 0;
     int margin_ = 0;

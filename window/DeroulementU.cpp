@@ -227,17 +227,18 @@ void TFDeroulement::Affiche() {
     const bool apres = etape_ + 1 < static_cast<int>(d.Etapes.size());
     // A button greyed with the focus on it hands it to its opposite, so that
     // the keys go on stepping, rather than down the Tab chain to "Lecture".
-    const std::pair<forms::TButton*, forms::TButton*> contraires[] = {
-        {avant ? nullptr : BPremiere, BDerniere},
-        {avant ? nullptr : BPrecedente, BSuivante},
-        {apres ? nullptr : BSuivante, BPrecedente},
-        {apres ? nullptr : BDerniere, BPremiere},
+    const auto passe = [](forms::TButton* grise, forms::TButton* contraire) {
+        if (!grise->Focused()) return;
+        contraire->SetEnabled(true);
+        contraire->SetFocus();
     };
-    for (const auto& [grise, contraire] : contraires) {
-        if (grise && grise->Focused() && (avant || apres)) {
-            contraire->SetEnabled(true);
-            contraire->SetFocus();
-        }
+    if (!avant && apres) {
+        passe(BPremiere, BDerniere);
+        passe(BPrecedente, BSuivante);
+    }
+    if (!apres && avant) {
+        passe(BSuivante, BPrecedente);
+        passe(BDerniere, BPremiere);
     }
     BPremiere->SetEnabled(avant);
     BPrecedente->SetEnabled(avant);

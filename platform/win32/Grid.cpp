@@ -85,9 +85,7 @@ void Grid::Clicked(int row, int column) {
 }
 
 Grid::~Grid() {
-    for (std::size_t row = 0; row < told_.size(); ++row) {
-        if (!told_[row].empty()) native::Describe(Handle(), static_cast<int>(row) + 1, {});
-    }
+    Untell();
     if (boldFont_) DeleteObject(boldFont_);
     if (rowImages_) ImageList_Destroy(rowImages_);
 }
@@ -162,9 +160,7 @@ void Grid::SetSize(int rowCount, int columnCount) {
     cells.assign(static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(columnCount), std::wstring());
     styles_.assign(cells.size(), CellStyle{});
     descriptions_.assign(cells.size(), std::wstring());
-    for (std::size_t row = 0; row < told_.size(); ++row) {
-        if (!told_[row].empty()) native::Describe(Handle(), static_cast<int>(row) + 1, {});
-    }
+    Untell();
     told_.assign(static_cast<std::size_t>(rowCount), std::wstring());
     SetColumnCount(columnCount);
     rows = rowCount;
@@ -200,6 +196,12 @@ void Grid::SetCellDescription(int row, int column, const std::string& text) {
     if (told == was) return;  // a step describes most rows as they were
     was = told;
     native::Describe(Handle(), row + 1, told);
+}
+
+void Grid::Untell() {
+    for (std::size_t row = 0; row < told_.size(); ++row) {
+        if (!told_[row].empty()) native::Describe(Handle(), static_cast<int>(row) + 1, {});
+    }
 }
 
 CellStyle Grid::StyleAt(int row, int column) const {

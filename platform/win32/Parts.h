@@ -148,6 +148,7 @@ private:
     int WidestText(const std::vector<std::wstring>& texts, const std::vector<bool>& bold, int padding);
     int ThickBorder() const;
     void FitRows();
+    void Untell();  // takes back every row's description from the system
     int FirstColumnIndent();
 
     std::vector<std::wstring> titles_;
