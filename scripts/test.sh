@@ -3,8 +3,9 @@
 # of CMakePresets.json:
 #   1. default: gcc, warnings as errors: unit, window, end-to-end and packaging tests;
 #   2. core: the plain C++ parts alone, without Qt;
-#   3. asan: clang with AddressSanitizer and UndefinedBehaviorSanitizer: every test
-#      again, the fuzz targets replaying their corpus, and the monkey;
+#   3. asan: clang with AddressSanitizer and UndefinedBehaviorSanitizer: the unit
+#      and window tests at one density and screen, the fuzz targets replaying
+#      their corpus, and the stress tests of the real window (pastes, the monkey);
 #   4. windows: cross-built with MinGW-w64, its tests and packages under wine
 #      (scripts/windows.sh alone does this one);
 #   5. web: the page, built with emscripten; its unit tests under node, its

@@ -23,11 +23,6 @@ start_program "$program" "$out/program.log"
 
 key() { xdotool key --delay 40 "$@"; }
 typed() { xdotool type --delay 20 "$1"; }
-copied() {  # select all in the focused edit and read it from the clipboard
-  key ctrl+a ctrl+c
-  sleep 0.2
-  xclip -o -selection clipboard 2>/dev/null || true
-}
 
 # Focus starts on the button; Tab goes to the value, the two results, the list.
 key Tab
@@ -38,9 +33,9 @@ typed 9
 key Tab          # back to the button
 key space        # press it
 key Tab Tab      # the first result
-de=$(copied)
+de=$(copied ctrl+a ctrl+c)
 key Tab
-a=$(copied)
+a=$(copied ctrl+a ctrl+c)
 [ "$de" = 3 ] || fail "first position: expected 3, read '$de'"
 [ "$a" = 5 ] || fail "last position: expected 5, read '$a'"
 echo "search: de=$de a=$a"
@@ -53,22 +48,16 @@ typed abc
 key Tab Return
 box=$(window_of dichotomie) || fail "no error box appeared"
 xdotool windowfocus --sync "$box"   # no window manager here to focus it
-sleep 0.2
 import -window "$box" "$out/error-box.png"
 echo "error box: titled $(xdotool getwindowname "$box")"
 key Return
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^dichotomie$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '^dichotomie$' >/dev/null 2>&1 && fail "the error box did not close"
+until_gone dichotomie 60 || fail "the error box did not close"
 kill -0 "$app" 2>/dev/null || fail "the program ended after the error"
 
 # The window is still usable and the results kept their texts.
 xdotool windowfocus --sync "$window"
-sleep 0.2
 key Tab Tab      # from the button to the first result
-de=$(copied)
+de=$(copied ctrl+a ctrl+c)
 [ "$de" = 3 ] || fail "after the error the first position reads '$de'"
 echo "after the error: de=$de"
 
@@ -76,9 +65,7 @@ echo "after the error: de=$de"
 key F2
 step=$(window_of "Déroulement — Recherche dichotomique") || fail "F2 opened no step window"
 xdotool windowfocus --sync "$step"
-sleep 0.2
 key Right Right Right
-sleep 0.3
 import -window "$step" "$out/step-window.png"
 import -window root "$out/both-windows.png"
 kill -0 "$app" 2>/dev/null || fail "the program ended in the step window"
@@ -86,15 +73,15 @@ echo "step window: opened with F2, stepped with Right"
 
 # Escape in an open drop-down list closes the list, not the window; then the window.
 key Tab          # from the list's grid (the first of the window) to the language
+# The open list is a window of its own, shown above the others.
+shown() { [ "$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)" "$1" "$2" ]; }
+closed=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
 key alt+Down
-sleep 0.5
+until_true 60 shown -gt "$closed" || fail "Alt+Down opened no list"
 key Escape
-sleep 0.5
-xdotool search --onlyvisible --name "^Déroulement — Recherche dichotomique$" >/dev/null 2>&1 ||
-  fail "Escape in the open list closed the step window"
+until_true 60 shown -eq "$closed" || fail "Escape left the list open"
+visible "Déroulement — Recherche dichotomique" || fail "Escape in the open list closed the step window"
 key Escape
-sleep 0.5
-xdotool search --onlyvisible --name "^Déroulement — Recherche dichotomique$" >/dev/null 2>&1 &&
-  fail "Escape, the list closed, left the step window open"
+until_gone "Déroulement — Recherche dichotomique" 60 || fail "Escape, the list closed, left the step window open"
 echo "step window: Escape closed the open list, then the window"
 echo "1 passed, 0 failed"

@@ -35,8 +35,7 @@ sleep 0.3
 kill -0 "$app" 2>/dev/null || fail "the program died after the last round"
 
 # What the list holds now: the pasted text, or what it had.
-xdotool key ctrl+a ctrl+c; sleep 0.3
-held=$(xclip -o -selection clipboard 2>/dev/null || true)
+held=$(copied ctrl+a ctrl+c) || fail "nothing was copied from the list"
 case "$held" in
   $'1\n3\n5' | 5) ;;
   *) fail "the list holds '$held'" ;;

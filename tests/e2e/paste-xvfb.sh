@@ -66,8 +66,7 @@ done
 # Read every control back through the clipboard: exactly what was typed.
 for control in MNombres ECherche EDe EA; do
   click "$control"
-  xdotool key ctrl+a ctrl+c; sleep 0.2
-  held=$(xclip -o -selection clipboard 2>/dev/null || true)
+  held=$(copied ctrl+a ctrl+c) || fail "nothing was copied from $control"
   [ "$held" = "${typed[$control]}" ] || fail "$control holds '$held', typed '${typed[$control]}'"
 done
 echo "every paste from nothing left the program alive and the controls as typed"

@@ -32,13 +32,8 @@ done
 window=$(timeout 180 xdotool search --sync --onlyvisible --name '^Recherche dichotomique$' | head -n1) ||
   fail "the window did not appear within 180 s of wine starting the program"
 xdotool windowfocus --sync "$window"
-sleep 0.5
 
-key() { xdotool key --delay 80 "$@"; sleep 0.3; }
-copied() {  # the focused edit's whole text, through the clipboard
-  key ctrl+a ctrl+c
-  xclip -o -selection clipboard 2>/dev/null
-}
+key() { xdotool key --delay 80 "$@"; sleep 0.3; }  # wine's pace
 
 # The focus starts on Cherche; the memo is four Tabs on.
 key Tab Tab Tab Tab
@@ -47,9 +42,11 @@ key Tab Tab
 xdotool type --delay 40 5
 key shift+Tab Return
 key Tab Tab
-[ "$(copied)" = 3 ] || fail "De should be 3, is '$(copied)'"
+de=$(copied ctrl+a ctrl+c)
+[ "$de" = 3 ] || fail "De should be 3, is '$de'"
 key Tab
-[ "$(copied)" = 5 ] || fail "A should be 5, is '$(copied)'"
+a=$(copied ctrl+a ctrl+c)
+[ "$a" = 5 ] || fail "A should be 5, is '$a'"
 import -window root "$out/window.png"
 
 # An error: the box appears over the window; Enter dismisses it.
@@ -57,27 +54,23 @@ key shift+Tab shift+Tab
 xdotool type --delay 40 abc
 key shift+Tab Return
 box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Dichotomie$' | head -n1) || fail "no error box"
-sleep 0.5
 import -window root "$out/error-box.png"
 # With no window manager, a click on the box gives it the keyboard; Enter then
 # presses OK, its one button, and the box may take a moment to go.
 xdotool mousemove --window "$box" 20 10 click 1
-sleep 1
+until_true 60 sh -c "[ \"\$(xdotool getwindowfocus)\" = $box ]" || fail "a click did not give the box the keyboard"
 key Return
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^Dichotomie$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-if xdotool search --onlyvisible --name '^Dichotomie$' >/dev/null 2>&1; then fail "the error box is still up"; fi
+until_gone Dichotomie 60 || fail "the error box is still up"
 xdotool windowfocus --sync "$window"
 # The focus is back on Cherche: one Tab reaches the value, as typed.
 key Tab
-[ "$(copied)" = abc ] || fail "the value should still be abc, is '$(copied)'"
+value=$(copied ctrl+a ctrl+c)
+[ "$value" = abc ] || fail "the value should still be abc, is '$value'"
 key Tab
-[ "$(copied)" = 3 ] || fail "De should still be 3 after the error, is '$(copied)'"
+de=$(copied ctrl+a ctrl+c)
+[ "$de" = 3 ] || fail "De should still be 3 after the error, is '$de'"
 
-"$here/close-window.py" "$window"
-wait_for "$app" 30
+close_until_ended "$app" "$window" 120
 app=
 [ "$status" -eq 0 ] || fail "the program ended with $status"
 echo "1 passed, 0 failed"

@@ -1,38 +1,50 @@
 #!/usr/bin/env bash
 # Runs a Windows program under wine, the way every Windows test starts one.
 #   wine-run.sh PROGRAM.exe [ARGUMENT...]
-# Its own wine prefix (made once, in the cache) at DICHOTOMIE_WINE_DPI dots per
-# inch (96 unless set); a fresh Xvfb of its own when DISPLAY is not set; and
-# afterwards no wine process left behind. With DICHOTOMIE_WINE_STARTED set to a
-# path, that file is made once the prefix is ready and the program starting,
-# so that a caller's bound on the program's window leaves out the prefix. The program's exit code is this
-# script's. The prefix is locked while in use: one program at a time per prefix.
+# Its own wine prefix at DICHOTOMIE_WINE_DPI dots per inch (96 unless set):
+# DICHOTOMIE_WINEPREFIX, else wine-DPI in DICHOTOMIE_WINE_HOME (the build
+# tree's, as ctest runs it; the user's cache otherwise), made once. An X server
+# of its own: a fresh Xvfb, unless DISPLAY is one a test started itself
+# (scripts/xvfb.sh); never the user's desktop. Afterwards no wine process is
+# left behind. With DICHOTOMIE_WINE_STARTED set to a path, that file is made
+# once the prefix is ready and the program starting, so that a caller's bound
+# on the program's window leaves out the prefix. The program's exit code is
+# this script's. The prefix is locked while in use: one program at a time per
+# prefix, and a wait for another says whom it waits for.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/xvfb.sh"
 
 command -v wine >/dev/null || fail "wine is missing: bash scripts/install-deps.sh test installs it"
 dpi=${DICHOTOMIE_WINE_DPI:-96}
-export WINEPREFIX=${DICHOTOMIE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/dichotomie/wine-$dpi}
+home=${DICHOTOMIE_WINE_HOME:-${XDG_CACHE_HOME:-$HOME/.cache}/dichotomie}
+export WINEPREFIX=${DICHOTOMIE_WINEPREFIX:-$home/wine-$dpi}
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install Mono or Gecko
+# No offer to install Mono or Gecko, and no desktop menu made from the Start
+# menu's shortcuts (work a test does not need, on a machine that may be busy).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$(dirname "$WINEPREFIX")"
-exec 9>"$WINEPREFIX.lock"  # the lock
+exec 9>>"$WINEPREFIX.lock"  # the lock
 # Wine's processes are not given the lock: one left behind by a run that was
 # killed would hold it for ever. A prefix still locked after this long is said
 # rather than waited on.
 bound=${DICHOTOMIE_WINE_LOCK_WAIT:-1800}
-flock -w "$bound" 9 ||
-  fail "the wine prefix $WINEPREFIX stayed locked for $bound s (WINEPREFIX=$WINEPREFIX wineserver -k ends what is left of an earlier run)"
+if ! flock -n 9; then
+  echo "wine-run.sh: waiting for the wine prefix $WINEPREFIX, in use by: $(cat "$WINEPREFIX.user" 2>/dev/null || echo 'a program that did not say')" >&2
+  flock -w "$bound" 9 ||
+    fail "the wine prefix $WINEPREFIX stayed locked for $bound s (WINEPREFIX=$WINEPREFIX wineserver -k ends what is left of an earlier run)"
+fi
+echo "process $$ in $PWD, running $*" >"$WINEPREFIX.user"
 
 started_xvfb=
-if [ -z "${DISPLAY:-}" ]; then
+if [ -z "${DISPLAY:-}" ] || [ "$DISPLAY" != "${DICHOTOMIE_XVFB_DISPLAY:-}" ]; then
   start_xvfb "$(mktemp /tmp/wine-xvfb.XXXXXX.log)" 9>&-
   started_xvfb=$xvfb
 fi
 finish() {
   wineserver -k 2>/dev/null || true
   [ -n "$started_xvfb" ] && kill "$started_xvfb" 2>/dev/null || true
+  rm -f "$WINEPREFIX.user"
 }
 trap finish EXIT
 
