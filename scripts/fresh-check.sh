@@ -69,7 +69,8 @@ start=$(date +%s)
 in_root "bash scripts/run.sh" >"$work/run.log" 2>&1 &
 app=$!
 window=
-while kill -0 "$app" 2>/dev/null; do
+# The bound leaves room for apt to install the build's packages in the root.
+while kill -0 "$app" 2>/dev/null && [ $(($(date +%s) - start)) -lt 1500 ]; do
   window=$(xdotool search --onlyvisible --name '^Recherche dichotomique$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
   sleep 2
 done
@@ -82,13 +83,21 @@ app=
 echo "== install, package, uninstall"
 in_root '
   set -euo pipefail
+  find /usr/local | LC_ALL=C sort >/tmp/before-install
   bash scripts/install.sh /usr/local >/dev/null
   [ -x /usr/local/bin/dichotomie ] || { echo "install.sh installed no program"; exit 1; }
+  if ! command -v dpkg-shlibdeps >/dev/null || ! command -v file >/dev/null; then
+    said=$(cpack --config build-run/CPackConfig.cmake 2>&1) && { echo "cpack made a package without dpkg-dev and file"; exit 1; }
+    case $said in *"package dpkg-dev"*"apt-get install dpkg-dev file"*|*"package file"*"apt-get install dpkg-dev file"*) ;;
+      *) echo "cpack, without dpkg-dev or file, said: $said"; exit 1 ;; esac
+  fi
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends dpkg-dev file >/dev/null
   cpack --config build-run/CPackConfig.cmake >/dev/null
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ./build-run/package/dichotomie_*.deb >/dev/null
   bash scripts/uninstall.sh /usr/local >/dev/null 2>&1
   [ ! -e /usr/local/bin/dichotomie ] || { echo "uninstall.sh left /usr/local/bin/dichotomie"; exit 1; }
+  left=$(find /usr/local | LC_ALL=C sort | LC_ALL=C comm -13 /tmp/before-install -)
+  [ -z "$left" ] || { echo "uninstall.sh left: $left"; exit 1; }
   changed=$(dpkg -V dichotomie) || true
   [ -z "$changed" ] || { echo "uninstall.sh touched the package: $changed"; exit 1; }
   apt-get remove -y -qq dichotomie >/dev/null
@@ -97,7 +106,7 @@ echo "install.sh, cpack, the package and uninstall.sh work together"
 
 echo "== the README's web command, in the fresh root"
 start=$(date +%s)
-port=8797
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 setsid bash -c "$(declare -f in_root); root=$root; in_root 'bash scripts/web.sh $port'" >"$work/web.log" 2>&1 &
 web=$!
 served=

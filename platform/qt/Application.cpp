@@ -70,8 +70,8 @@ void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     const QString name = QFileInfo(programPath).fileName();
     if (NoDisplayToReach()) {
         std::fprintf(stderr,
-                     "%s: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                     "Start it from a desktop session, or under a virtual X server: xvfb-run %s "
+                     "%s: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "start it from a desktop session, or under a virtual X server: xvfb-run %s "
                      "(xvfb-run comes with the package xvfb).\n",
                      qPrintable(name), qPrintable(programPath));
     } else {

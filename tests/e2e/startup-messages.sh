@@ -16,7 +16,12 @@ expect() {  # expect NAME PATTERN ENV...
     failed=1
   fi
 }
-expect "no display at all" "no display to open a window on.*" 
+expect "no display at all" "no display to open a window on.*package xvfb"
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
+if [ "$(printf '%s\n' "$said" | wc -l)" -ne 1 ]; then
+  echo "FAIL: no display at all: said in more than one line: $said" >&2
+  failed=1
+fi
 expect "no display, the package to get one named" "package xvfb"
 expect "a display that does not answer" "could not connect to display :97" DISPLAY=:97
 expect "X asked for, no display" "no display to open a window on" QT_QPA_PLATFORM=xcb
