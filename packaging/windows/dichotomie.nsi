@@ -3,6 +3,9 @@
 ; installed programs (where it is, its size, its icon; no change or repair to
 ; offer). The uninstaller removes all it installed and its entry, and nothing
 ; else: each user's own settings (HKCU\Software\dichotomie) are theirs.
+; Where the Windows Installer package (the MSI) has installed the program, it
+; refuses, saying why: two entries would share one folder, and removing either
+; would break the other.
 ; makensis -DVERSION=1.0.0 -DSTAGE=folder -DOUTFILE=installer.exe dichotomie.nsi
 ; (STAGE holds dichotomie.exe, LICENCE.txt, LISEZMOI.txt and dichotomie.ico.)
 Unicode true
@@ -13,6 +16,8 @@ SetCompressor /SOLID lzma
 
 !define NAME "Recherche dichotomique"
 !define ENTRY "Software\Microsoft\Windows\CurrentVersion\Uninstall\dichotomie"
+; The MSI's upgrade code (dichotomie.wxs.in), as Windows Installer keeps it.
+!define MSI_UPGRADE_CODES "Software\Classes\Installer\UpgradeCodes\279A7FF678F92894F859980F2A052E2B"
 
 Name "${NAME}"
 OutFile "${OUTFILE}"
@@ -28,6 +33,16 @@ BrandingText "${NAME} ${VERSION}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "French"
+
+Function .onInit
+  SetRegView 64
+  EnumRegValue $0 HKLM "${MSI_UPGRADE_CODES}" 0
+  StrCmp $0 "" done
+  MessageBox MB_OK|MB_ICONSTOP "${NAME} est déjà installé sur cet ordinateur par son paquet Windows Installer (MSI). Pour le mettre à jour, installez le MSI de la nouvelle version ; pour utiliser ce programme d’installation à la place, désinstallez d’abord ${NAME} depuis la liste des programmes installés." /SD IDOK
+  SetErrorLevel 3
+  Quit
+done:
+FunctionEnd
 
 Section
   SetShellVarContext all

@@ -8,7 +8,8 @@
 #   the uninstaller, run silently, leaves nothing behind: no file, no entry,
 #     no registry key;
 #   the MSI, installed silently, does the same as the installer; a later
-#     version installs over it in place; uninstalled, it leaves nothing.
+#     version installs over it in place; uninstalled, it leaves nothing;
+#   neither package installs over the other's program: each refuses.
 #   test-packages.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -16,6 +17,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/scripts/xvfb.sh"
 work=$(mktemp -d)
 export DICHOTOMIE_WINEPREFIX=$work/prefix
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"  # as wine-run.sh runs programs
 start_xvfb "$work/xvfb.log"
 finish() {
   WINEPREFIX=$DICHOTOMIE_WINEPREFIX wineserver -k 2>/dev/null || true
@@ -45,9 +47,8 @@ starts() {
   local pid=$!
   window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Recherche dichotomique$' | head -n1) ||
     fail "$program: no window"
-  "$top/tests/win32/close-window.py" "$window"
-  wait_for "$pid" 30
-  [ "$status" -eq 0 ] || fail "$program ended with $status"
+  close_until_ended "$pid" "$window" 120
+  [ "$status" -eq 0 ] || fail "$program ended with $status$( [ "$status" != 124 ] || echo ": still running 120 s after the first close, with the windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd,)")"
 }
 
 run cmd /c exit 0  # makes the prefix
@@ -57,6 +58,18 @@ unzip -q "$zip" -d "$drive/portable"
 starts 'C:\portable\dichotomie-'"$version"'-win64\dichotomie.exe'
 echo "the portable program starts"
 
+cmake --build "$build" --target msi >"$work/msi.log" 2>&1 || { cat "$work/msi.log"; fail "the MSI was not made"; }
+msi=$build/package/dichotomie-$version-win64.msi
+windows_path() { echo "Z:$1" | tr / '\\'; }
+# The entries named "Recherche dichotomique" among the installed programs, and their versions.
+entries() {
+  run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
+    awk '/^HKEY/ { key = $0 } /DisplayName +REG_SZ +Recherche dichotomique$/ { print key }' | wc -l
+}
+version_shown() {
+  run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
+    awk '/DisplayName +REG_SZ +Recherche dichotomique$/ { found = 1 } /DisplayVersion/ && found { print $3; exit }'
+}
 run "$installer" /S
 installed="$drive/Program Files/dichotomie"
 [ -f "$installed/dichotomie.exe" ] || fail "the installer put no dichotomie.exe in Program Files"
@@ -74,6 +87,12 @@ extra=$(find "$drive" -path '*Start Menu/Programs/*' -iname '*.lnk' -newer "$zip
 starts 'C:\Program Files\dichotomie\dichotomie.exe'
 echo "the installer installs, with one Start-menu entry and a whole entry; the installed program starts"
 
+# The MSI over the installer's program: refused, and the program left as it was.
+if run msiexec /i "$(windows_path "$msi")" /qn; then fail "the MSI installed over the installer's program"; fi
+[ -f "$installed/dichotomie.exe" ] && [ -f "$installed/Uninstall.exe" ] || fail "the refused MSI changed the installed program"
+[ "$(entries)" = 1 ] || fail "after the refused MSI the installed programs show $(entries) entries"
+echo "the MSI refuses to install over the installer's program"
+
 # The uninstaller copies itself away and runs from there: wait for every wine process.
 WINEPREFIX=$DICHOTOMIE_WINEPREFIX WINEDEBUG=-all wine 'C:\Program Files\dichotomie\Uninstall.exe' /S
 WINEPREFIX=$DICHOTOMIE_WINEPREFIX wineserver -w
@@ -88,18 +107,6 @@ if run reg query 'HKLM\Software\The dichotomie developers' >/dev/null 2>&1; then
 fi
 echo "the uninstaller leaves nothing behind"
 
-cmake --build "$build" --target msi >"$work/msi.log" 2>&1 || { cat "$work/msi.log"; fail "the MSI was not made"; }
-msi=$build/package/dichotomie-$version-win64.msi
-windows_path() { echo "Z:$1" | tr / '\\'; }
-# The entries named "Recherche dichotomique" among the installed programs, and their versions.
-entries() {
-  run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
-    awk '/^HKEY/ { key = $0 } /DisplayName +REG_SZ +Recherche dichotomique$/ { print key }' | wc -l
-}
-version_shown() {
-  run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
-    awk '/DisplayName +REG_SZ +Recherche dichotomique$/ { found = 1 } /DisplayVersion/ && found { print $3; exit }'
-}
 run msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i ended with $?"
 [ -f "$installed/dichotomie.exe" ] || fail "the MSI put no dichotomie.exe in Program Files"
 shortcut=$(find "$drive" -path '*Start Menu/Programs/*' -name 'Recherche dichotomique.lnk' | head -n1)
@@ -114,6 +121,14 @@ location=$(run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninsta
            awk '/InstallLocation +REG_SZ/ { sub(/.*REG_SZ +/, ""); print; exit }')
 [ "$location" = 'C:\Program Files\dichotomie\' ] || fail "the entry's InstallLocation is '$location'"
 echo "the MSI installs, with a Start-menu shortcut and an entry; the installed program starts"
+
+# The installer over the MSI's program: refused, with its own exit code.
+refused=0
+run "$installer" /S || refused=$?
+[ "$refused" = 3 ] || fail "the installer over the MSI's program ended with $refused, not 3 (refused)"
+[ ! -e "$installed/Uninstall.exe" ] || fail "the refused installer put its uninstaller in the MSI's folder"
+[ "$(entries)" = 1 ] || fail "after the refused installer the installed programs show $(entries) entries"
+echo "the installer refuses to install over the MSI's program"
 
 # A rebuild of the same version (a new product code, as every build has)
 # replaces the installed one: one entry still.
