@@ -88,6 +88,7 @@ in_root '
   [ -x /usr/local/bin/dichotomie ] || { echo "install.sh installed no program"; exit 1; }
   if ! command -v dpkg-shlibdeps >/dev/null || ! command -v file >/dev/null; then
     said=$(cpack --config build-run/CPackConfig.cmake 2>&1) && { echo "cpack made a package without dpkg-dev and file"; exit 1; }
+    said=$(echo "$said" | tr -s " \n" "  ")  # as one line: CMake wraps its messages
     case $said in *"package dpkg-dev"*"apt-get install dpkg-dev file"*|*"package file"*"apt-get install dpkg-dev file"*) ;;
       *) echo "cpack, without dpkg-dev or file, said: $said"; exit 1 ;; esac
   fi
