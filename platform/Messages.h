@@ -12,7 +12,7 @@ namespace forms::messages {
 std::string ListWouldBeTooLong(int mostLines);
 // A paste of several lines into a field that holds one.
 inline constexpr std::string_view PasteOfSeveralLines =
-    "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n'en prend qu'une";
+    "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n’en prend qu’une";
 // A field that would hold `length` characters, more than `most`.
 std::string FieldWouldBeTooLong(std::size_t length, std::size_t most);
 // A paste of a text with a NUL inside it.
@@ -20,7 +20,7 @@ inline constexpr std::string_view PasteWithNul =
     "Collage refusé\u00A0: le texte contient un caractère nul, que ce champ ne peut pas garder";
 // A copy that could not reach the clipboard, on any backend.
 inline constexpr std::string_view ClipboardUnavailable =
-    "Le presse-papiers n'est pas disponible\u00A0: rien n'a été copié. Réessayez dans un instant.";
+    "Le presse-papiers n’est pas disponible\u00A0: rien n’a été copié. Réessayez dans un instant.";
 // Under an error box's text that quotes an abridged text of `characters` characters.
 std::string QuoteAbridged(std::size_t characters);
 

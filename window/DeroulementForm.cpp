@@ -20,7 +20,7 @@ constexpr std::array<forms::ControlDescription, 23> kControls{{
     {ControlKind::Label, "LAlgo", "", {16, 284, 80, 20}, "Algorithme", NoTabStop, "GAlgo"},
     {ControlKind::Label, "LLangage", "", {100, 284, 50, 20}, "écrit en", NoTabStop, "CLangage"},
     {ControlKind::Choice, "CLangage", "", {156, 278, 130, 28}, "", 1},
-    {ControlKind::Button, "BCopierCode", "", {292, 280, 70, 26}, "Copier", 2, {}, "Copier le code de l'algorithme"},
+    {ControlKind::Button, "BCopierCode", "", {292, 280, 70, 26}, "Copier", 2, {}, "Copier le code de l’algorithme"},
     {ControlKind::Grid, "GAlgo", "", {16, 310, 410, 298}, "", 3},
     {ControlKind::Label, "LEtapes", "", {436, 284, 60, 20}, "Étapes", NoTabStop, "GEtapes"},
     {ControlKind::Button, "BCopier", "", {736, 280, 140, 26}, "Copier les étapes", 4},
@@ -33,7 +33,7 @@ constexpr std::array<forms::ControlDescription, 23> kControls{{
     {ControlKind::Button, "BSuivante", "", {284, 716, 130, 28}, "Étape suivante", 8},
     {ControlKind::Button, "BDerniere", "", {418, 716, 130, 28}, "Dernière étape", 9},
     {ControlKind::Button, "BJoue", "", {560, 716, 90, 28}, "Lecture", 10},
-    {ControlKind::Label, "LVitesse", "", {662, 722, 60, 20}, "Durée d'une étape\u00A0:", NoTabStop, "CVitesse"},
+    {ControlKind::Label, "LVitesse", "", {662, 722, 60, 20}, "Durée d’une étape\u00A0:", NoTabStop, "CVitesse"},
     {ControlKind::Choice, "CVitesse", "", {746, 716, 90, 28}, "", 11},
 }};
 

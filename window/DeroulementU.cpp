@@ -149,7 +149,7 @@ void TFDeroulement::EcritEtapes() {
 void TFDeroulement::Echec(const forms::Exception& error) {
     const bool conversion = dynamic_cast<const forms::EConvertError*>(&error) != nullptr;
     std::string raison =
-        forms::ShowError(conversion ? forms::Exception("«\u00A0", error.Quoted(), "\u00A0» n'est pas un nombre entier") : error).Text;
+        forms::ShowError(conversion ? forms::Exception("«\u00A0", error.Quoted(), "\u00A0» n’est pas un nombre entier") : error).Text;
     // After the colon, in lower case: "… a échoué : la liste compte …".
     if (!conversion && !raison.empty() && raison.front() >= 'A' && raison.front() <= 'Z') raison.front() = static_cast<char>(raison.front() - 'A' + 'a');
     LEtat->SetCaption(vesk::Typographie("La dernière recherche a échoué : ") + raison +

@@ -33,7 +33,7 @@ constexpr std::array<forms::ControlDescription, 23> kControls{{
     {ControlKind::Grid, "GReponses", "", {16, 418, 860, 198}, "", 10},
     {ControlKind::Text, "LScore", "", {16, 626, 420, 24}, ""},
     {ControlKind::Button, "BRecommencer", "", {586, 622, 140, 28}, "Recommencer", 11},
-    {ControlKind::Button, "BCopier", "", {736, 622, 140, 28}, "Copier l'exercice", 12},
+    {ControlKind::Button, "BCopier", "", {736, 622, 140, 28}, "Copier l’exercice", 12},
 }};
 
 using forms::Place;

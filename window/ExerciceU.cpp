@@ -62,7 +62,7 @@ TFExercice::TFExercice(forms::TForm* owner)
         } else {
             // The field keeps showing the exercise shown; what was typed is quoted.
             LRetour->SetCaption(vesk::Cite(ENumero->Text()) +
-                                vesk::Typographie(" n'est pas un numéro d'exercice : tapez un numéro de 1 à 9999."));
+                                vesk::Typographie(" n’est pas un numéro d’exercice : tapez un numéro de 1 à 9999."));
             ENumero->SetText(N(exercice_->Enonce().Numero));
             ENumero->SetFocus();
             ENumero->SelectAll();
@@ -135,7 +135,7 @@ vesk::Niveau TFExercice::Niveau() const {
 std::string TFExercice::Garde() {
     if (!exercice_ || exercice_->Reponses().empty()) return {};
     tentatives_ += exercice_->TexteACopier() + "\n";
-    return vesk::Typographie("Vos réponses précédentes sont gardées : « Copier l'exercice » les copie avec celles-ci.");
+    return vesk::Typographie("Vos réponses précédentes sont gardées : « Copier l’exercice » les copie avec celles-ci.");
 }
 
 void TFExercice::Ouvre(int numero) {

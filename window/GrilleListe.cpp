@@ -56,6 +56,6 @@ void AfficheListe(forms::TStringGrid& grille, const vesk::Deroulement& d, const 
         }
     }
     // The cell the step is about stays in view in a long list.
-    const search::Position vue = !etape ? 0 : etape->Lue != 0 ? etape->Lue : etape->Milieu;
+    const search::Position vue = !etape ? 0 : etape->ValeurLue ? etape->Lue : etape->Milieu;
     if (vue != 0) MontreCase(grille, vue, parLigne);
 }

@@ -46,7 +46,7 @@ constexpr std::array<forms::ControlDescription, 43> kControls{{
     {ControlKind::Label, "LLigne16", "", {16, 0, 300, 20}, ""},
     {ControlKind::Button, "BVerifier", "", {16, 0, 110, 28}, "Vérifier", 8},
     {ControlKind::Button, "BPasAPas", "", {0, 0, 140, 28}, "Voir pas à pas", 9},
-    {ControlKind::Button, "BProgramme", "", {0, 0, 280, 28}, "Revenir à l'algorithme du programme", 10},
+    {ControlKind::Button, "BProgramme", "", {0, 0, 280, 28}, "Revenir à l’algorithme du programme", 10},
     {ControlKind::Text, "LVerdict", "", {16, 0, 700, 40}, ""},
     {ControlKind::Text, "LCas", "", {16, 0, 700, 40}, ""},
     {ControlKind::Label, "LDefi", "", {16, 0, 60, 20}, "Défi n°", NoTabStop, "EDefi"},

@@ -62,9 +62,6 @@ TFVariantes::TFVariantes(forms::TForm* owner)
         Ecrit();
     };
     EcritLesChoix();
-    LIntro->SetCaption(vesk::Typographie(
-        "Changez l'algorithme dans ses listes déroulantes, puis appuyez sur Vérifier : la variante est essayée sur "
-        "chaque liste triée de 0 à 7 nombres de 1 à 3, avec X de 0 à 4, puis sur votre dernière recherche."));
     BVerifier->OnClick = [this] { Verifie(); };
     BPasAPas->OnClick = [this] { PasAPas(); };
     BProgramme->OnClick = [this] {
@@ -116,13 +113,19 @@ void TFVariantes::Essaie(const vesk::Saisie* derniere) {
     if (!defi_ || !derniere) return;
     if (!cas_) {
         LEssai->SetCaption(vesk::Typographie(
-            "Essai non compté : la liste de votre dernière recherche n'est pas dans l'ordre croissant."));
+            "Essai non compté : la liste de votre dernière recherche n’est pas dans l’ordre croissant."));
     } else {
         essais_.push_back(vesk::EssaieDefi(defi_->Variante, *cas_));
         LEssai->SetCaption(vesk::Typographie("Essai " + vesk::N(static_cast<std::int64_t>(essais_.size())) + " : ") +
                            essais_.back().Phrase);
-        // Once broken, the check and its steps are the student's again.
-        if (essais_.back().EnDefaut) BVerifier->SetEnabled(true);
+        // Once broken, the check and its steps are the student's again, and
+        // the student is told.
+        if (essais_.back().EnDefaut) {
+            BVerifier->SetEnabled(true);
+            LEssai->SetCaption(LEssai->Caption() +
+                               vesk::Typographie(" Vérifier est de nouveau disponible : il essaie la variante sur tous les "
+                                                 "petits cas."));
+        }
     }
     LEssai->BringIntoView();
 }
@@ -136,7 +139,7 @@ void TFVariantes::Releve(int numero) {
     LDefiEnonce->SetCaption(vesk::Typographie(
         "Défi n° " + vesk::N(defi_->Numero) +
         " : cette variante a au moins une faute. Trouvez une liste triée et un X qui la mettent en défaut, tapez-les "
-        "dans la fenêtre principale et appuyez sur Cherche."));
+        "dans la fenêtre principale et appuyez sur Cherche. Une liste vide est un essai aussi."));
     LEssai->SetCaption("");
     LDefiEnonce->BringIntoView();
 }
@@ -147,7 +150,7 @@ void TFVariantes::ReleveLeNumeroTape() {
         return;
     }
     LEssai->SetCaption(vesk::Cite(EDefi->Text()) +
-                       vesk::Typographie(" n'est pas un numéro de défi : tapez un numéro de 1 à 9999."));
+                       vesk::Typographie(" n’est pas un numéro de défi : tapez un numéro de 1 à 9999."));
     EDefi->SetText(defi_ ? vesk::N(defi_->Numero) : "");
     EDefi->SetFocus();
     EDefi->SelectAll();
@@ -167,6 +170,14 @@ void TFVariantes::Libre(bool libre) {
         LDefiEnonce->SetCaption("");
         LEssai->SetCaption("");
     }
+    // A challenge's algorithm is fixed: there is nothing to change, and the
+    // check waits until the student has broken it.
+    LIntro->SetCaption(vesk::Typographie(
+        libre ? "Changez l’algorithme à l’aide des listes déroulantes, puis appuyez sur Vérifier : la variante est essayée "
+                "sur chaque liste triée de 0 à 7 nombres, tous entre 1 et 3, avec X de 0 à 4, puis sur votre dernière "
+                "recherche."
+              : "Pendant un défi, l’algorithme est fixé. Mettez-le en défaut depuis la fenêtre principale ; Vérifier "
+                "revient une fois le défi réussi."));
     Ecrit();
 }
 

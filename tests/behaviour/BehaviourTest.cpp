@@ -356,10 +356,10 @@ TEST_F(Behaviour, AnExerciseAnsweredByKeyboardAlone) {
         {"Milieu = 9\u00A0: que donne la comparaison de X = 234 avec T[Milieu]\u00A0?", "="},
         {"Milieu = 9\u00A0: X est-il dans la liste\u00A0?", "#0"},
         {"Parcours vers la gauche, i = 9\u00A0: le parcours continue-t-il\u00A0?", "#1"},
-        {"Le parcours s'arrête\u00A0: quelle est la position De\u00A0?", "9"},
+        {"Le parcours s’arrête\u00A0: quelle est la valeur de De\u00A0?", "9"},
         {"Parcours vers la droite, j = 9\u00A0: le parcours continue-t-il\u00A0?", "#0"},
         {"Parcours vers la droite, j = 10\u00A0: le parcours continue-t-il\u00A0?", "#1"},
-        {"Le parcours s'arrête\u00A0: quelle est la position A\u00A0?", "9"},
+        {"Le parcours s’arrête\u00A0: quelle est la valeur de A\u00A0?", "9"},
     };
     const std::size_t faute = 1;  // answered "#1" instead
     for (std::size_t k = 0; k < std::size(asked); ++k) {
@@ -405,7 +405,7 @@ TEST_F(Behaviour, AnAttemptLeftForAnotherIsKeptInTheCopy) {
     exercice->Repond(exercice->Courant().Courante()->Bonne);
     exercice->BNouvel->Click();
     driver::Pump();
-    const std::string kept = "Vos réponses précédentes sont gardées\u00A0: «\u00A0Copier l'exercice\u00A0» les copie avec celles-ci.";
+    const std::string kept = "Vos réponses précédentes sont gardées\u00A0: «\u00A0Copier l’exercice\u00A0» les copie avec celles-ci.";
     EXPECT_EQ(exercice->LRetour->Caption(), kept);
     const int autre = exercice->Courant().Enonce().Numero;
     EXPECT_NE(autre, 4217);
@@ -415,7 +415,7 @@ TEST_F(Behaviour, AnAttemptLeftForAnotherIsKeptInTheCopy) {
     driver::Pump();
     const std::string copied = driver::Copied();
     EXPECT_EQ(copied.rfind("Exercice n° 4217 (niveau ", 0), 0u) << copied;
-    EXPECT_NE(copied.find(" (1 répondue, exercice non terminé)\n\nExercice n° " + std::to_string(autre) + " (niveau "),
+    EXPECT_NE(copied.find(" (1 réponse donnée, exercice non terminé)\n\nExercice n° " + std::to_string(autre) + " (niveau "),
               std::string::npos)
         << copied;
     EXPECT_EQ(errors, std::vector<std::string>{});
@@ -460,7 +460,7 @@ TEST_F(Behaviour, AnExerciseNumberOutOfRangeIsRefusedWithAWord) {
                 driver::Press(driver::Key::Enter);
             }
             EXPECT_EQ(exercice->LRetour->Caption(), std::string("«\u00A0") + quoted +
-                                                        "\u00A0» n'est pas un numéro d'exercice\u00A0: "
+                                                        "\u00A0» n’est pas un numéro d’exercice\u00A0: "
                                                         "tapez un numéro de 1 à 9999.");
             EXPECT_EQ(exercice->Courant().Enonce().Numero, 4217);
             EXPECT_EQ(exercice->ENumero->Text(), "4217");
@@ -567,7 +567,7 @@ TEST_F(Behaviour, TheFieldsForANumberAskATouchKeyboardForDigits) {
 // A press that fails is told in the step window in French, whether the window
 // was open then or opened after; the search it shows stays.
 TEST_F(Behaviour, AFailedSearchIsToldInTheStepWindowInFrench) {
-    const std::string told = "La dernière recherche a échoué\u00A0: «\u00A0abc\u00A0» n'est pas un nombre entier. Voici la précédente.";
+    const std::string told = "La dernière recherche a échoué\u00A0: «\u00A0abc\u00A0» n’est pas un nombre entier. Voici la précédente.";
     TFDeroulement* steps = Steps("1\n3\n5", "3");
     ASSERT_NE(steps, nullptr);
     driver::Activate(*form);
@@ -948,7 +948,7 @@ TEST_F(Behaviour, TheStepWindowCopiesItsStepsAsATable) {
     // The whole table is the unit tests'; here, that the window copies it.
     const std::string copied = driver::Copied();
     EXPECT_EQ(copied.rfind("Liste\t1\t3\t5\t5\t5\t8\t9\nX\t5\nDe\t3\nA\t5\n\n"
-                           "Étape\tDebut\tFin\tMilieu\tT[Milieu]\tDécision\n1\t1\t7\t4\t\tDebut := 1, Fin := 7\n",
+                           "Étape\tDebut\tFin\tMilieu, i ou j\tCase lue\tDécision\n1\t1\t7\t4\t\tDebut := 1, Fin := 7\n",
                            0),
               0u)
         << copied;
@@ -1012,7 +1012,7 @@ TEST_F(Behaviour, TheStepsPlayAtTheChosenPaceAndStop) {
     steps->Minuteur.Tick();
     EXPECT_EQ(steps->Etape(), 2);
     EXPECT_EQ(steps->LPhrase->Caption(),
-              "Étape 3 sur 9\u00A0: parcours séquentiel vers la gauche depuis Milieu, i = 4\u00A0; T[4] = 5 est X, on "
+              "Étape 3 sur 9\u00A0: parcours séquentiel vers la gauche depuis Milieu, i = 4\u00A0; T[4] = 5 est égal à X, on "
               "recule, i\u00A0:=\u00A03.");
     driver::Press(driver::Key::Right);  // a step asked for stops the playing
     EXPECT_FALSE(steps->EnMarche());
@@ -1054,6 +1054,10 @@ TEST_F(Behaviour, PythonFramesTheSameLinesAsThePseudocode) {
     EXPECT_EQ(steps->GAlgo->SelectedRow(), 5);
     driver::Choose(*steps->CLangage, 1);
     EXPECT_EQ(steps->GAlgo->Cell(2, 0), "    Milieu = (Debut + Fin) // 2");
+    // The step's sentence and its table row are in the language chosen at once.
+    EXPECT_NE(steps->LPhrase->Caption().find("donc Debut\u00A0=\u00A05"), std::string::npos) << steps->LPhrase->Caption();
+    EXPECT_EQ(steps->LPhrase->Caption().find(":="), std::string::npos) << steps->LPhrase->Caption();
+    EXPECT_EQ(steps->GEtapes->Cell(1, 5), "Debut = 5");
     EXPECT_EQ(framed(), (std::vector<int>{3, 5, 6}));
     EXPECT_EQ(steps->GAlgo->SelectedRow(), 5);
     EXPECT_EQ(steps->Etape(), 1);
@@ -1136,7 +1140,8 @@ TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedAndItsCounterexamplePlayed) {
     for (int k = 0; k < 7; ++k) driver::Press(driver::Key::Tab);  // past the other choices, in the order seen
     EXPECT_TRUE(driver::HasFocus(*variantes->BVerifier));
     driver::Press(driver::Key::Space);
-    EXPECT_EQ(variantes->LVerdict->Caption(), "Lit T[1], hors de la liste, pour la liste vide avec X = 0.");
+    EXPECT_EQ(variantes->LVerdict->Caption(), "La variante lit T[1], hors du tableau, quand la liste est vide (X = 0)."
+                                              " C’est le premier des 600 petits cas qui la met en défaut\u00A0; votre dernière recherche est essayée après eux.");
 
     variantes->BProgramme->Click();
     driver::Focus(*variantes->CChoix[4]);
@@ -1144,7 +1149,7 @@ TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedAndItsCounterexamplePlayed) {
     driver::Press(driver::Key::Down);  // the walk to the left reads T[i] before it tests i
     EXPECT_EQ(variantes->CChoix[1]->ItemIndex(), 0);
     EXPECT_EQ(variantes->LLignes[11]->Caption(), "    De := i + 1");
-    EXPECT_EQ(verifie(), "Lit T[0], hors de la liste, pour la liste 1 avec X = 1.");
+    EXPECT_EQ(verifie(), "La variante lit T[0], hors du tableau, pour la liste 1 avec X = 1. C’est le premier des 600 petits cas qui la met en défaut\u00A0; votre dernière recherche est essayée après eux.");
 
     // That case, step by step in the step window, on the variant's lines.
     driver::Press(driver::Key::Tab);
@@ -1153,14 +1158,14 @@ TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedAndItsCounterexamplePlayed) {
     TFDeroulement* steps = form->FDeroulement();
     ASSERT_NE(steps, nullptr);
     ASSERT_TRUE(driver::Visible(*steps));
-    EXPECT_EQ(steps->LEtat->Caption(), "Une variante de l'algorithme\u00A0: recherche de X = 1 dans une liste de 1\u00A0nombre.");
-    EXPECT_EQ(steps->LCompte->Caption(), "L'algorithme du programme renvoie De = 1, A = 1 sur cette liste.");
+    EXPECT_EQ(steps->LEtat->Caption(), "Une variante de l’algorithme\u00A0: recherche de X = 1 dans une liste de 1\u00A0nombre.");
+    EXPECT_EQ(steps->LCompte->Caption(), "L’algorithme du programme renvoie De = 1, A = 1 sur cette liste.");
     EXPECT_EQ(steps->GAlgo->Cell(10, 0), "    tant que T[i] = X et i ≥ 1 : i := i − 1");
     EXPECT_EQ(steps->GAlgo->Cell(11, 0), "    De := i + 1");
     driver::Activate(*steps);
     driver::Press(driver::Key::End);
     EXPECT_EQ(steps->LPhrase->Caption(), "Étape 4 sur 4\u00A0: la variante lirait T[0], hors de la liste (positions 1 à 1)\u00A0; "
-                                         "on l'arrête avant.");
+                                         "on l’arrête avant.");
     EXPECT_EQ(driver::CellFrame(*steps->GAlgo, 10, 0), forms::Border::Thick);
     driver::Choose(*steps->CLangage, 1);
     EXPECT_EQ(steps->GAlgo->Cell(10, 0), "    while T[i] == X and i >= 1: i = i - 1");
@@ -1170,7 +1175,7 @@ TEST_F(Behaviour, AVariantChosenByKeyboardIsCheckedAndItsCounterexamplePlayed) {
     Type("5\n3", "3");
     Press();
     EXPECT_EQ(variantes->LCas->Caption(),
-              "Votre dernière recherche n'est pas essayée\u00A0: sa liste n'est pas dans l'ordre croissant.");
+              "Votre dernière recherche n’est pas essayée\u00A0: sa liste n’est pas dans l’ordre croissant.");
     EXPECT_EQ(variantes->LVerdict->Caption(), "");
     driver::Activate(*variantes);
     driver::Press(driver::Key::Escape);
@@ -1234,12 +1239,17 @@ TEST_F(Behaviour, AChallengeIsTakenUpByNumberAndTriedFromTheMainWindow) {
         return variantes->LEssai->Caption();
     };
     EXPECT_EQ(tente("1\n2\n3", "2"), "Essai 1\u00A0: pour la liste 1 2 3 avec X = 2, la variante renvoie De = 2, A = 2, "
-                                      "comme l'algorithme du programme\u00A0; cherchez encore.");
+                                      "comme l’algorithme du programme\u00A0; cherchez encore.");
     EXPECT_EQ(tente("3\n1", "1"),
-              "Essai non compté\u00A0: la liste de votre dernière recherche n'est pas dans l'ordre croissant.");
+              "Essai non compté\u00A0: la liste de votre dernière recherche n’est pas dans l’ordre croissant.");
     EXPECT_EQ(tente("", "0"), "Essai 2\u00A0: défi réussi\u00A0! Pour la liste vide avec X = 0, la variante lit T[1], "
-                              "hors de la liste\u00A0; l'algorithme du programme renvoie De = 0, A = 0.");
+                              "hors de la liste\u00A0; l’algorithme du programme renvoie De = 0, A = 0. Vérifier est de "
+                              "nouveau disponible\u00A0: il essaie la variante sur tous les petits cas.");
     EXPECT_TRUE(driver::Enabled(*variantes->BVerifier));  // the check is the student's again
+    // During a challenge the header says the algorithm is fixed, and no
+    // longer asks for drop-downs that are not there; an empty list counts.
+    EXPECT_EQ(variantes->LIntro->Caption().rfind("Pendant un défi, l’algorithme est fixé.", 0), 0u) << variantes->LIntro->Caption();
+    EXPECT_NE(variantes->LDefiEnonce->Caption().find("Une liste vide est un essai aussi."), std::string::npos);
 
     driver::Activate(*variantes);
     driver::Focus(*variantes->BDefi);
@@ -1248,15 +1258,15 @@ TEST_F(Behaviour, AChallengeIsTakenUpByNumberAndTriedFromTheMainWindow) {
     EXPECT_EQ(copied.rfind("Défi n° 1133\u00A0: trouvez une liste qui met cette variante en défaut.\n"
                            "fonction Recherche(T, N, X)  // lit T[1] à T[N]\n", 0), 0u) << copied;
     EXPECT_TRUE(copied.ends_with("\n\nEssai 1\u00A0: pour la liste 1 2 3 avec X = 2, la variante renvoie De = 2, A = 2, "
-                                 "comme l'algorithme du programme\u00A0; cherchez encore.\nEssai 2\u00A0: défi réussi\u00A0! "
+                                 "comme l’algorithme du programme\u00A0; cherchez encore.\nEssai 2\u00A0: défi réussi\u00A0! "
                                  "Pour la liste vide avec X = 0, la variante lit T[1], hors de la liste\u00A0; "
-                                 "l'algorithme du programme renvoie De = 0, A = 0.\n")) << copied;
+                                 "l’algorithme du programme renvoie De = 0, A = 0.\n")) << copied;
 
     // A number that is none is refused with a word, the challenge kept.
     driver::Focus(*variantes->EDefi);
     variantes->EDefi->SetText("12a");
     driver::Press(driver::Key::Enter);
-    EXPECT_EQ(variantes->LEssai->Caption(), "«\u00A012a\u00A0» n'est pas un numéro de défi\u00A0: tapez un numéro de 1 à 9999.");
+    EXPECT_EQ(variantes->LEssai->Caption(), "«\u00A012a\u00A0» n’est pas un numéro de défi\u00A0: tapez un numéro de 1 à 9999.");
     EXPECT_EQ(variantes->Defi()->Numero, 1133);
     EXPECT_EQ(variantes->EDefi->Text(), "1133");
 
@@ -1283,7 +1293,7 @@ TEST_F(Behaviour, TheAnswerKeyListsEveryVariantAndShowsTheOneChosen) {
     ASSERT_TRUE(driver::Visible(*corrige));
     EXPECT_EQ(corrige->GVariantes->Cell(0, 0), "oui");
     EXPECT_EQ(corrige->GVariantes->Cell(1, 0), "non");
-    EXPECT_EQ(corrige->GVariantes->Cell(4, 8), "Lit T[2], hors de la liste, pour la liste 1 avec X = 1.");
+    EXPECT_EQ(corrige->GVariantes->Cell(4, 8), "La variante lit T[2], hors du tableau, pour la liste 1 avec X = 1.");
     EXPECT_EQ(corrige->GVariantes->Cell(431, 1), "Fin > Debut + 1");
     EXPECT_EQ(corrige->GVariantes->Cell(432, 0), "");  // no row past the last variant
 

@@ -144,7 +144,7 @@ def labelled(label):
     return None
 
 
-for label in ("Durée d'une étape\u00a0:", "écrit en"):
+for label in ("Durée d’une étape\u00a0:", "écrit en"):
     wait_for(f"the list labelled {label!r}", lambda: labelled(label))
 subprocess.run(["xdotool", "key", "p"], check=True)
 third = wait_for("the sentence of the step played next",
@@ -169,7 +169,7 @@ def label_starting(text):
 question = wait_for("the first question", lambda: label_starting("Debut = 1 et Fin = ")).name
 end = int(question.split("Fin = ")[1].split("\u00a0")[0])
 answer = wait_for("the edit 'Votre réponse'", lambda: descendant(exercise, pyatspi.ROLE_TEXT, "Votre réponse\u00a0:"))
-for name in ("Valider", "Nouvel exercice", "Recommencer", "Copier l'exercice"):
+for name in ("Valider", "Nouvel exercice", "Recommencer", "Copier l’exercice"):
     wait_for(f"the button {name!r}", lambda: descendant(exercise, pyatspi.ROLE_PUSH_BUTTON, name))
 if answer.description != question:
     fail(f"the answer's edit is described as {answer.description!r}, not by its question {question!r}")

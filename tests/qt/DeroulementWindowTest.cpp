@@ -236,7 +236,7 @@ private slots:
         w.Press();
         QCOMPARE(w.errors, (std::vector<std::string>{"'abc' is not a valid integer value"}));
         QCOMPARE(Text(Widget(step->LEtat)),
-                 QString("La dernière recherche a échoué\u00A0: «\u00A0abc\u00A0» n'est pas un nombre entier. Voici la précédente."));
+                 QString("La dernière recherche a échoué\u00A0: «\u00A0abc\u00A0» n’est pas un nombre entier. Voici la précédente."));
         QCOMPARE(Widget(step->GEtapes)->rowCount(), 9);  // the previous search stays
     }
 

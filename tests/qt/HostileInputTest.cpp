@@ -97,10 +97,10 @@ private slots:
         QTest::newRow("CR LF") << "memo" << "1\r\n2\r\n" << "1\n2\n" << "";
         QTest::newRow("a NUL") << "memo" << QString("1\n2") + QChar(0) + "3\n4" << QString("1\n2") + QChar(0) + "3\n4" << "";
         QTest::newRow("a line break into X=") << "value" << "5\n6" << ""
-                                              << "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n'en prend qu'une";
+                                              << "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n’en prend qu’une";
         QTest::newRow("a spreadsheet's cell into X=") << "value" << "5\r\n" << "5" << "";
         QTest::newRow("1,000,000 lines into X=") << "value" << shortLines << ""
-                                                 << "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n'en prend qu'une";
+                                                 << "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n’en prend qu’une";
         QTest::newRow("1,000 characters into X=") << "value" << QString(999, '0') + "5" << QString(999, '0') + "5" << "";
         QTest::newRow("40,001 characters into X=") << "value" << QString(40000, '0') + "5" << ""
                                                    << "Texte refusé\u00A0: le champ compterait 40001\u00A0caractères\u00A0; il en accepte 1000 au plus";

@@ -77,7 +77,7 @@ TEST(PasteRules, RefusalsSayWhy) {
               "Collage refusé\u00A0: la liste compterait plus de 100\u00A0lignes\u00A0; elle en accepte 100 au plus");
     EXPECT_EQ(forms::MemoPasteRefusal(std::u16string(98, u'\n') + u"1\r", u"\n5\r", u"\n", 20, 100), std::nullopt);
     EXPECT_EQ(forms::EditPasteRefusal(u"5\n6", 3, false),
-              "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n'en prend qu'une");
+              "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n’en prend qu’une");
     EXPECT_EQ(forms::EditPasteRefusal(u"5", 1001, false),
               "Texte refusé\u00A0: le champ compterait 1001\u00A0caractères\u00A0; il en accepte 1000 au plus");
     EXPECT_EQ(forms::EditPasteRefusal(u"5", 1000, false), std::nullopt);

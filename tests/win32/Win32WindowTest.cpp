@@ -284,7 +284,7 @@ TEST_F(Win32Window, HostilePastesAreKeptWholeOrRefused) {
         {"a NUL", true, std::wstring(L"1\n2\0" L"3\n4", 7), "",
          "Collage refusé\u00A0: le texte contient un caractère nul, que ce champ ne peut pas garder"},
         {"a line break into X=", false, L"5\n6", "",
-         "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n'en prend qu'une"},
+         "Collage refusé\u00A0: le texte compte plusieurs lignes\u00A0; ce champ n’en prend qu’une"},
         {"1,000 characters into X=", false, std::wstring(999, L'0') + L"5", std::string(999, '0') + "5", ""},
         {"40,001 characters into X=", false, std::wstring(40000, L'0') + L"5", "",
          "Texte refusé\u00A0: le champ compterait 40001\u00A0caractères\u00A0; il en accepte 1000 au plus"},

@@ -28,7 +28,8 @@ std::string TEgal(Position p, Byte v) { return T(p) + " = " + N(v); }
 class Observateur {
 public:
     Observateur(Deroulement& d, Byte n, const search::Variant& v = search::Ours, int passagesPermis = 0)
-        : d_(d), n_(n), v_(v), variante_(v != search::Ours), passagesPermis_(passagesPermis) {}
+        : d_(d), n_(n), v_(v), variante_(v != search::Ours), desordre_(d.Desordre.has_value()),
+          passagesPermis_(passagesPermis) {}
 
     void Start(Position debut, Position fin, Position milieu) {
         Etape& e = Nouvelle(Phase::Debut, debut, fin, milieu, 0);
@@ -58,7 +59,7 @@ public:
         }
         if (surPlace) {
             e.Phrase.pop_back();  // its full stop
-            e.Phrase += " (rien n'a changé depuis le passage précédent).";
+            e.Phrase += " (rien n’a changé depuis le passage précédent).";
         }
     }
 
@@ -83,14 +84,14 @@ public:
                        ", X est trouvé ; on cherche maintenant sa première et sa dernière position.";
         } else if (fin < debut) {
             e.Decision = "absent";
-            e.Phrase = "la zone est vide (Fin < Debut) et " + TEgal(milieu, valeur) + " n'est pas X, " + Absent() + ".";
+            e.Phrase = "la zone est vide (Fin < Debut) et " + TEgal(milieu, valeur) + " est différent de X, " + Absent() + ".";
         } else if (fin == debut) {
             e.Decision = "absent";
-            e.Phrase = "il ne reste que " + TEgal(milieu, valeur) + ", qui n'est pas X = " + N(d_.X) + ", " + Absent() + ".";
+            e.Phrase = "il ne reste que " + TEgal(milieu, valeur) + ", qui est différent de X = " + N(d_.X) + ", " + Absent() + ".";
         } else {  // a variant's loop that stops with more than one position left
             e.Decision = "absent";
-            e.Phrase = "la boucle s'arrête alors que la zone va de " + N(debut) + " à " + N(fin) + ", et " +
-                       TEgal(milieu, valeur) + " n'est pas X, " + Absent() + ".";
+            e.Phrase = "la boucle s’arrête alors que la zone va de " + N(debut) + " à " + N(fin) + ", et " +
+                       TEgal(milieu, valeur) + " est différent de X, " + Absent() + ".";
         }
     }
 
@@ -100,13 +101,14 @@ public:
         Etape& e = Nouvelle(Phase::Arret, avant.Debut, avant.Fin, avant.Milieu, 0);
         Lignes(e, kTantQue, {kTantQue});
         e.Decision = "arrêt";
-        e.Phrase = "la boucle tourne encore après " + N(passagesPermis_) + " passages ; on l'arrête, elle ne finirait pas.";
+        e.Phrase = "la boucle tourne encore après " + N(passagesPermis_) + " passages ; on l’arrête, elle ne finirait pas.";
     }
 
     // A variant was about to read T[p], outside the list.
     void Outside(int p) {
         const Etape avant = d_.Etapes.back();  // a copy: the new step may move the others
         Etape& e = Nouvelle(Phase::Arret, avant.Debut, avant.Fin, avant.Milieu, 0);
+        e.Hors = p;
         switch (avant.Quoi) {
             case Phase::PremiereBorne: Lignes(e, kTantQueI, {kTantQueI}); break;
             case Phase::DerniereBorne: Lignes(e, kTantQueJ, {kTantQueJ}); break;
@@ -116,7 +118,7 @@ public:
         }
         e.Decision = "arrêt";
         e.Phrase = "la variante lirait T[" + N(p) + "], hors de la liste " +
-                   (n_ == 0 ? std::string("(elle est vide)") : "(positions 1 à " + N(n_) + ")") + " ; on l'arrête avant.";
+                   (n_ == 0 ? std::string("(elle est vide)") : "(positions 1 à " + N(n_) + ")") + " ; on l’arrête avant.";
     }
 
     void First(Position i, Byte valeur) { Borne(Phase::PremiereBorne, i, valeur); }
@@ -136,19 +138,27 @@ public:
             // test and the found test too.
             n_ == 0 ? Lignes(e, kAbsent, {kTantQue, kTest, kAbsent}) : Lignes(e, kAbsent, {kAbsent});
             e.Decision = "0 et 0";
-            e.Phrase = variante_ ? "la variante dit X absent (De = 0, A = 0)." : "X n'est pas dans la liste (De = 0, A = 0).";
+            e.Phrase = variante_  ? "la variante dit X absent (De = 0, A = 0)."
+                       : desordre_ ? "la recherche ne trouve pas X (De = 0, A = 0)."
+                                   : "X n’est pas dans la liste (De = 0, A = 0).";
         } else {
             Lignes(e, kRenvoi, {kRenvoi});
             e.Decision = de == a ? "à la position " + N(de) : "de " + N(de) + " à " + N(a);
-            e.Phrase = variante_ ? "la variante renvoie De = " + N(de) + ", A = " + N(a) + "."
-                                 : (de == a ? "X est à la position " + N(de) : "X est aux positions " + N(de) + " à " + N(a)) +
-                                       " (De = " + N(de) + ", A = " + N(a) + ").";
+            // On a list out of order the search's answer may be wrong: it is
+            // the search's, not the list's.
+            const std::string ou = de == a ? "à la position " + N(de) : "aux positions " + N(de) + " à " + N(a);
+            e.Phrase = variante_  ? "la variante renvoie De = " + N(de) + ", A = " + N(a) + "."
+                       : desordre_ ? "la recherche trouve X " + ou + " (De = " + N(de) + ", A = " + N(a) + ")."
+                                   : "X est " + ou + " (De = " + N(de) + ", A = " + N(a) + ").";
         }
     }
 
 private:
-    // How a search concludes that X is absent: the variant's word, not the truth.
-    std::string Absent() const { return variante_ ? "donc la variante dit X absent" : "donc X n'est pas dans la liste"; }
+    // How a search concludes that X is absent: the variant's word, or on a
+    // list out of order the search's, not the truth.
+    std::string Absent() const {
+        return variante_ ? "donc la variante dit X absent" : desordre_ ? "donc la recherche ne trouve pas X" : "donc X n’est pas dans la liste";
+    }
 
     // A walk that tests its index first stops past the list's end without a
     // read: where its last read found X, that stop is a step of its own.
@@ -163,7 +173,7 @@ private:
         const std::string borne = premiere ? "De := " + N(p + 1) : "A := " + N(p - 1);
         e.Decision = borne;
         e.Phrase = (premiere ? "i = " + N(p) + " et le test i ≥ 1 est faux" : "j = " + N(p) + " et le test j ≤ N est faux") +
-                   ", le parcours s'arrête sans lire, donc " + borne + ".";
+                   ", le parcours s’arrête sans lire, donc " + borne + ".";
     }
 
     // What a halving pass leaves: the range still searched and its middle.
@@ -230,16 +240,16 @@ private:
             const Position borne = static_cast<Position>(premiere ? p + 1 : p - 1);
             lignes(true);
             e.Decision = resultat + " := " + N(borne);
-            e.Phrase = lu + " ; " + TEgal(p, valeur) + " n'est pas X, donc " + resultat + " := " + N(borne) + ".";
+            e.Phrase = lu + " ; " + TEgal(p, valeur) + " est différent de X, donc " + resultat + " := " + N(borne) + ".";
         } else if (p == limite && (premiere ? v_.First : v_.Last) == search::WalkTest::StopsAtTheBound) {
             lignes(true);
             e.Decision = resultat + " := " + N(p);
-            e.Phrase = lu + " = " + limiteNom + " ; " + TEgal(p, valeur) + " est X, donc " + resultat + " := " + N(p) + ".";
+            e.Phrase = lu + " = " + limiteNom + " ; " + TEgal(p, valeur) + " est égal à X, donc " + resultat + " := " + N(p) + ".";
         } else {
             const Position suivante = static_cast<Position>(premiere ? p - 1 : p + 1);
             lignes(false);
             e.Decision = nom + " := " + N(suivante);
-            e.Phrase = lu + " ; " + TEgal(p, valeur) + " est X, on " + (premiere ? "recule" : "avance") + ", " + nom +
+            e.Phrase = lu + " ; " + TEgal(p, valeur) + " est égal à X, on " + (premiere ? "recule" : "avance") + ", " + nom +
                        " := " + N(suivante) + ".";
         }
     }
@@ -248,6 +258,7 @@ private:
     Byte n_;
     search::Variant v_;
     bool variante_;
+    bool desordre_;
     int passagesPermis_;
 };
 
@@ -296,13 +307,28 @@ std::string Couts(const Deroulement& d) {
                 ? ", toutes en coupant la zone en deux" + borne
                 : " : " + N(static_cast<unsigned>(d.LecturesMoitie)) + " en coupant la zone en deux" + borne + " et " +
                       N(static_cast<unsigned>(d.LecturesParcours)) + " dans les parcours vers la gauche et la droite";
-    const std::string balayage = Pluriel(d.ComparaisonsBalayage, "lecture");
+    const std::string balayage = N(static_cast<unsigned>(d.ComparaisonsBalayage));
     if (d.Desordre) {
-        return text + ". Un parcours séquentiel de toute la liste en ferait " + balayage +
-               " : la liste n'étant pas en ordre, il doit tout lire.";
+        text += ". Un parcours séquentiel de toute la liste en ferait " + balayage +
+                " : la liste n’étant pas en ordre, il doit tout lire. ";
+        // What is true: where X is, against what the search answered.
+        const auto premier = std::find_if(d.Cellules.begin(), d.Cellules.end(), [&d](const Cellule& c) { return c.Valeur == d.X; });
+        const auto dernier = std::find_if(d.Cellules.rbegin(), d.Cellules.rend(), [&d](const Cellule& c) { return c.Valeur == d.X; });
+        const Etape& fin = d.Etapes.back();
+        const Position de = premier == d.Cellules.end() ? search::NotFound : premier->Position;
+        const Position a = premier == d.Cellules.end() ? search::NotFound : dernier->Position;
+        if (fin.De == de && fin.A == a) {
+            return text + "Ici sa réponse est juste, mais rien ne le garantit : la recherche par moitiés ne vaut que sur une "
+                          "liste en ordre croissant.";
+        }
+        const std::string vrai = premier == d.Cellules.end() ? "X n’est pas dans la liste"
+                                 : de == a                  ? "X est à la position " + N(de)
+                                                            : "X est d’abord à la position " + N(de) + ", en dernier à la position " + N(a);
+        return text + "La recherche par moitiés lit moins, mais sa réponse est fausse : " + vrai +
+               ". Elle ne vaut que sur une liste en ordre croissant, et celle-ci ne l’est pas.";
     }
     text += ". Un parcours séquentiel depuis le début en ferait " + balayage +
-            " : il s'arrête à la première case plus grande que X, ou à la fin de la liste. ";
+            " : il s’arrête à la première case plus grande que X, ou à la fin de la liste. ";
     if (total < d.ComparaisonsBalayage) {
         return text + "La recherche par moitiés lit moins : chaque lecture de T[Milieu] écarte la moitié de la zone.";
     }
@@ -313,7 +339,7 @@ std::string Couts(const Deroulement& d) {
         return text + " : X occupe " + N(groupe) + " positions, que les parcours vers la gauche et la droite lisent une à une.";
     }
     if (2u * static_cast<unsigned>(d.ComparaisonsBalayage) <= n) {
-        return text + " : il s'arrête dès la position " + N(static_cast<unsigned>(d.ComparaisonsBalayage)) +
+        return text + " : il s’arrête dès la position " + N(static_cast<unsigned>(d.ComparaisonsBalayage)) +
                ", au début de la liste.";
     }
     return text + " : sur une liste si courte, couper en deux fait peu gagner, et les parcours vers la gauche et la "
@@ -341,6 +367,14 @@ Deroulement Derouler(const Saisie& saisie, const search::Variant& v, int passage
         c.TexteDiffere = c.Texte != N(c.Valeur);
     }
 
+    for (Position p = 1; p < saisie.N; ++p) {
+        if (saisie.T[p] > saisie.T[p + 1u]) {
+            d.Desordre = p;
+            break;
+        }
+    }
+    for (unsigned n = saisie.N; n > 0; n /= 2) ++d.BorneMoitie;
+
     Observateur observateur(d, saisie.N, v, passagesPermis);
     Position De = search::NotFound;
     Position A = search::NotFound;
@@ -350,13 +384,6 @@ Deroulement Derouler(const Saisie& saisie, const search::Variant& v, int passage
         search::RechercheObserved(saisie.X, saisie.N, saisie.T, De, A, observateur);
     }
 
-    for (unsigned n = saisie.N; n > 0; n /= 2) ++d.BorneMoitie;
-    for (Position p = 1; p < saisie.N; ++p) {
-        if (saisie.T[p] > saisie.T[p + 1u]) {
-            d.Desordre = p;
-            break;
-        }
-    }
     // A scan from the start stops past the group, where the list is in order;
     // where it is not, it reads it all.
     for (Position p = 1; p <= saisie.N; ++p) {
@@ -364,13 +391,13 @@ Deroulement Derouler(const Saisie& saisie, const search::Variant& v, int passage
         if (!d.Desordre && saisie.T[p] > saisie.X) break;
     }
 
-    d.Titre = std::string(d.Variante ? "Une variante de l'algorithme : recherche" : "Recherche") + " de X = " + (d.NombreX == d.X ? N(d.X) : N(d.NombreX) + " (lu comme " + N(d.X) + ")") +
+    d.Titre = std::string(d.Variante ? "Une variante de l’algorithme : recherche" : "Recherche") + " de X = " + (d.NombreX == d.X ? N(d.X) : N(d.NombreX) + " (lu comme " + N(d.X) + ")") +
               (d.Cellules.empty() ? std::string(" dans une liste vide.")
                                   : " dans une liste de " + Pluriel(static_cast<int>(d.Cellules.size()), "nombre") + ".");
     if (d.Variante) {
         search::Recherche(saisie.X, saisie.N, saisie.T, De, A);
-        d.Couts = "L'algorithme du programme renvoie De = " + N(De) + ", A = " + N(A) + " sur cette liste" +
-                  (De == search::NotFound ? " : X n'y est pas." : ".");
+        d.Couts = "L’algorithme du programme renvoie De = " + N(De) + ", A = " + N(A) + " sur cette liste" +
+                  (De == search::NotFound ? " : X n’y est pas." : ".");
     } else {
         d.Couts = Couts(d);
     }
@@ -379,13 +406,14 @@ Deroulement Derouler(const Saisie& saisie, const search::Variant& v, int passage
         const Position p = *d.Desordre;
         const Cellule& a = d.Cellules[p - 1u];
         const Cellule& b = d.Cellules[p];
-        const auto valeur = [](const Cellule& c) { return c.Nombre == c.Valeur ? N(c.Valeur) : N(c.Valeur) + ", tapé " + c.Texte; };
+        const auto valeur = [](const Cellule& c) {
+            return TEgal(c.Position, c.Valeur) + (c.Nombre == c.Valeur ? "" : " (tapé " + c.Texte + ")");
+        };
         const bool enOrdreTape = std::is_sorted(d.Cellules.begin(), d.Cellules.end(),
                                                 [](const Cellule& l, const Cellule& r) { return l.Nombre < r.Nombre; });
-        d.Avertissement = (enOrdreTape ? "Attention, la liste tapée est en ordre croissant, mais pas une fois lue en octets : position "
-                                       : "Attention, la liste n'est pas en ordre croissant : position ") +
-                          N(p) + " (" + valeur(a) + ") > position " + N(p + 1u) + " (" + valeur(b) +
-                          "). La recherche peut manquer X ; ";
+        d.Avertissement = (enOrdreTape ? "Attention, la liste tapée est en ordre croissant, mais ne l’est plus une fois lue en octets : "
+                                       : "Attention, la liste n’est pas en ordre croissant : ") +
+                          valeur(a) + " > " + valeur(b) + ". La recherche peut manquer X ; ";
         const auto premier = std::find_if(d.Cellules.begin(), d.Cellules.end(), [&d](const Cellule& c) { return c.Valeur == d.X; });
         d.Avertissement += premier == d.Cellules.end()
                                ? "un parcours de toute la liste ne trouverait pas X non plus."
@@ -416,16 +444,22 @@ std::string TexteLu(const Deroulement& d, const Etape& e) {
 }
 
 const std::array<std::string_view, 6>& ColonnesEtapes() {
-    static constexpr std::array<std::string_view, 6> kColonnes{"Étape", "Debut", "Fin", "Milieu", "T[Milieu]", "Décision"};
+    // The walks read at i and j, not at Milieu: the titles fit both.
+    static constexpr std::array<std::string_view, 6> kColonnes{"Étape", "Debut", "Fin", "Milieu, i ou j", "Case lue", "Décision"};
     return kColonnes;
 }
 
 std::array<std::string, 6> LigneEtape(const Deroulement& d, std::size_t k) {
     const Etape& e = d.Etapes.at(k);
-    const bool parcours = e.Quoi == Phase::PremiereBorne || e.Quoi == Phase::DerniereBorne;
-    const std::string nom = e.Quoi == Phase::PremiereBorne ? "i" : "j";
-    return {N(static_cast<unsigned>(k + 1)), N(e.Debut), N(e.Fin), parcours ? nom + " = " + N(e.Lue) : N(e.Milieu),
-            TexteLu(d, e), e.Decision};
+    // A run stopped in a walk, before a read outside the list, names the walk's
+    // index where it stopped, as the walk's rows before it do.
+    const bool hors = e.Hors >= 0;
+    const Phase quoi = hors && k > 0 ? d.Etapes[k - 1].Quoi : e.Quoi;
+    const bool parcours = quoi == Phase::PremiereBorne || quoi == Phase::DerniereBorne;
+    const std::string nom = quoi == Phase::PremiereBorne ? "i" : "j";
+    const std::string lu = hors ? "T[" + N(e.Hors) + "] hors de la liste" : TexteLu(d, e);
+    return {N(static_cast<unsigned>(k + 1)), N(e.Debut), N(e.Fin), parcours ? nom + " = " + N(hors ? e.Hors : e.Lue) : N(e.Milieu),
+            lu, e.Decision};
 }
 
 std::string TexteACopier(const Deroulement& d) {
@@ -443,7 +477,9 @@ std::string TexteACopier(const Deroulement& d) {
     text += "\nX\t" + N(d.X);
     if (d.TexteX != N(d.X)) text += "\nX tapé\t" + cellule(d.TexteX);
     const Etape& fin = d.Etapes.back();
-    text += "\nDe\t" + N(fin.De) + "\nA\t" + N(fin.A) + "\n\n";
+    // A run that was stopped returned nothing, whatever De and A held.
+    text += fin.Quoi == Phase::Arret ? "\nRésultat\taucun : la variante a été arrêtée avant de finir\n\n"
+                                     : "\nDe\t" + N(fin.De) + "\nA\t" + N(fin.A) + "\n\n";
     const auto ligne = [&text](const auto& cells) {
         for (std::size_t c = 0; c < cells.size(); ++c) {
             if (c > 0) text += '\t';

@@ -41,6 +41,7 @@ struct Etape {
     std::optional<search::Byte> ValeurLue;     // T[Lue]
     search::Position De = 0;                   // the results, at the last step
     search::Position A = 0;
+    int Hors = -1;                             // a run stopped before a read outside the list: that position; else -1
     int Ligne = 0;                             // the line of the algorithm (TexteVariante's) this step is about
     std::vector<int> Lignes;                   // every line of it the step runs, Ligne among them
     std::string Decision;                      // a few words for the table of steps

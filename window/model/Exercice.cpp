@@ -52,7 +52,7 @@ std::string_view NomDuNiveau(Niveau niveau) {
     switch (niveau) {
         case Niveau::Facile: return "facile\u00A0: 10 nombres";
         case Niveau::Moyen: return "moyen\u00A0: 20 nombres";
-        case Niveau::Difficile: return "difficile\u00A0: 100 nombres, en $hex ou au-delà de 255";
+        case Niveau::Difficile: return "difficile\u00A0: 100 nombres, certains en hexadécimal ($2D) ou plus grands que 255";
     }
     return {};
 }
@@ -171,9 +171,9 @@ std::vector<Question> Questions(const Deroulement& d) {
                 // Where a walk stops, its step says the bound: asked first.
                 if (!continue_) {
                     const Etape& resultat = d.Etapes.back();
-                    questions.push_back(gauche ? Question{Genre::De, k, "Le parcours s'arrête : quelle est la position De ?",
+                    questions.push_back(gauche ? Question{Genre::De, k, "Le parcours s’arrête : quelle est la valeur de De ?",
                                                           resultat.De, {}}
-                                               : Question{Genre::A, k, "Le parcours s'arrête : quelle est la position A ?",
+                                               : Question{Genre::A, k, "Le parcours s’arrête : quelle est la valeur de A ?",
                                                           resultat.A, {}});
                 }
                 break;
@@ -181,8 +181,8 @@ std::vector<Question> Questions(const Deroulement& d) {
             case Phase::Arret: break;  // a variant's, never asked
             case Phase::Resultat:
                 if (e.De == search::NotFound) {
-                    questions.push_back({Genre::De, k, "Résultat : quelle est la position De (0 si X est absent) ?", e.De, {}});
-                    questions.push_back({Genre::A, k, "Et quelle est la position A ?", e.A, {}});
+                    questions.push_back({Genre::De, k, "Résultat : quelle est la valeur de De (0 si X est absent) ?", e.De, {}});
+                    questions.push_back({Genre::A, k, "Et quelle est la valeur de A ?", e.A, {}});
                 }
                 break;
         }
@@ -199,9 +199,9 @@ std::string TexteChoix(Choix choix) {
         case Choix::Trouve: return "trouvé";
         case Choix::Absent: return "absent";
         case Choix::Continue: return "il continue";
-        case Choix::Arret: return "il s'arrête";
+        case Choix::Arret: return "il s’arrête";
         case Choix::BoucleContinue: return "elle continue";
-        case Choix::BoucleArret: return "elle s'arrête";
+        case Choix::BoucleArret: return "elle s’arrête";
     }
     return {};
 }
@@ -288,7 +288,7 @@ std::string Exercice::Score() const {
     const int repondues = static_cast<int>(reponses_.size());
     std::string score = Texte({BonnesReponses(Bonnes()), " sur ", N(static_cast<int>(questions_.size())), " questions"});
     if (!Fini()) {
-        score += Texte({" (", N(repondues), repondues >= 2 ? " répondues" : " répondue", ", exercice non terminé)"});
+        score += Texte({" (", N(repondues), repondues >= 2 ? " réponses données" : " réponse donnée", ", exercice non terminé)"});
     }
     return score;
 }

@@ -80,7 +80,7 @@ struct Question {
 // (De, then A); at the end of a search that found nothing, De then A.
 std::vector<Question> Questions(const Deroulement& d);
 
-// An answer as the summary shows it: "7", "X < T[Milieu]", "trouvé", "il continue", "elle s'arrête".
+// An answer as the summary shows it: "7", "X < T[Milieu]", "trouvé", "il continue", "elle s’arrête".
 std::string TexteChoix(Choix choix);
 // The same in words, as a screen reader says it: "X plus petit que T[Milieu]".
 std::string TexteDit(Choix choix);
@@ -116,7 +116,7 @@ public:
 
     int Bonnes() const;
     // "17 bonnes réponses sur 18 questions", and before the end
-    // "5 bonnes réponses sur 18 questions (5 répondues, exercice non terminé)".
+    // "5 bonnes réponses sur 18 questions (5 réponses données, exercice non terminé)".
     std::string Score() const;
     // The exercise so far as text: its number and level, the list, X, then
     // each question answered with the answer given and the right one,

@@ -41,7 +41,7 @@ std::string Legende(const Deroulement& d) {
         "parcours vers la gauche ou vers la droite. Cadre fin : la zone, de Debut à Fin ; hors de la zone, fond gris.";
     for (const Cellule& c : d.Cellules) {
         if (c.TexteDiffere) {
-            text += " * : valeur tapée sous une autre forme ; la case montre l'octet gardé.";
+            text += " * : valeur tapée sous une autre forme ; la case montre l’octet gardé.";
             break;
         }
     }

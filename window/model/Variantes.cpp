@@ -191,7 +191,7 @@ std::string PhraseDeLaRecherche(const Saisie* derniere) {
     if (!derniere) return "Une recherche faite dans la fenêtre principale sera essayée aussi, si sa liste est triée.";
     const std::optional<Cas> cas = CasDe(*derniere);
     if (!cas) {
-        return Typographie("Votre dernière recherche n'est pas essayée : sa liste n'est pas dans l'ordre croissant.");
+        return Typographie("Votre dernière recherche n’est pas essayée : sa liste n’est pas dans l’ordre croissant.");
     }
     // A long list is said by its length: the check names it whole if it breaks the variant.
     constexpr std::size_t kNommees = 12;
@@ -236,7 +236,11 @@ Execution Execute(const search::Variant& v, const Cas& c) {
     return e;
 }
 
-Verdict Verifie(const search::Variant& v, const std::vector<Cas>& autres) {
+namespace {
+
+// The check, on the small cases (the empty list among them or not), then on
+// the student's own.
+Verdict VerifieSur(const search::Variant& v, bool avecLaListeVide, const std::vector<Cas>& autres) {
     Verdict verdict;
     const auto essaie = [&](const Cas& c) {
         ++verdict.Essayes;
@@ -254,8 +258,10 @@ Verdict Verifie(const search::Variant& v, const std::vector<Cas>& autres) {
     };
     bool correcte = true;
     for (const Cas& c : CasEssayes()) {
+        if (!avecLaListeVide && c.Liste.empty()) continue;
         if (!(correcte = essaie(c))) break;
     }
+    const bool parmiLesPetits = !correcte;
     for (std::size_t k = 0; correcte && k < autres.size(); ++k) correcte = essaie(autres[k]);
     if (correcte) {
         verdict.Phrase = "Correcte sur les " + N(verdict.Essayes) + " cas essayés.";
@@ -266,32 +272,58 @@ Verdict Verifie(const search::Variant& v, const std::vector<Cas>& autres) {
     const Execution& e = verdict.Ce;
     switch (e.Issue) {
         case search::Ending::Endless:
-            verdict.Phrase = "Boucle sans fin : " + cas + " ne finit pas (Debut = " + N(e.Debut) + ", Fin = " +
+            verdict.Phrase = "Boucle sans fin : sur " + cas + ", la recherche ne finit pas (Debut = " + N(e.Debut) + ", Fin = " +
                              N(e.FinZone) + ", Milieu = " + N(e.Milieu) +
                              (e.SurPlace ? " à chaque passage)." : " après " + N(PassagesPermis) + " passages).");
             break;
         case search::Ending::ReadOutside:
-            verdict.Phrase = "Lit T[" + N(e.Lue) + "], hors de la liste, pour " + cas + ".";
+            verdict.Phrase = "La variante lit T[" + N(e.Lue) + "], hors du tableau, " +
+                             (c.Liste.empty() ? "quand la liste est vide (X = " + N(c.X) + ")." : "pour " + cas + ".");
             break;
         case search::Ending::Results:
             if (e.De == 0) {
                 verdict.Phrase = "Dit X absent (0 et 0) au lieu de " + DeA(verdict.De, verdict.A) + " pour " + cas + ".";
             } else if (verdict.De == 0) {
-                verdict.Phrase = "Trouve de " + DeA(e.De, e.A) + " pour " + cas + ", où X n'est pas.";
+                verdict.Phrase = "Trouve de " + DeA(e.De, e.A) + " pour " + cas + ", où X n’est pas.";
             } else {
                 verdict.Phrase = "Trouve de " + DeA(e.De, e.A) + " au lieu de " + DeA(verdict.De, verdict.A) + " pour " +
                                  cas + ".";
             }
             break;
     }
+    // The student's search is tried after the small cases, whatever its size:
+    // which of them this is.
+    if (!autres.empty()) {
+        verdict.Phrase += parmiLesPetits
+                              ? " C’est le premier des " + N(static_cast<std::int64_t>(CasEssayes().size())) +
+                                    " petits cas qui la met en défaut ; votre dernière recherche est essayée après eux."
+                              : " C’est votre dernière recherche : aucun des " +
+                                    N(static_cast<std::int64_t>(CasEssayes().size())) + " petits cas ne la met en défaut.";
+    }
     verdict.Phrase = Typographie(verdict.Phrase);
     return verdict;
 }
 
+}  // namespace
+
+Verdict Verifie(const search::Variant& v, const std::vector<Cas>& autres) { return VerifieSur(v, true, autres); }
+
 const std::vector<LigneDuCorrige>& Corrige() {
     static const std::vector<LigneDuCorrige> kCorrige = [] {
         std::vector<LigneDuCorrige> lignes;
-        for (const search::Variant& v : ToutesLesVariantes()) lignes.push_back({v, Verifie(v)});
+        for (const search::Variant& v : ToutesLesVariantes()) {
+            Verdict verdict = Verifie(v);
+            // The empty list breaks most faulty variants first; the fault a
+            // class should see shows on a list with values.
+            if (verdict.Contre && verdict.Contre->Liste.empty()) {
+                const Verdict plein = VerifieSur(v, false, {});
+                std::string suite = plein.Phrase;
+                if (!suite.empty() && suite.front() >= 'A' && suite.front() <= 'Z') suite.front() = static_cast<char>(suite.front() - 'A' + 'a');
+                verdict.Phrase += Typographie(plein.Correcte() ? " Sur une liste non vide, elle est correcte dans tous les cas essayés."
+                                                               : " Sur une liste non vide : " + suite);
+            }
+            lignes.push_back({v, std::move(verdict)});
+        }
         return lignes;
     }();
     return kCorrige;
@@ -357,7 +389,7 @@ Essai EssaieDefi(const search::Variant& v, const Cas& c) {
     Position a = 0;
     search::Recherche(c.X, static_cast<Byte>(c.Liste.size()), TableDe(c), de, a);
     const std::string cas = TexteListe(c) + " avec X = " + N(c.X);
-    const std::string programme = "l'algorithme du programme " + Renvoie(de, a);
+    const std::string programme = "l’algorithme du programme " + Renvoie(de, a);
     essai.EnDefaut = e.Issue != search::Ending::Results || e.De != de || e.A != a;
     switch (e.Issue) {
         case search::Ending::Endless:
@@ -371,7 +403,7 @@ Essai EssaieDefi(const search::Variant& v, const Cas& c) {
             essai.Phrase = essai.EnDefaut
                                ? "défi réussi ! Pour " + cas + ", la variante " + Renvoie(e.De, e.A) + " ; " + programme + "."
                                : "pour " + cas + ", la variante " + Renvoie(e.De, e.A) +
-                                     ", comme l'algorithme du programme ; cherchez encore.";
+                                     ", comme l’algorithme du programme ; cherchez encore.";
             break;
     }
     essai.Phrase = Typographie(essai.Phrase);

@@ -76,24 +76,24 @@ TEST(Deroulement, SentencesSayWhatEachStepDoes) {
     EXPECT_EQ(found.Etapes[1].Phrase,
               "T[4] = 5 est égal à X = 5, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.");
     EXPECT_EQ(found.Etapes[2].Phrase,
-              "parcours séquentiel vers la gauche depuis Milieu, i = 4\u00A0; T[4] = 5 est X, on recule, i\u00A0:=\u00A03.");
-    EXPECT_EQ(found.Etapes[4].Phrase, "i = 2\u00A0; T[2] = 3 n'est pas X, donc De\u00A0:=\u00A03.");
+              "parcours séquentiel vers la gauche depuis Milieu, i = 4\u00A0; T[4] = 5 est égal à X, on recule, i\u00A0:=\u00A03.");
+    EXPECT_EQ(found.Etapes[4].Phrase, "i = 2\u00A0; T[2] = 3 est différent de X, donc De\u00A0:=\u00A03.");
     EXPECT_EQ(found.Etapes[5].Phrase,
-              "parcours séquentiel vers la droite depuis Milieu, j = 4\u00A0; T[4] = 5 est X, on avance, j\u00A0:=\u00A05.");
+              "parcours séquentiel vers la droite depuis Milieu, j = 4\u00A0; T[4] = 5 est égal à X, on avance, j\u00A0:=\u00A05.");
     EXPECT_EQ(found.Etapes.back().Phrase, "X est aux positions 3 à 5 (De = 3, A = 5).");
     EXPECT_EQ(Derouler({"3"}, "3").Etapes[2].Phrase,
-              "parcours séquentiel vers la gauche depuis Milieu, i = 1 = Debut\u00A0; T[1] = 3 est X, donc De\u00A0:=\u00A01.");
+              "parcours séquentiel vers la gauche depuis Milieu, i = 1 = Debut\u00A0; T[1] = 3 est égal à X, donc De\u00A0:=\u00A01.");
     EXPECT_EQ(Derouler({"3"}, "3").Etapes.back().Phrase, "X est à la position 1 (De = 1, A = 1).");
     const vesk::Deroulement absent = Derouler(kSeven, "7");
     EXPECT_EQ(absent.Etapes[1].Phrase,
               "X = 7 est plus grand que T[4] = 5, donc Debut\u00A0:=\u00A05\u00A0; la zone va de 5 à 7, nouveau Milieu = 6.");
-    EXPECT_EQ(absent.Etapes[3].Phrase, "il ne reste que T[5] = 5, qui n'est pas X = 7, donc X n'est pas dans la liste.");
+    EXPECT_EQ(absent.Etapes[3].Phrase, "il ne reste que T[5] = 5, qui est différent de X = 7, donc X n’est pas dans la liste.");
     EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[1].Phrase,
               "X = 3 est plus petit que T[1] = 5, donc Fin\u00A0:=\u00A00\u00A0; la zone est vide (Fin < Debut), nouveau Milieu = 0.");
-    EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[2].Phrase, "la zone est vide (Fin < Debut), donc X n'est pas dans la liste.");
+    EXPECT_EQ(Derouler({"5", "7"}, "3").Etapes[2].Phrase, "la zone est vide (Fin < Debut), donc X n’est pas dans la liste.");
     EXPECT_EQ(Derouler({"1", "3", "5", "7"}, "4").Etapes[3].Phrase,
-              "la zone est vide (Fin < Debut) et T[2] = 3 n'est pas X, donc X n'est pas dans la liste.");
-    EXPECT_EQ(absent.Etapes.back().Phrase, "X n'est pas dans la liste (De = 0, A = 0).");
+              "la zone est vide (Fin < Debut) et T[2] = 3 est différent de X, donc X n’est pas dans la liste.");
+    EXPECT_EQ(absent.Etapes.back().Phrase, "X n’est pas dans la liste (De = 0, A = 0).");
     EXPECT_EQ(Derouler({}, "3").Etapes[0].Phrase, "la liste est vide\u00A0; Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A00 et Milieu\u00A0:=\u00A00.");
     for (const vesk::Etape& e : found.Etapes) {
         EXPECT_LT(e.Ligne, static_cast<int>(written::kPseudocode.size()));
@@ -223,13 +223,13 @@ TEST(Deroulement, ListOutOfOrderIsNamedWithWhatAScanWouldFind) {
     ASSERT_TRUE(bytes.Desordre);
     EXPECT_EQ(*bytes.Desordre, 1);
     EXPECT_EQ(bytes.Avertissement,
-              "Attention, la liste tapée est en ordre croissant, mais pas une fois lue en octets\u00A0: position 1 (255, tapé "
-              "-1) > position 2 (0). La recherche peut manquer X\u00A0; un parcours de toute la liste trouverait X en "
+              "Attention, la liste tapée est en ordre croissant, mais ne l’est plus une fois lue en octets\u00A0: T[1] = 255 "
+              "(tapé -1) > T[2] = 0. La recherche peut manquer X\u00A0; un parcours de toute la liste trouverait X en "
               "position 1.");
     EXPECT_EQ(bytes.Etapes.back().De, 0);  // still exactly what the search gives
     EXPECT_EQ(Derouler({"5", "3", "7"}, "9").Avertissement,
-              "Attention, la liste n'est pas en ordre croissant\u00A0: position 1 (5) > position 2 (3). La recherche peut "
-              "manquer X\u00A0; un parcours de toute la liste ne trouverait pas X non plus.");
+              "Attention, la liste n’est pas en ordre croissant\u00A0: T[1] = 5 > T[2] = 3. La recherche peut manquer "
+              "X\u00A0; un parcours de toute la liste ne trouverait pas X non plus.");
     EXPECT_FALSE(Derouler(kSeven, "5").Desordre);
     EXPECT_EQ(Derouler(kSeven, "5").Avertissement, "");
 }
@@ -275,8 +275,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ByteNotes, testing::ValuesIn(kByteCases), RowNam
 TEST(Deroulement, ListSortedAsTypedButNotAsBytesSaysWhy) {
     const vesk::Deroulement d = Derouler({"100", "200", "300", "400"}, "300");
     EXPECT_EQ(d.Avertissement,
-              "Attention, la liste tapée est en ordre croissant, mais pas une fois lue en octets\u00A0: position 2 (200) > "
-              "position 3 (44, tapé 300). La recherche peut manquer X\u00A0; un parcours de toute la liste trouverait X en "
+              "Attention, la liste tapée est en ordre croissant, mais ne l’est plus une fois lue en octets\u00A0: T[2] = 200 "
+              "> T[3] = 44 (tapé 300). La recherche peut manquer X\u00A0; un parcours de toute la liste trouverait X en "
               "position 3.");
 }
 
@@ -342,7 +342,7 @@ TEST(Deroulement, CopiedTextIsTheListTheResultsAndTheTable) {
               "De\t3\n"
               "A\t5\n"
               "\n"
-              "Étape\tDebut\tFin\tMilieu\tT[Milieu]\tDécision\n"
+              "Étape\tDebut\tFin\tMilieu, i ou j\tCase lue\tDécision\n"
               "1\t1\t7\t4\t\tDebut := 1, Fin := 7\n"
               "2\t1\t7\t4\tT[4] = 5 = X\ttrouvé\n"
               "3\t1\t7\ti = 4\tT[4] = 5 = X\ti := 3\n"
@@ -353,12 +353,12 @@ TEST(Deroulement, CopiedTextIsTheListTheResultsAndTheTable) {
               "8\t1\t7\tj = 6\tT[6] = 8 > X\tA := 5\n"
               "9\t1\t7\t4\t\tde 3 à 5\n");
     EXPECT_EQ(vesk::TexteACopier(Derouler({}, "5")),
-              "Liste\nX\t5\nDe\t0\nA\t0\n\nÉtape\tDebut\tFin\tMilieu\tT[Milieu]\tDécision\n"
+              "Liste\nX\t5\nDe\t0\nA\t0\n\nÉtape\tDebut\tFin\tMilieu, i ou j\tCase lue\tDécision\n"
               "1\t1\t0\t0\t\tDebut := 1, Fin := 0\n2\t1\t0\t0\t\t0 et 0\n");
     // What was typed otherwise goes beside what was read.
     EXPECT_EQ(vesk::TexteACopier(Derouler({"300", " 7"}, "0300")),
               "Liste\t44\t7\nListe tapée\t300\t 7\nX\t44\nX tapé\t0300\nDe\t1\nA\t1\n\n"
-              "Étape\tDebut\tFin\tMilieu\tT[Milieu]\tDécision\n"
+              "Étape\tDebut\tFin\tMilieu, i ou j\tCase lue\tDécision\n"
               "1\t1\t2\t1\t\tDebut := 1, Fin := 2\n"
               "2\t1\t2\t1\tT[1] = 44 = X\ttrouvé\n"
               "3\t1\t2\ti = 1\tT[1] = 44 = X\tDe := 1\n"
@@ -434,29 +434,30 @@ struct CostTextCase {
 const CostTextCase kCostTexts[] = {
     {"group_read_by_the_walks", kSeven, "5",
      "Cette recherche fait 7\u00A0lectures dans la liste\u00A0: 1 en coupant la zone en deux (au plus ⌊log₂\u00A0N⌋\u00A0+\u00A01 = 3 pour N = "
-     "7) et 6 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 6\u00A0"
-     "lectures\u00A0: il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
+     "7) et 6 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 6"
+     "\u00A0: il s’arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
      "séquentiel lit moins\u00A0: X occupe 3 positions, que les parcours vers la gauche et la droite lisent une à une."},
     {"halving_wins", kSeven, "7",
      "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂\u00A0N⌋\u00A0+\u00A01 = 3 "
-     "pour N = 7). Un parcours séquentiel depuis le début en ferait 6\u00A0lectures\u00A0: il s'arrête à la première case plus "
+     "pour N = 7). Un parcours séquentiel depuis le début en ferait 6\u00A0: il s’arrête à la première case plus "
      "grande que X, ou à la fin de la liste. La recherche par moitiés lit moins\u00A0: chaque lecture de T[Milieu] écarte "
      "la moitié de la zone."},
     {"x_near_the_start", kSeven, "1",
      "Cette recherche fait 5\u00A0lectures dans la liste\u00A0: 3 en coupant la zone en deux (au plus ⌊log₂\u00A0N⌋\u00A0+\u00A01 = 3 pour N = "
-     "7) et 2 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 2\u00A0"
-     "lectures\u00A0: il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
-     "séquentiel lit moins\u00A0: il s'arrête dès la position 2, au début de la liste."},
+     "7) et 2 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 2"
+     "\u00A0: il s’arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
+     "séquentiel lit moins\u00A0: il s’arrête dès la position 2, au début de la liste."},
     {"short_list", {"1", "2", "3", "4"}, "3",
      "Cette recherche fait 5\u00A0lectures dans la liste\u00A0: 2 en coupant la zone en deux (au plus ⌊log₂\u00A0N⌋\u00A0+\u00A01 = 3 pour N = "
-     "4) et 3 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 4\u00A0"
-     "lectures\u00A0: il s'arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
+     "4) et 3 dans les parcours vers la gauche et la droite. Un parcours séquentiel depuis le début en ferait 4"
+     "\u00A0: il s’arrête à la première case plus grande que X, ou à la fin de la liste. Ici, le parcours "
      "séquentiel lit moins\u00A0: sur une liste si courte, couper en deux fait peu gagner, et les parcours vers la gauche "
      "et la droite ajoutent leurs lectures."},
     {"out_of_order", {"5", "3", "9", "1", "7", "13", "11"}, "3",
      "Cette recherche fait 3\u00A0lectures dans la liste, toutes en coupant la zone en deux (au plus ⌊log₂\u00A0N⌋\u00A0+\u00A01 = 3 "
-     "pour N = 7). Un parcours séquentiel de toute la liste en ferait 7\u00A0lectures\u00A0: la liste n'étant pas en ordre, il "
-     "doit tout lire."},
+     "pour N = 7). Un parcours séquentiel de toute la liste en ferait 7\u00A0: la liste n’étant pas en ordre, il "
+     "doit tout lire. La recherche par moitiés lit moins, mais sa réponse est fausse\u00A0: X est à la position 2. Elle "
+     "ne vaut que sur une liste en ordre croissant, et celle-ci ne l’est pas."},
     {"empty", {}, "7", "La liste est vide\u00A0: la recherche ne lit aucune case."},
 };
 
@@ -544,3 +545,27 @@ TEST(GrilleListe, CellsAndPositionsMatch) {
     EXPECT_EQ(vesk::LignesGrille(11), 4);
     EXPECT_EQ(vesk::LignesGrille(100), 20);
 }
+
+namespace {
+
+// On a list out of order the search's answer is the search's, not the truth:
+// the last step says what it found, and the costs weigh its fewer reads
+// against a wrong answer.
+TEST(Deroulement, OnAListOutOfOrderTheAnswerIsTheSearchsAndItsWrongnessIsSaid) {
+    const vesk::Deroulement faux = Derouler({"5", "3", "9", "1", "7", "13", "11"}, "3");
+    EXPECT_EQ(faux.Etapes.back().Phrase, "la recherche ne trouve pas X (De = 0, A = 0).");
+    EXPECT_EQ(faux.Etapes[faux.Etapes.size() - 2].Phrase,
+              "il ne reste que T[5] = 7, qui est différent de X = 3, donc la recherche ne trouve pas X.");
+    EXPECT_TRUE(faux.Couts.ends_with("La recherche par moitiés lit moins, mais sa réponse est fausse\u00A0: X est à la "
+                                     "position 2. Elle ne vaut que sur une liste en ordre croissant, et celle-ci ne l’est pas."))
+        << faux.Couts;
+    const vesk::Deroulement juste = Derouler({"100", "200", "300", "400"}, "200");
+    EXPECT_EQ(juste.Etapes.back().Phrase, "la recherche trouve X à la position 2 (De = 2, A = 2).");
+    EXPECT_TRUE(juste.Couts.ends_with("Ici sa réponse est juste, mais rien ne le garantit\u00A0: la recherche par moitiés "
+                                      "ne vaut que sur une liste en ordre croissant."))
+        << juste.Couts;
+    // In order, X absent is the truth, and said so.
+    EXPECT_EQ(Derouler(kSeven, "4").Etapes.back().Phrase, "X n’est pas dans la liste (De = 0, A = 0).");
+}
+
+}  // namespace

@@ -229,11 +229,11 @@ TEST(Exercice, AnswersAreCheckedAndCounted) {
 
     exercice.Recommence();
     EXPECT_EQ(exercice.EtapeMontree(), -1);
-    EXPECT_EQ(exercice.Score(), "0 bonne réponse sur 12 questions (0 répondue, exercice non terminé)");
+    EXPECT_EQ(exercice.Score(), "0 bonne réponse sur 12 questions (0 réponse donnée, exercice non terminé)");
     exercice.Repond(4);
     exercice.Repond(C(Choix::BoucleContinue));
-    EXPECT_EQ(exercice.Score(), "2 bonnes réponses sur 12 questions (2 répondues, exercice non terminé)");
-    EXPECT_TRUE(exercice.TexteACopier().ends_with("\n2 bonnes réponses sur 12 questions (2 répondues, exercice non terminé)\n"));
+    EXPECT_EQ(exercice.Score(), "2 bonnes réponses sur 12 questions (2 réponses données, exercice non terminé)");
+    EXPECT_TRUE(exercice.TexteACopier().ends_with("\n2 bonnes réponses sur 12 questions (2 réponses données, exercice non terminé)\n"));
 }
 
 // No step tells an answer before its question: a step's sentence that gives

@@ -169,15 +169,15 @@ const Said kSaid[] = {
     {"ours", {0, 0, 0, 0, 0, 0, 0}, "Correcte sur les 600 cas essayés."},
     {"loop_while_fin_at_least_debut", {1, 0, 0, 0, 0, 0, 0}, "Correcte sur les 600 cas essayés."},
     {"debut_at_milieu", {0, 0, 0, 1, 0, 0, 0},
-     "Boucle sans fin\u00A0: la liste 1 1 avec X = 2 ne finit pas (Debut = 1, Fin = 2, Milieu = 1 à chaque passage)."},
+     "Boucle sans fin\u00A0: sur la liste 1 1 avec X = 2, la recherche ne finit pas (Debut = 1, Fin = 2, Milieu = 1 à chaque passage)."},
     {"fin_at_milieu_with_fin_at_least_debut", {1, 0, 1, 0, 0, 0, 0},
-     "Boucle sans fin\u00A0: la liste 1 avec X = 0 ne finit pas (Debut = 1, Fin = 1, Milieu = 1 à chaque passage)."},
-    {"walk_reads_before_it_tests_i", {0, 0, 0, 0, 2, 0, 0}, "Lit T[0], hors de la liste, pour la liste 1 avec X = 1."},
-    {"walk_reads_before_it_tests_j", {0, 0, 0, 0, 0, 2, 0}, "Lit T[2], hors de la liste, pour la liste 1 avec X = 1."},
+     "Boucle sans fin\u00A0: sur la liste 1 avec X = 0, la recherche ne finit pas (Debut = 1, Fin = 1, Milieu = 1 à chaque passage)."},
+    {"walk_reads_before_it_tests_i", {0, 0, 0, 0, 2, 0, 0}, "La variante lit T[0], hors du tableau, pour la liste 1 avec X = 1."},
+    {"walk_reads_before_it_tests_j", {0, 0, 0, 0, 0, 2, 0}, "La variante lit T[2], hors du tableau, pour la liste 1 avec X = 1."},
     {"walks_that_test_the_index_first", {0, 0, 0, 0, 1, 1, 0}, "Correcte sur les 600 cas essayés."},
-    {"middle_rounded_up", {0, 1, 0, 0, 0, 0, 0}, "Lit T[1], hors de la liste, pour la liste vide avec X = 0."},
+    {"middle_rounded_up", {0, 1, 0, 0, 0, 0, 0}, "La variante lit T[1], hors du tableau, quand la liste est vide (X = 0)."},
     {"loop_stops_at_two", {2, 0, 0, 0, 0, 0, 0}, "Dit X absent (0 et 0) au lieu de 2 à 2 pour la liste 1 2 avec X = 2."},
-    {"found_test_without_milieu_0", {0, 0, 0, 0, 0, 0, 1}, "Lit T[0], hors de la liste, pour la liste vide avec X = 0."},
+    {"found_test_without_milieu_0", {0, 0, 0, 0, 0, 0, 1}, "La variante lit T[0], hors du tableau, quand la liste est vide (X = 0)."},
 };
 
 void PrintTo(const Said& said, std::ostream* os) { *os << said.name; }
@@ -270,32 +270,32 @@ const std::vector<Pas>& LesPas() {
     static const std::vector<Pas> kPas = {
         {"a_middle_rounded_up_reads_an_empty_list", {.Middle = search::Rounding::Up}, {{}, 0},
          {"la liste est vide\u00A0; Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A00, Milieu\u00A0:=\u00A0(1\u00A0+\u00A00\u00A0+\u00A01)\u00A0div\u00A02 = 1.",
-          "la variante lirait T[1], hors de la liste (elle est vide)\u00A0; on l'arrête avant."},
+          "la variante lirait T[1], hors de la liste (elle est vide)\u00A0; on l’arrête avant."},
          vesk::kTest},
         {"a_found_test_without_milieu_0_reads_T0", {.Found = search::FoundTest::ValueOnly}, {{}, 0},
          {"la liste est vide\u00A0; Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A00 et Milieu\u00A0:=\u00A00.",
-          "la variante lirait T[0], hors de la liste (elle est vide)\u00A0; on l'arrête avant."},
+          "la variante lirait T[0], hors de la liste (elle est vide)\u00A0; on l’arrête avant."},
          vesk::kTest},
         {"a_walk_that_reads_before_it_tests_reads_T0", {.First = search::WalkTest::ValueFirst}, {{1}, 1},
          {"Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A01, Milieu\u00A0:=\u00A0(1\u00A0+\u00A01)\u00A0div\u00A02 = 1.",
           "T[1] = 1 est égal à X = 1, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.",
-          "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est X, on recule, i\u00A0:=\u00A00.",
-          "la variante lirait T[0], hors de la liste (positions 1 à 1)\u00A0; on l'arrête avant."},
+          "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est égal à X, on recule, i\u00A0:=\u00A00.",
+          "la variante lirait T[0], hors de la liste (positions 1 à 1)\u00A0; on l’arrête avant."},
          vesk::kTantQueI},
         {"walks_that_test_the_index_first_stop_without_a_read",
          {.First = search::WalkTest::IndexFirst, .Last = search::WalkTest::IndexFirst}, {{1, 1}, 1},
          {"Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A02, Milieu\u00A0:=\u00A0(1\u00A0+\u00A02)\u00A0div\u00A02 = 1.",
           "T[1] = 1 est égal à X = 1, X est trouvé\u00A0; on cherche maintenant sa première et sa dernière position.",
-          "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est X, on recule, i\u00A0:=\u00A00.",
-          "i = 0 et le test i ≥ 1 est faux, le parcours s'arrête sans lire, donc De\u00A0:=\u00A01.",
-          "parcours séquentiel vers la droite depuis Milieu, j = 1\u00A0; T[1] = 1 est X, on avance, j\u00A0:=\u00A02.",
-          "j = 2\u00A0; T[2] = 1 est X, on avance, j\u00A0:=\u00A03.",
-          "j = 3 et le test j ≤ N est faux, le parcours s'arrête sans lire, donc A\u00A0:=\u00A02.",
+          "parcours séquentiel vers la gauche depuis Milieu, i = 1\u00A0; T[1] = 1 est égal à X, on recule, i\u00A0:=\u00A00.",
+          "i = 0 et le test i ≥ 1 est faux, le parcours s’arrête sans lire, donc De\u00A0:=\u00A01.",
+          "parcours séquentiel vers la droite depuis Milieu, j = 1\u00A0; T[1] = 1 est égal à X, on avance, j\u00A0:=\u00A02.",
+          "j = 2\u00A0; T[2] = 1 est égal à X, on avance, j\u00A0:=\u00A03.",
+          "j = 3 et le test j ≤ N est faux, le parcours s’arrête sans lire, donc A\u00A0:=\u00A02.",
           "la variante renvoie De = 1, A = 2."},
          vesk::kRenvoi},
         {"a_loop_that_stops_with_two_left_says_X_absent", {.Loop = search::LoopTest::FinAboveDebutPlusOne}, {{1, 2}, 2},
          {"Debut\u00A0:=\u00A01, Fin\u00A0:=\u00A02, Milieu\u00A0:=\u00A0(1\u00A0+\u00A02)\u00A0div\u00A02 = 1.",
-          "la boucle s'arrête alors que la zone va de 1 à 2, et T[1] = 1 n'est pas X, donc la variante dit X absent.",
+          "la boucle s’arrête alors que la zone va de 1 à 2, et T[1] = 1 est différent de X, donc la variante dit X absent.",
           "la variante dit X absent (De = 0, A = 0)."},
          vesk::kAbsent},
     };
@@ -322,13 +322,13 @@ TEST(VariantSteps, AnEndlessLoopIsStoppedAfterThePassesAllowedAndSaysNothingChan
     const vesk::Deroulement d = vesk::Derouler(vesk::SaisieDe({{1, 2}, 2}), v, vesk::PassagesPermis);
     ASSERT_EQ(d.Etapes.size(), 1u + vesk::PassagesPermis + 1u);  // the start, every pass allowed, the stop
     EXPECT_EQ(d.Etapes[1].Phrase, "X = 2 est plus grand que T[1] = 1, donc Debut\u00A0:=\u00A01\u00A0; la zone va de 1 à 2, "
-                                  "nouveau Milieu = 1 (rien n'a changé depuis le passage précédent).");
-    EXPECT_EQ(d.Etapes.back().Phrase, "la boucle tourne encore après 20 passages\u00A0; on l'arrête, elle ne finirait pas.");
+                                  "nouveau Milieu = 1 (rien n’a changé depuis le passage précédent).");
+    EXPECT_EQ(d.Etapes.back().Phrase, "la boucle tourne encore après 20 passages\u00A0; on l’arrête, elle ne finirait pas.");
     EXPECT_EQ(d.Etapes.back().Quoi, vesk::Phase::Arret);
     EXPECT_EQ(d.Etapes.back().Ligne, vesk::kTantQue);
     // What the program's own search finds instead, and whose run it is.
-    EXPECT_EQ(d.Titre, "Une variante de l'algorithme\u00A0: recherche de X = 2 dans une liste de 2\u00A0nombres.");
-    EXPECT_EQ(d.Couts, "L'algorithme du programme renvoie De = 2, A = 2 sur cette liste.");
+    EXPECT_EQ(d.Titre, "Une variante de l’algorithme\u00A0: recherche de X = 2 dans une liste de 2\u00A0nombres.");
+    EXPECT_EQ(d.Couts, "L’algorithme du programme renvoie De = 2, A = 2 sur cette liste.");
 }
 
 // The steps play the very run the check judged: each faulty variant's
@@ -392,16 +392,16 @@ vesk::Cas CasDe(const char* liste, search::Byte x) {
 
 const Tente kEssais[] = {
     {"a_loop_without_end", {.Above = search::NewBound::AtMilieu}, "1 2", 2, true,
-     "défi réussi\u00A0! Pour la liste 1 2 avec X = 2, la boucle de la variante ne finit pas\u00A0; l'algorithme du "
+     "défi réussi\u00A0! Pour la liste 1 2 avec X = 2, la boucle de la variante ne finit pas\u00A0; l’algorithme du "
      "programme renvoie De = 2, A = 2."},
     {"a_read_outside", {.Middle = search::Rounding::Up}, "", 3, true,
-     "défi réussi\u00A0! Pour la liste vide avec X = 3, la variante lit T[1], hors de la liste\u00A0; l'algorithme du "
+     "défi réussi\u00A0! Pour la liste vide avec X = 3, la variante lit T[1], hors de la liste\u00A0; l’algorithme du "
      "programme renvoie De = 0, A = 0."},
     {"a_wrong_result", {.Loop = search::LoopTest::FinAboveDebutPlusOne}, "1 2", 2, true,
-     "défi réussi\u00A0! Pour la liste 1 2 avec X = 2, la variante renvoie De = 0, A = 0\u00A0; l'algorithme du "
+     "défi réussi\u00A0! Pour la liste 1 2 avec X = 2, la variante renvoie De = 0, A = 0\u00A0; l’algorithme du "
      "programme renvoie De = 2, A = 2."},
     {"a_case_it_gets_right", {.Above = search::NewBound::AtMilieu}, "1 2 3", 2, false,
-     "pour la liste 1 2 3 avec X = 2, la variante renvoie De = 2, A = 2, comme l'algorithme du programme\u00A0; "
+     "pour la liste 1 2 3 avec X = 2, la variante renvoie De = 2, A = 2, comme l’algorithme du programme\u00A0; "
      "cherchez encore."},
 };
 
@@ -442,8 +442,9 @@ TEST(Corrige, ListsEveryVariantWithItsVerdict) {
     EXPECT_EQ(texte.rfind("Correcte\tTest de la boucle\tMilieu\tSi X < T[Milieu]\tSinon\tParcours à gauche\tParcours à droite\t"
                           "Après la boucle\tVerdict\n"
                           "oui\t" + nous + "T[j] = X et j ≠ Fin\tMilieu = 0 ou T[Milieu] ≠ X\tCorrecte sur les 600 cas essayés.\n"
-                          "non\t" + nous + "T[j] = X et j ≠ Fin\tT[Milieu] ≠ X\tLit T[0], hors de la liste, pour la liste vide "
-                          "avec X = 0.\n"
+                          "non\t" + nous + "T[j] = X et j ≠ Fin\tT[Milieu] ≠ X\tLa variante lit T[0], hors du tableau, quand la "
+                          "liste est vide (X = 0). Sur une liste non vide\u00A0: la variante lit T[0], hors du tableau, "
+                          "pour la liste 1 1 avec X = 0.\n"
                           "oui\t" + nous + "j ≤ N et T[j] = X\tMilieu = 0 ou T[Milieu] ≠ X\tCorrecte sur les 600 cas essayés.\n",
                           0),
               0u)
@@ -452,6 +453,55 @@ TEST(Corrige, ListsEveryVariantWithItsVerdict) {
     std::size_t correctes = 0;
     for (std::size_t at = texte.find("\noui\t"); at != std::string::npos; at = texte.find("\noui\t", at + 1)) ++correctes;
     EXPECT_EQ(correctes, 12u);
+}
+
+}  // namespace
+
+namespace {
+
+// A stopped run returned nothing: its copy says so rather than De 0 and A 0,
+// and the stop row of a walk names the index it stopped at and the read it
+// was kept from.
+TEST(VariantSteps, AStoppedRunIsCopiedAsStoppedWithTheReadItWasKeptFrom) {
+    const vesk::Deroulement d =
+        vesk::Derouler(vesk::SaisieDe({{1}, 1}), {.First = search::WalkTest::ValueFirst}, vesk::PassagesPermis);
+    const std::string texte = vesk::TexteACopier(d);
+    EXPECT_NE(texte.find("\nX\t1\nRésultat\taucun : la variante a été arrêtée avant de finir\n\n"), std::string::npos)
+        << texte;
+    EXPECT_EQ(texte.find("\nDe\t"), std::string::npos) << texte;
+    EXPECT_TRUE(texte.ends_with("3\t1\t1\ti = 1\tT[1] = 1 = X\ti := 0\n4\t1\t1\ti = 0\tT[0] hors de la liste\tarrêt\n")) << texte;
+    const vesk::Deroulement vide =
+        vesk::Derouler(vesk::SaisieDe({{}, 0}), {.Found = search::FoundTest::ValueOnly}, vesk::PassagesPermis);
+    EXPECT_TRUE(vesk::TexteACopier(vide).ends_with("2\t1\t0\t0\tT[0] hors de la liste\tarrêt\n")) << vesk::TexteACopier(vide);
+}
+
+// The empty list breaks most faulty variants first; the answer key also
+// gives the first case with values, and says where there is none.
+TEST(Corrige, AFaultyVariantBrokenByTheEmptyListAlsoShowsItsFirstCaseWithValues) {
+    int parLaListeVide = 0;
+    int seulementVide = 0;
+    for (const vesk::LigneDuCorrige& l : vesk::Corrige()) {
+        if (l.Resultat.Correcte() || !l.Resultat.Contre->Liste.empty()) {
+            EXPECT_EQ(l.Resultat.Phrase.find("Sur une liste non vide"), std::string::npos) << l.Resultat.Phrase;
+            continue;
+        }
+        ++parLaListeVide;
+        EXPECT_NE(l.Resultat.Phrase.find(" Sur une liste non vide"), std::string::npos) << l.Resultat.Phrase;
+        if (l.Resultat.Phrase.ends_with("elle est correcte dans tous les cas essayés.")) ++seulementVide;
+    }
+    EXPECT_EQ(parLaListeVide, 324);
+    EXPECT_EQ(seulementVide, 12);
+}
+
+// The student's own search comes after the 600 small cases, whatever its
+// size: the verdict says which of them broke the variant.
+TEST(Verifie, SaysWhetherASmallCaseOrTheStudentsSearchBrokeTheVariant) {
+    const search::Variant boucle{.Loop = search::LoopTest::FinAboveDebutPlusOne};
+    EXPECT_EQ(vesk::Verifie(boucle, {{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 200}}).Phrase,
+              "Dit X absent (0 et 0) au lieu de 2 à 2 pour la liste 1 2 avec X = 2. C’est le premier des 600 petits cas qui "
+              "la met en défaut\u00A0; votre dernière recherche est essayée après eux.");
+    EXPECT_EQ(vesk::Verifie(boucle).Phrase, "Dit X absent (0 et 0) au lieu de 2 à 2 pour la liste 1 2 avec X = 2.");
+    EXPECT_EQ(vesk::Verifie(search::Ours, {{{1, 2, 3}, 2}}).Phrase, "Correcte sur les 601 cas essayés.");
 }
 
 }  // namespace
