@@ -42,4 +42,25 @@ Rgb ReadableBehind(Rgb background, Rgb text, double least) {
     return end;
 }
 
+Rgb MarkBehind(Rgb mark, std::initializer_list<Rgb> grounds, Rgb text, Rgb deeper) {
+    const auto good = [&](Rgb shade) {
+        return Contrast(shade, text) >= ReadableContrast &&
+               std::all_of(grounds.begin(), grounds.end(), [&](Rgb ground) { return Contrast(shade, ground) >= MarkContrast; });
+    };
+    constexpr int kSteps = 40;
+    for (int step = 0; step <= kSteps; ++step) {
+        const Rgb shade = Toward(mark, deeper, step / static_cast<double>(kSteps));
+        if (good(shade)) return shade;
+    }
+    // Away from the grounds: toward black on a light desktop, white on a dark one.
+    double light = 0;
+    for (Rgb ground : grounds) light += Luminance(ground);
+    const Rgb away = grounds.size() == 0 || light / static_cast<double>(grounds.size()) > 0.18 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+    for (int step = 1; step <= kSteps; ++step) {
+        const Rgb shade = Toward(deeper, away, step / static_cast<double>(kSteps));
+        if (good(shade)) return shade;
+    }
+    return ReadableBehind(mark, text);
+}
+
 }  // namespace forms

@@ -1,5 +1,7 @@
 #include "platform/ErrorText.h"
 
+#include <utility>
+
 #include "platform/EventHandlers.h"
 #include "platform/Messages.h"
 #include "platform/Utf8.h"
@@ -26,6 +28,21 @@ bool DirectionControl(char32_t c) {
 
 bool OpensIsolate(char32_t c) { return c >= 0x2066 && c <= 0x2068; }
 
+// The format characters (Unicode's category Cf), and the joiners and selectors
+// that show nothing by themselves.
+bool ShowsNothing(char32_t c) {
+    static constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+        {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180B, 0x180F},   {0x200B, 0x200F},
+        {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF}};
+    for (const auto& [first, last] : kRanges) {
+        if (c >= first && c <= last) return true;
+    }
+    return false;
+}
+
 // The first `count` characters of text, or fewer: up to its first line break.
 std::string_view Start(std::string_view text, std::size_t count) {
     std::size_t at = 0;
@@ -37,6 +54,23 @@ std::string_view Start(std::string_view text, std::size_t count) {
 }
 
 }  // namespace
+
+std::string Visible(std::string_view text) {
+    std::string shown;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t from = at;
+        const char32_t c = NextCharacter(text, at);
+        if (!ShowsNothing(c)) {
+            shown += text.substr(from, at - from);
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        std::string code;
+        for (char32_t v = c; v != 0 || code.size() < 4; v >>= 4) code.insert(code.begin(), kHex[v & 0xF]);
+        shown += "<U+" + code + ">";
+    }
+    return shown;
+}
 
 std::string Isolated(std::string_view text) {
     bool needed = false;
@@ -66,10 +100,12 @@ ShownError ShowError(const Exception& error) {
     const std::string before = message.substr(0, at);
     const std::string after = message.substr(at + quoted.size());
 
-    // The sentence set left to right, its quote kept to itself, for display only.
+    // The sentence set left to right, its quote kept to itself and what it
+    // holds that shows nothing written out, for display only.
     const auto sentence = [&](std::string_view quote) {
-        std::string isolated = Isolated(quote);
-        const bool marked = isolated.size() != quote.size();
+        const std::string visible = Visible(quote);
+        std::string isolated = Isolated(visible);
+        const bool marked = isolated.size() != visible.size();
         return (marked ? std::string(LeftToRightMark) : std::string()) + before + isolated + after;
     };
     ShownError shown;

@@ -14,6 +14,13 @@ namespace forms {
 // it cannot turn the sentence around it backwards. Any other text is unchanged.
 std::string Isolated(std::string_view text);
 
+// A text of the user's as it is quoted: every character that shows nothing
+// (a format character, such as a direction mark, a zero-width space or a soft
+// hyphen, a grapheme joiner or a variation selector) written as its code,
+// "<U+200F>", where it stands, so that a quote never looks like a text it is
+// not ('12' for U+200F then 12). Any other text is unchanged.
+std::string Visible(std::string_view text);
+
 // A quoted text longer than this many characters, or of more lines than
 // MostQuotedLines, is shortened in an error's display, so that the box fits the
 // screen.

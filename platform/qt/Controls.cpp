@@ -293,7 +293,8 @@ Rgb ToRgb(const QColor& c) {
 QColor ToQColor(Rgb c) { return QColor(c.Red, c.Green, c.Blue); }
 
 // Each background with the text colour the palette pairs it with, made
-// readable where the palette's own pair is not.
+// readable where the palette's own pair is not; a mark also stands out from
+// the plain and dimmed cells beside it.
 void Grid::Colour(QTableWidgetItem* cell) const {
     const QPalette& colours = palette();
     QPalette::ColorRole back = QPalette::Base;
@@ -306,10 +307,16 @@ void Grid::Colour(QTableWidgetItem* cell) const {
         case Shade::Strong: back = QPalette::Highlight, text = QPalette::HighlightedText; break;
     }
     const QColor ink = colours.color(text);
-    if (shade == Shade::Plain) {
-        cell->setData(Qt::BackgroundRole, QVariant());
-    } else {
-        cell->setBackground(ToQColor(ReadableBehind(ToRgb(colours.color(back)), ToRgb(ink))));
+    const auto colour = [&colours](QPalette::ColorRole role) { return ToRgb(colours.color(role)); };
+    const Rgb plain = colour(QPalette::Base);
+    const Rgb dimmed = ReadableBehind(colour(QPalette::Window), colour(QPalette::WindowText));
+    switch (shade) {
+        case Shade::Plain: cell->setData(Qt::BackgroundRole, QVariant()); break;
+        case Shade::Dimmed: cell->setBackground(ToQColor(dimmed)); break;
+        case Shade::Highlighted:
+        case Shade::Strong:
+            cell->setBackground(ToQColor(MarkBehind(colour(back), {plain, dimmed}, ToRgb(ink), colour(QPalette::Highlight))));
+            break;
     }
     cell->setForeground(ink);
 }
@@ -496,10 +503,17 @@ void TStringGrid::ShowCell(int row, int column) {
     if (const QTableWidgetItem* cell = grid.item(row, column)) grid.Show(cell);
 }
 
+// Every row has room for a thick border clear of its text, a pixel between
+// them, as the Windows list view's rows have: a framed line's frame never
+// touches the tops of its brackets.
 void TStringGrid::FitToContents() {
     native::Grid& grid = PartOf<native::Grid>(*this);
     grid.resizeColumnsToContents();
     grid.resizeRowsToContents();
+    QFont bold = grid.font();
+    bold.setBold(true);
+    const int least = QFontMetrics(bold).height() + 2 * (native::Grid::ThickBorder + 1);
+    for (int row = 0; row < grid.rowCount(); ++row) grid.setRowHeight(row, std::max(grid.rowHeight(row), least));
 }
 
 void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
@@ -513,7 +527,7 @@ void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
     const int thick = native::Grid::ThickBorder;
     width += 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2 * thick;
     for (int column = std::max(from, 0); column < grid.columnCount(); ++column) grid.setColumnWidth(column, width);
-    const int height = metrics.height() + 2 * thick;
+    const int height = metrics.height() + 2 * (thick + 1);
     for (int row = 0; row < grid.rowCount(); ++row) grid.setRowHeight(row, height);
 }
 

@@ -499,8 +499,12 @@ void TStringGrid::ShowCell(int row, int column) {
     if (!cell.isUndefined()) native::Page().call<void>("showInGrid", grid.element, cell, true);
 }
 
+// Every row has room for a thick border clear of its text, a pixel between
+// them, as the Windows list view's rows have.
+constexpr int kClear = 2 + 1;
+
 void TStringGrid::FitToContents() {
-    native::Page().call<void>("gridColumns", PartOf<native::Grid>(*this).table, 0, 0, -1);
+    native::Page().call<void>("gridColumns", PartOf<native::Grid>(*this).table, 0, 0, kClear);
 }
 
 void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
@@ -511,7 +515,7 @@ void TStringGrid::FitColumns(const std::vector<std::string>& widest, int from) {
     for (const std::string& text : widest) width = std::max(width, page.call<double>("textWidth", font, text));
     // The cell's padding and its right line, and room for a thick border.
     const int columnWidth = static_cast<int>(std::ceil(width)) + 2 * 4 + 1 + 2 * 2;
-    page.call<void>("gridColumns", grid.table, std::max(from, 0), columnWidth, 2);
+    page.call<void>("gridColumns", grid.table, std::max(from, 0), columnWidth, kClear);
 }
 
 }  // namespace forms

@@ -6,8 +6,8 @@
 namespace forms::native {
 
 // The grid's shades on the page: a light desktop's colours, each background
-// already made readable behind its text (ReadableBehind, Colours.h), so that
-// the page need not compute it. tests/web/PaletteTest.cpp checks them.
+// already made readable behind its text (ReadableBehind, Colours.h) and each
+// mark standing out (MarkBehind), so that the page need not compute it. tests/web/PaletteTest.cpp checks them.
 struct ShadeColours {
     Rgb Back;
     Rgb Text;
@@ -24,8 +24,10 @@ constexpr ShadeColours ColoursOf(Shade shade) {
     switch (shade) {
         case Shade::Plain: break;
         case Shade::Dimmed: return {PageFace, PageText};
-        case Shade::Highlighted: return {{191, 221, 245}, PageText};  // a quarter of the highlight over the window
-        case Shade::Strong: return {{0, 114, 204}, PageHighlightText};
+        // A quarter of the highlight over the window, deepened toward the
+        // highlight until it stands out from the plain and dimmed cells.
+        case Shade::Highlighted: return {{43, 143, 222}, PageText};
+        case Shade::Strong: return {{0, 117, 210}, PageHighlightText};
     }
     return {PageWindow, PageText};
 }

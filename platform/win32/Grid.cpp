@@ -23,11 +23,10 @@ COLORREF Blend(COLORREF a, COLORREF b, int percentOfB) {
     return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
 }
 
-COLORREF Readable(COLORREF back, COLORREF text) {
-    const auto rgb = [](COLORREF c) { return Rgb{GetRValue(c), GetGValue(c), GetBValue(c)}; };
-    const Rgb shade = ReadableBehind(rgb(back), rgb(text));
-    return RGB(shade.Red, shade.Green, shade.Blue);
-}
+Rgb ToRgb(COLORREF c) { return Rgb{GetRValue(c), GetGValue(c), GetBValue(c)}; }
+COLORREF ToColorref(Rgb c) { return RGB(c.Red, c.Green, c.Blue); }
+
+COLORREF Readable(COLORREF back, COLORREF text) { return ToColorref(ReadableBehind(ToRgb(back), ToRgb(text))); }
 
 // Cells show one line: a line break becomes a wide space.
 std::wstring Shown(const std::string& text) {
@@ -334,7 +333,12 @@ std::intptr_t Grid::Notify(std::intptr_t lParam) {
             auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(lParam);
             const DWORD stage = draw->nmcd.dwDrawStage;
             if (stage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-            if (stage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
+            if (stage == CDDS_ITEMPREPAINT) {
+                // The selected row is drawn as a mark of ours: the list view's
+                // own, when it has not the focus, is a grey next to white.
+                draw->nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED | CDIS_FOCUS);
+                return CDRF_NOTIFYSUBITEMDRAW;
+            }
             const int row = static_cast<int>(draw->nmcd.dwItemSpec);
             const int column = draw->iSubItem;
             if (row < 0 || row >= rows || column < 0 || column >= columns) return CDRF_DODEFAULT;
@@ -342,18 +346,25 @@ std::intptr_t Grid::Notify(std::intptr_t lParam) {
             if (stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
                 // Each background with the text colour the system pairs it
                 // with, made readable where the system's own pair is not.
+                // A mark (and the selected row) also stands out from the plain
+                // and dimmed cells beside it.
                 const COLORREF window = GetSysColor(COLOR_WINDOW);
                 const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+                const COLORREF dimmed = Readable(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT));
+                const bool selected = ListView_GetItemState(Handle(), row, LVIS_SELECTED) != 0;
+                const Shade shade = selected ? Shade::Strong : style.Background;
                 COLORREF back = window;
                 COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-                switch (style.Background) {
+                switch (shade) {
                     case Shade::Plain: break;
                     case Shade::Dimmed: back = GetSysColor(COLOR_BTNFACE), text = GetSysColor(COLOR_BTNTEXT); break;
                     case Shade::Highlighted: back = Blend(window, highlight, 25); break;
                     case Shade::Strong: back = highlight, text = GetSysColor(COLOR_HIGHLIGHTTEXT); break;
                 }
                 draw->clrText = text;
-                draw->clrTextBk = Readable(back, text);
+                draw->clrTextBk = shade == Shade::Highlighted || shade == Shade::Strong
+                                      ? ToColorref(MarkBehind(ToRgb(back), {ToRgb(window), ToRgb(dimmed)}, ToRgb(text), ToRgb(highlight)))
+                                      : Readable(back, text);
                 SelectObject(draw->nmcd.hdc, style.Bold ? BoldFont()
                                                         : reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
                 return (style.Frame != Border::None ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT) | CDRF_NEWFONT;

@@ -485,6 +485,49 @@ private slots:
         const QColor outside = Drawn(image, Widget(step->GListe)->visualItemRect(ValueCell(step, 4))).back;
         QVERIFY2(ContrastOf(border, outside) >= 3.0,
                  qPrintable(QString("range border %1 against %2").arg(border.name(), outside.name())));
+        // The marks a class must see from the back: the zone against the
+        // cells outside it, and the step's row of the table against the others.
+        const QColor zone = Drawn(image, Widget(step->GListe)->visualItemRect(ValueCell(step, 6))).back;
+        QVERIFY2(ContrastOf(zone, outside) >= forms::MarkContrast,
+                 qPrintable(QString("the zone %1 against %2").arg(zone.name(), outside.name())));
+        auto* table = Widget(step->GEtapes);
+        const QImage rows = table->viewport()->grab().toImage();
+        const QColor current = Drawn(rows, table->visualItemRect(table->item(1, 0))).back;
+        const QColor other = Drawn(rows, table->visualItemRect(table->item(0, 0))).back;
+        QVERIFY2(ContrastOf(current, other) >= forms::MarkContrast,
+                 qPrintable(QString("the step's row %1 against %2").arg(current.name(), other.name())));
+    }
+
+    // A framed algorithm line keeps a clear pixel between its frame and the
+    // tops and bottoms of its text ("[" and "]" reach highest), as the
+    // Windows list view's rows do, at the designed size and enlarged.
+    void framedLinesStayClearOfTheirText() {
+        Searched w("1\n3\n5\n5\n5\n8\n9\n12\n15\n17\n21", "5");
+        QVERIFY(w.Exposed());
+        TFDeroulement* step = w.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(Widget(step)));
+        auto* algo = Widget(step->GAlgo);
+        for (const int zoom : {100, 150}) {
+            step->Agrandit(zoom);
+            for (int k = 0; k < static_cast<int>(step->Montree()->Etapes.size()); ++k) {
+                step->Va(k);
+                const QImage image = algo->viewport()->grab().toImage();
+                for (const int line : step->Montree()->Etapes[static_cast<std::size_t>(k)].Lignes) {
+                    const QRect cell = algo->visualItemRect(algo->item(line, 0)).intersected(image.rect());
+                    const QColor back = Drawn(image, cell).back;
+                    // Just inside the frame, above and below: nothing but the background.
+                    const int inside = forms::native::Grid::ThickBorder;
+                    for (const int y : {cell.top() + inside, cell.bottom() - inside}) {
+                        for (int x = cell.left() + inside; x <= cell.right() - inside; ++x) {
+                            QVERIFY2(image.pixelColor(x, y) == back,
+                                     qPrintable(QString("zoom %1, step %2, line %3: ink at (%4, %5) just inside the frame")
+                                                    .arg(zoom).arg(k + 1).arg(line + 1).arg(x).arg(y)));
+                        }
+                    }
+                }
+            }
+        }
+        step->Agrandit(100);
     }
 
     void closingTheMainWindowEndsTheProgramWithTheStepWindowOpen() {

@@ -49,6 +49,45 @@ TEST(ShownError, ShortensALongQuoteAndKeepsTheMessageWhole) {
     EXPECT_TRUE(plain.Note.empty());
 }
 
+// A character that shows nothing is written as its code where it stands in
+// the quote, so that the quote never looks like a number it is not; the copy
+// keeps the text exactly.
+struct InvisibleCase {
+    const char* name;
+    std::string typed;
+    std::string shown;
+};
+
+class InvisibleInAQuote : public testing::TestWithParam<InvisibleCase> {};
+
+TEST_P(InvisibleInAQuote, IsWrittenAsItsCode) {
+    const forms::EConvertError error("'", GetParam().typed, "' is not a valid integer value");
+    EXPECT_EQ(forms::ShowError(error).Text, GetParam().shown);
+    std::string full = "'";  // appended: MinGW's GCC warns wrongly of "'" + a string
+    full += GetParam().typed;
+    full += "' is not a valid integer value.";
+    EXPECT_EQ(forms::ShowError(error).Full, full);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InvisibleInAQuote,
+    testing::Values(InvisibleCase{"right_to_left_mark_first", "\u200F12", "'<U+200F>12' is not a valid integer value."},
+                    InvisibleCase{"zero_width_space_after", "2\u200B", "'2<U+200B>' is not a valid integer value."},
+                    InvisibleCase{"byte_order_mark", "\uFEFF7", "'<U+FEFF>7' is not a valid integer value."},
+                    InvisibleCase{"soft_hyphen_inside", "1\u00AD2", "'1<U+00AD>2' is not a valid integer value."},
+                    InvisibleCase{"override_no_longer_turns_it", "\u202E12abc", "'<U+202E>12abc' is not a valid integer value."},
+                    InvisibleCase{"tag_character_beyond_the_plane", "5\U000E0041", "'5<U+E0041>' is not a valid integer value."},
+                    InvisibleCase{"hebrew_still_isolated_with_its_mark", "\u05D0\u200F",
+                                  "\u200E'\u2068\u05D0<U+200F>\u2069' is not a valid integer value."},
+                    InvisibleCase{"a_visible_space_stays", "1 2", "'1 2' is not a valid integer value."}),
+    RowName());
+
+TEST(ShownError, APlainMessageIsShownAsItIs) {
+    const forms::ShownError plain = forms::ShowError(forms::Exception("La liste compte plus de 100 lignes"));
+    EXPECT_EQ(plain.Text, "La liste compte plus de 100 lignes.");
+    EXPECT_TRUE(plain.Note.empty());
+}
+
 TEST(ErrorDisplay, AnExceptionLeavingAHandlerReachesIt) {
     std::vector<std::string> shown;
     forms::SetErrorDisplay([&](const forms::Exception& e) { shown.push_back(e.Message()); });

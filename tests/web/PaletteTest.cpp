@@ -14,7 +14,8 @@ Rgb Quarter(Rgb a, Rgb b) {
     return {mix(a.Red, b.Red), mix(a.Green, b.Green), mix(a.Blue, b.Blue)};
 }
 
-// The page's shades are those the desktop computes, readable as the desktop makes them.
+// The page's shades are those the desktop computes, readable as the desktop
+// makes them, and every mark standing out from the cells beside it.
 TEST(PagePalette, EachShadeIsTheDesktopsMadeReadable) {
     struct Case {
         forms::Shade shade;
@@ -24,12 +25,19 @@ TEST(PagePalette, EachShadeIsTheDesktopsMadeReadable) {
         {forms::Shade::Highlighted, Quarter(PageWindow, PageHighlight), PageText},
         {forms::Shade::Strong, PageHighlight, PageHighlightText},
     };
+    const Rgb dimmed = forms::ReadableBehind(PageFace, PageText);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.shade));
         const ShadeColours shown = ColoursOf(c.shade);
         EXPECT_EQ(shown.Text, c.text);
-        EXPECT_EQ(shown.Back, forms::ReadableBehind(c.background, c.text));
+        const bool mark = c.shade != forms::Shade::Dimmed;
+        EXPECT_EQ(shown.Back, mark ? forms::MarkBehind(c.background, {PageWindow, dimmed}, c.text, PageHighlight)
+                                   : forms::ReadableBehind(c.background, c.text));
         EXPECT_GE(forms::Contrast(shown.Back, shown.Text), forms::ReadableContrast);
+        if (mark) {
+            EXPECT_GE(forms::Contrast(shown.Back, PageWindow), forms::MarkContrast);
+            EXPECT_GE(forms::Contrast(shown.Back, dimmed), forms::MarkContrast);
+        }
     }
 }
 

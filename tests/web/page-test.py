@@ -16,6 +16,15 @@ PAGE = None
 HOW = None
 
 
+def contrast(a, b):
+    """The contrast of two colours as the web's accessibility guidelines define it."""
+    def luminance(c):
+        lin = [v / 255 / 12.92 if v / 255 <= 0.03928 else ((v / 255 + 0.055) / 1.055) ** 2.4 for v in c]
+        return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+    x, y = luminance(a) + 0.05, luminance(b) + 0.05
+    return max(x, y) / min(x, y)
+
+
 def name_of(element_name):
     return f"[data-name='{element_name}']"
 
@@ -197,7 +206,7 @@ class MainWindow(Page):
 
 class Panels(Page):
     def test_the_step_window_opens_beside_with_its_keys_and_closes_with_escape(self):
-        self.search("1\n3\n5\n5\n5\n8\n9", "5")
+        self.search("1\n3\n5\n7\n9\n11\n13", "11")
         self.press("F2")
         self.assertTrue(self.visible("FDeroulement"))
         main, steps = self.rect("FVesk"), self.rect("FDeroulement")
@@ -208,6 +217,23 @@ class Panels(Page):
         self.assertTrue(first.startswith("Étape 1 sur "), first)
         self.press("Right")
         self.assertTrue(sentence().startswith("Étape 2 sur "), sentence())
+        # The marks a class must see from the back, as the browser draws them:
+        # the step's row of the table against the others, the zone against
+        # the cells outside it.
+        colours = self.js("""return (() => {
+            const form = document.querySelector('[data-form="FDeroulement"]');
+            const back = (cell) => getComputedStyle(cell).backgroundColor;
+            const rows = form.querySelectorAll('[data-name="GEtapes"] tr');
+            const current = [...rows].find((r) => r.classList.contains('selected'));
+            const other = [...rows].find((r) => !r.classList.contains('selected') && r.querySelector('td'));
+            const cells = [...form.querySelectorAll('[data-name="GListe"] td')];
+            const zone = cells.find((c) => c.textContent === '11');  // the zone is 5 to 7 at the second step
+            const outside = cells.find((c) => c.textContent === '1');
+            return [back(current.querySelector('td')), back(other.querySelector('td')), back(zone), back(outside)];
+            })();""")
+        rgb = [tuple(int(v) for v in c[c.index("(") + 1:c.index(")")].split(",")[:3]) for c in colours]
+        self.assertGreaterEqual(contrast(rgb[0], rgb[1]), 3.0, colours)
+        self.assertGreaterEqual(contrast(rgb[2], rgb[3]), 3.0, colours)
         self.press("End")
         self.press("Home")
         self.assertEqual(sentence(), first)
@@ -216,6 +242,33 @@ class Panels(Page):
         self.press("Escape")
         self.assertFalse(self.visible("FDeroulement"))
         self.assertEqual(self.focused(), "BCherche")
+
+    def test_a_framed_line_keeps_its_frame_clear_of_its_text(self):
+        # The frame, 2 pixels inside the cell, and a clear pixel: the text's
+        # line box, "[" and "]" at its top, starts 3 pixels in, as on Windows
+        # (before, the frame ran through the text).
+        self.search("1\n3\n5\n5\n5\n8\n9", "5")
+        self.press("F2")
+        self.press("Right")
+        gaps = self.js("""return (() => {
+            const algo = document.querySelector('[data-form="FDeroulement"] [data-name="GAlgo"]');
+            const gaps = [];
+            for (const cell of algo.querySelectorAll('td')) {
+                if (!cell.style.boxShadow.includes('2px')) continue;
+                const range = document.createRange();
+                range.selectNodeContents(cell);
+                const text = range.getBoundingClientRect();
+                const box = cell.getBoundingClientRect();
+                gaps.push([cell.textContent, text.top - box.top, box.bottom - 1 - text.bottom]);
+            }
+            return gaps;
+            })();""")
+        self.assertTrue(gaps)
+        for text, above, below in gaps:
+            # The row may sit half a pixel off the grid's pixels, which moves
+            # a half from one side to the other.
+            self.assertGreaterEqual(min(above, below), 2.5, (text, above, below))
+            self.assertGreaterEqual(above + below, 6, (text, above, below))
 
     def test_the_context_menu_opens_the_lesson_windows(self):
         from selenium.webdriver.common.action_chains import ActionChains

@@ -620,7 +620,27 @@ TEST_F(Win32Window, StepListIsReadableInEveryColourScheme) {
         ListView_GetSubItemRect(view, four.row + 1, four.column, LVIR_BOUNDS, &outside);
         const COLORREF border = GetPixel(dc, inside.left + 1, (inside.top + inside.bottom) / 2);
         EXPECT_GE(ContrastOf(border, DrawnCell(dc, outside, edge).first), 3.0) << name << ": the range's border";
+        // The marks a class must see from the back: the zone against the
+        // cells outside it, and the step's row of the table against the others.
+        const COLORREF zone = DrawnCell(dc, inside, edge).first;
+        const COLORREF out = DrawnCell(dc, outside, edge).first;
+        EXPECT_GE(ContrastOf(zone, out), forms::MarkContrast) << name << ": the zone " << std::hex << zone << " against " << out;
         ReleaseDC(view, dc);
+        HWND table = Handle(steps->GEtapes);
+        RedrawWindow(table, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        Pump();
+        HDC rows = GetDC(table);
+        RECT current{};
+        RECT other{};
+        ListView_GetSubItemRect(table, 1, 0, LVIR_BOUNDS, &current);
+        ListView_GetSubItemRect(table, 0, 0, LVIR_BOUNDS, &other);
+        current.right = current.left + ListView_GetColumnWidth(table, 0);
+        other.right = other.left + ListView_GetColumnWidth(table, 0);
+        const COLORREF selected = DrawnCell(rows, current, 2).first;
+        const COLORREF plain = DrawnCell(rows, other, 2).first;
+        EXPECT_GE(ContrastOf(selected, plain), forms::MarkContrast)
+            << name << ": the step's row " << std::hex << selected << " against " << plain;
+        ReleaseDC(table, rows);
     }
     SetSysColors(static_cast<int>(std::size(elements)), elements, system);
     SendMessageW(view, WM_SETFONT, static_cast<WPARAM>(was), TRUE);

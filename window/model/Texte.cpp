@@ -75,7 +75,7 @@ std::string Cite(std::string_view tape) {
         while (fin < tape.size() && (static_cast<unsigned char>(tape[fin]) & 0xC0) == 0x80) ++fin;
         ++caracteres;
     }
-    return "«\u00A0" + forms::Isolated(std::string(tape.substr(0, fin)) + (fin < tape.size() ? "…" : "")) + "\u00A0»";
+    return "«\u00A0" + forms::Isolated(forms::Visible(tape.substr(0, fin)) + (fin < tape.size() ? "…" : "")) + "\u00A0»";
 }
 
 }  // namespace vesk

@@ -25,7 +25,8 @@ std::string Typographie(std::string_view text);
 std::string CommentaireEntier(std::string_view ligne);
 
 // What the student typed, quoted in a sentence: its first 12 characters
-// (and "…" after them), set apart from the text around them, between guillemets.
+// (and "…" after them), set apart from the text around them, between
+// guillemets, what shows nothing written as its code (forms::Visible).
 std::string Cite(std::string_view tape);
 
 }  // namespace vesk
