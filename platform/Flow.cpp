@@ -176,12 +176,20 @@ private:
                 ++end;
             }
             const int shared = width - gap_ * static_cast<int>(end - k - 1);
+            std::vector<int> widths;
+            int given = 0;
+            for (std::size_t c = k; c < end; ++c) {
+                const int w = c + 1 == end ? shared - given
+                                           : static_cast<int>(static_cast<long long>(shared) * designedWidth(columns[c]) /
+                                                              std::max(1, wanted - gap_ * static_cast<int>(end - k - 1)));
+                widths.push_back(w);
+                given += w;
+            }
+            Share(std::span(columns).subspan(k, end - k), widths);
             int x = left;
             int bottom = top;
             for (std::size_t c = k; c < end; ++c) {
-                const int w = c + 1 == end ? left + width - x
-                                           : static_cast<int>(static_cast<long long>(shared) * designedWidth(columns[c]) /
-                                                              std::max(1, wanted - gap_ * static_cast<int>(end - k - 1)));
+                const int w = widths[c - k];
                 bottom = std::max(bottom, Rows(columns[c], x, w, top));
                 x += w + gap_;
             }
@@ -189,6 +197,58 @@ private:
             k = end;
         }
         return top;
+    }
+
+    // Where a column's grids need less than its width and another's more, the
+    // first gives what its grids leave, down to the designed width of what
+    // else it holds, and the second takes as much as its grids need.
+    void Share(std::span<const std::span<const FlowItem>> columns, std::vector<int>& widths) {
+        std::vector<int> need(columns.size(), 0);  // what a column's grids need; 0 where not known
+        std::vector<int> least(columns.size(), 0);  // the designed width of the rest of it
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            int from = 0, to = 0;
+            bool first = true;
+            for (const FlowItem& item : columns[c]) {
+                const ControlDescription& row = form_.Controls[Index(item)];
+                if (row.Kind == ControlKind::Grid) {
+                    const int content = measures_.ContentWidth(row);
+                    if (content <= 0) {
+                        need[c] = 0;
+                        break;
+                    }
+                    need[c] = std::max(need[c], content);
+                    continue;
+                }
+                from = first ? row.Bounds.Left : std::min(from, row.Bounds.Left);
+                to = first ? row.Bounds.Left + row.Bounds.Width : std::max(to, row.Bounds.Left + row.Bounds.Width);
+                first = false;
+            }
+            least[c] = first ? 0 : measures_.Scale(to - from);
+        }
+        int spare = 0;
+        int wanting = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (need[c] <= 0) continue;
+            if (need[c] < widths[c]) spare += std::max(0, widths[c] - std::max(need[c], least[c]));
+            if (need[c] > widths[c]) wanting += need[c] - widths[c];
+        }
+        if (spare <= 0 || wanting <= 0) return;
+        const int moved = std::min(spare, wanting);
+        int total = 0;
+        for (const int w : widths) total += w;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (need[c] <= 0) continue;
+            if (need[c] < widths[c]) {
+                const int leaves = widths[c] - std::max(need[c], least[c]);
+                widths[c] -= static_cast<int>(static_cast<long long>(std::max(0, leaves)) * moved / spare);
+            } else if (need[c] > widths[c]) {
+                widths[c] += static_cast<int>(static_cast<long long>(need[c] - widths[c]) * moved / wanting);
+            }
+        }
+        // Rounding leaves the last column what the others do not take.
+        int others = 0;
+        for (std::size_t c = 0; c + 1 < widths.size(); ++c) others += widths[c];
+        widths.back() = total - others;
     }
 
     const FormDescription& form_;

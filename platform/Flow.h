@@ -21,6 +21,9 @@ public:
     // them (frame and title row included); 0 where it cannot tell.
     virtual int ContentHeight(const ControlDescription&) const { return 0; }
     virtual int RowsHeight(const ControlDescription&, int /*rows*/) const { return 0; }
+    // A grid's width with every column as it is now, its frame and room for a
+    // vertical scroll bar included; 0 where it cannot tell.
+    virtual int ContentWidth(const ControlDescription&) const { return 0; }
     // Whether the control is hidden now: it then takes no room.
     virtual bool Hidden(const ControlDescription&) const { return false; }
 
@@ -45,7 +48,9 @@ inline constexpr int FlowGap = 6;
 // label then wrapped, as tall as its lines); each
 // row's controls centred on the row; a wrapping text as tall as its text at
 // its width, and no row at all when empty; columns on one line share its width
-// in proportion to their designed widths; a grid that Fits no taller than its
+// in proportion to their designed widths, but a column whose grids need less
+// than its share (their ContentWidth) gives what they leave to the columns
+// whose grids need more, as far as they need it; a grid that Fits no taller than its
 // rows need, where that is less than designed; a hidden control takes no room
 // (no width, no height, no gap). Where the controls with a Least or
 // InView, and all above them, are taller than `height`, those with a Least

@@ -142,6 +142,16 @@ public:
         if (all <= 0 || each <= 0) return 0;
         return all - (static_cast<const TStringGrid*>(form_.Find(row.Name))->RowCount() - rows) * each;
     }
+    int ContentWidth(const ControlDescription& row) const override {
+        if (row.Kind != ControlKind::Grid) return 0;
+        const auto at = static_cast<std::size_t>(&row - form_.description_.Controls.data());
+        if (at >= form_.laid_.size()) return 0;  // not placed yet: its frame is not known
+        const native::Control& grid = Part(row);
+        int columns = 0;
+        for (int c = 0, w; (w = native::GridColumnWidth(grid, c)) > 0; ++c) columns += w;
+        // Its frame and room for a vertical bar: what it has beside its cells' room.
+        return columns > 0 ? columns + form_.laid_[at].Width - native::GridViewWidth(grid, true) : 0;
+    }
     bool Hidden(const ControlDescription& row) const override { return !form_.Find(row.Name)->Visible(); }
 
 private:
@@ -183,10 +193,11 @@ std::vector<int> TForm::Fitted() const {
     std::vector<int> heights;
     const Measures measures(*this);
     for (const FlowItem& item : description_.Flow) {
-        if (!item.Fits) continue;
         const auto row = std::find_if(description_.Controls.begin(), description_.Controls.end(),
                                       [&](const ControlDescription& r) { return r.Name == item.Control; });
-        heights.push_back(measures.ContentHeight(*row));
+        if (item.Fits) heights.push_back(measures.ContentHeight(*row));
+        // The width its columns take now: side by side, columns share by it.
+        if (row->Kind == ControlKind::Grid) heights.push_back(measures.ContentWidth(*row));
     }
     return heights;
 }

@@ -168,7 +168,7 @@ private:
     void SavePlace() const;
     bool laying_ = false;        // within Lay, which moves what would call it again
     int relaid_ = 0;             // Lays run from within OnLaid now
-    std::vector<int> fitted_;    // the rows' heights Lay last fitted its grids to, in flow order
+    std::vector<int> fitted_;    // the rows' heights and the columns' widths Lay last fitted its grids to, in flow order
     std::vector<int> Fitted() const;
     static constexpr int kMostRelaid = 3;
     std::vector<Bounds> laid_;   // where Lay put each control, in the description's order

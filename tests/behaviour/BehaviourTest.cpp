@@ -782,6 +782,12 @@ TEST_F(Behaviour, EveryStepReadsWholeAtEveryZoom) {
                     }
                     EXPECT_TRUE(driver::CellShown(*steps->GAlgo, e.Ligne, 0)) << at << ": algorithm line " << e.Ligne + 1;
                     EXPECT_TRUE(driver::CellShown(*steps->GEtapes, k, 0)) << at << ": its row of the table";
+                    // At the designed size the row reads whole, its decision
+                    // included: the algorithm beside it gives the room it
+                    // does not need.
+                    for (int c = 0; zoom == 100 && projector && c < 6; ++c) {
+                        EXPECT_TRUE(driver::CellShown(*steps->GEtapes, k, c, true)) << at << ": column " << c + 1 << " of its row";
+                    }
                     // The textbook's ten show whole, every position over its value.
                     for (int p = 1; k == 0 && d.Cellules.size() <= 10 && p <= static_cast<int>(d.Cellules.size()); ++p) {
                         const GridCell cell = PositionIn(*steps->GListe, p);

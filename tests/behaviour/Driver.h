@@ -55,9 +55,10 @@ int ScreenDpi(const forms::TForm& form);
 // window's scrolling shows now.
 bool ShownWhole(const forms::TControl& control);
 // Whether a grid's cell shows, its full height and its left edge (a text
-// wider than the grid scrolls within it), below the grid's title row, within
-// the grid and within the part of the window's inside shown now.
-bool CellShown(const forms::TStringGrid& grid, int row, int column);
+// wider than the grid scrolls within it), or with `whole` its full width too,
+// below the grid's title row, within the grid and within the part of the
+// window's inside shown now.
+bool CellShown(const forms::TStringGrid& grid, int row, int column, bool whole = false);
 // Whether a grid's column is wide enough for its title whole.
 bool TitleShownWhole(const forms::TStringGrid& grid, int column);
 // Whether the window's inside scrolls sideways (wider than it shows).

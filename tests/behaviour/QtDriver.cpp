@@ -173,12 +173,12 @@ bool ShownWhole(const forms::TControl& control) {
     return widget->isVisible() && InWindow(widget, widget->rect());
 }
 
-bool CellShown(const forms::TStringGrid& grid, int row, int column) {
+bool CellShown(const forms::TStringGrid& grid, int row, int column, bool whole) {
     const QTableWidget* table = Widget(&grid);
     const QTableWidgetItem* cell = table->item(row, column);
     if (!cell) return false;
     const QRect r = table->visualItemRect(cell);
-    const QRect start(r.left(), r.top(), 1, r.height());  // its height whole, and its left edge
+    const QRect start(r.left(), r.top(), whole ? r.width() : 1, r.height());  // its height whole, and its left edge
     return table->viewport()->rect().contains(start) && InWindow(table->viewport(), start);
 }
 

@@ -198,7 +198,7 @@ bool ShownWhole(const forms::TControl& control) {
                                             r["bottom"].as<double>());
 }
 
-bool CellShown(const forms::TStringGrid& grid, int row, int column) {
+bool CellShown(const forms::TStringGrid& grid, int row, int column, bool whole) {
     const val box = Element(&grid);
     const val rows = box.call<val>("querySelector", std::string("tbody"))["rows"];
     if (row < 0 || row >= rows["length"].as<int>()) return false;
@@ -209,7 +209,8 @@ bool CellShown(const forms::TStringGrid& grid, int row, int column) {
     const val head = box.call<val>("querySelector", std::string("thead"));
     if (!head.isNull()) inside.top += head.call<val>("getBoundingClientRect")["height"].as<double>();
     const double left = r["left"].as<double>(), top = r["top"].as<double>(), bottom = r["bottom"].as<double>();
-    return inside.Holds(left, top, left + 1, bottom) && InWindow(grid).Holds(left, top, left + 1, bottom);
+    const double right = whole ? r["right"].as<double>() : left + 1;
+    return inside.Holds(left, top, right, bottom) && InWindow(grid).Holds(left, top, right, bottom);
 }
 
 bool TitleShownWhole(const forms::TStringGrid& grid, int column) {

@@ -185,7 +185,7 @@ bool ShownWhole(const forms::TControl& control) {
     return IsWindowVisible(window) && InWindow(window, outer);
 }
 
-bool CellShown(const forms::TStringGrid& grid, int row, int column) {
+bool CellShown(const forms::TStringGrid& grid, int row, int column, bool whole) {
     const HWND view = Handle(&grid);
     if (row < 0 || row >= grid.RowCount()) return false;
     RECT cell{};
@@ -199,7 +199,8 @@ bool CellShown(const forms::TStringGrid& grid, int row, int column) {
         GetWindowRect(header, &titles);
         inside.top += titles.bottom - titles.top;
     }
-    const RECT start{cell.left, cell.top, cell.left + 1, cell.bottom};  // its height whole, and its left edge
+    if (column == 0) cell.right = cell.left + ListView_GetColumnWidth(view, 0);
+    const RECT start{cell.left, cell.top, whole ? cell.right : cell.left + 1, cell.bottom};  // its height whole, and its left edge
     return start.left >= inside.left && start.right <= inside.right && start.top >= inside.top &&
            start.bottom <= inside.bottom && InWindow(view, start);
 }

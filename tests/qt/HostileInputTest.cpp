@@ -219,10 +219,14 @@ private slots:
         ShownWindow w;
         QVERIFY(w.Exposed());
         forms::Application->OnException = nullptr;
-        const QString reversing = QString(QChar(0x202E)) + "12abc";
-        Widget(w.form->MNombres)->setPlainText(reversing);
+        // A control that would turn it around shows as its code, and turns nothing.
+        Widget(w.form->MNombres)->setPlainText(QString(QChar(0x202E)) + "12abc");
+        QCOMPARE(DismissBoxDuring([&] { w.Press(); }).text, QString("'<U+202E>12abc' is not a valid integer value."));
+        // Letters that run right to left are set apart.
+        const QString hebrew = QString("12 ") + QChar(0x05E9) + QChar(0x05DC);
+        Widget(w.form->MNombres)->setPlainText(hebrew);
         const SeenBox seen = DismissBoxDuring([&] { w.Press(); });
-        QCOMPARE(seen.text, QString(QChar(0x200E)) + "'" + QChar(0x2068) + reversing + QChar(0x2069) +
+        QCOMPARE(seen.text, QString(QChar(0x200E)) + "'" + QChar(0x2068) + hebrew + QChar(0x2069) +
                                 "' is not a valid integer value.");
     }
 

@@ -21,6 +21,13 @@ public:
     explicit Measures(int scale = 1, int content = 0) : scale_(scale), content_(content) {}
     int ContentHeight(const ControlDescription&) const override { return content_; }
     int RowsHeight(const ControlDescription&, int rows) const override { return rowHeight > 0 ? frame + rows * rowHeight : 0; }
+    int ContentWidth(const ControlDescription& row) const override {
+        for (const auto& [name, width] : widths) {
+            if (name == row.Name) return width;
+        }
+        return 0;
+    }
+    std::vector<std::pair<std::string_view, int>> widths;  // grids' widths with their columns, where known
     int rowHeight = 0;  // every grid's rows' height, when measured
     int frame = 0;
     bool Hidden(const ControlDescription& row) const override {
@@ -151,6 +158,41 @@ TEST(Flow, ColumnsGoBesideWhileTheyFitAndBelowWhenNot) {
         ExpectBounds(w.At(laid, "GA"), r.a.Left, r.a.Top, r.a.Width, r.a.Height);
         ExpectBounds(w.At(laid, "GB"), r.b.Left, r.b.Top, r.b.Width, r.b.Height);
         EXPECT_LE(laid.Width, r.width);
+    }
+}
+
+// Side by side, a column whose grid needs less than its share of the line
+// gives what it leaves to a column whose grid needs more, as far as it needs;
+// never less than the designed width of what else it holds, and not where a
+// grid's width is not known.
+TEST(Flow, ColumnsGiveWhatTheirGridsLeaveToThoseThatNeedIt) {
+    const Window w{{{ControlKind::Button, "BA", "", {0, 0, 120, 20}, "a", 2},
+                    {ControlKind::Grid, "GA", "", {0, 0, 300, 50}, "", 0},
+                    {ControlKind::Label, "LB", "", {300, 0, 0, 10}, "b"},
+                    {ControlKind::Grid, "GB", "", {300, 0, 300, 50}, "", 1}},
+                   {{"BA", Place::Column}, {"GA", Place::Below, true}, {"LB", Place::Column}, {"GB", Place::Below, true}}};
+    struct Row {
+        const char* name;
+        int a, b;  // the grids' widths with their columns; 0 for not known
+        int shownA, shownB;
+    };
+    const Row rows[] = {
+        {"the_first_gives_what_the_second_needs", 200, 350, 256, 350},
+        {"it_gives_no_more_than_needed", 200, 320, 286, 320},
+        {"both_need_less_as_designed", 200, 250, 303, 303},
+        {"both_need_more_as_designed", 400, 450, 303, 303},
+        {"down_to_what_else_it_holds", 50, 600, 120, 486},
+        {"not_where_a_width_is_unknown", 0, 600, 303, 303},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Measures m;
+        if (r.a > 0) m.widths.emplace_back("GA", r.a);
+        if (r.b > 0) m.widths.emplace_back("GB", r.b);
+        const forms::Laid laid = forms::LayOut(w.Form(), m, 636, 1000, 17);  // 612 inside: 303 and 303
+        EXPECT_EQ(w.At(laid, "GA").Width, r.shownA);
+        EXPECT_EQ(w.At(laid, "GB").Width, r.shownB);
+        EXPECT_EQ(w.At(laid, "GB").Left, 12 + r.shownA + 6);
     }
 }
 
