@@ -56,11 +56,15 @@ key shift+Tab Return
 box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Dichotomie$' | head -n1) || fail "no error box"
 import -window root "$out/error-box.png"
 # With no window manager, a click on the box gives it the keyboard; Enter then
-# presses OK, its one button, and the box may take a moment to go.
-xdotool mousemove --window "$box" 20 10 click 1
-until_true 60 sh -c "[ \"\$(xdotool getwindowfocus)\" = $box ]" || fail "a click did not give the box the keyboard"
-key Return
-until_gone Dichotomie 60 || fail "the error box is still up"
+# presses OK, its one button, and the box may take a moment to go. A click
+# that came before wine gave the box its keys is lost: the two are made again,
+# long enough after for a box that took them to be gone.
+for attempt in 1 2 3 4 5 6; do
+  xdotool mousemove --window "$box" 20 10 click 1
+  key Return
+  until_gone Dichotomie 10 && break
+done
+visible Dichotomie && fail "the error box is still up after six clicks and Enter"
 xdotool windowfocus --sync "$window"
 # The focus is back on Cherche: one Tab reaches the value, as typed.
 key Tab
