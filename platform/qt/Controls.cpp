@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QApplication>
@@ -244,10 +245,21 @@ int Memo::CharactersPerLine() const {
 
 Choice::Choice(Area& area, TChoice& owner) : QComboBox(&area.widget) {
     setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);  // the wheel gives it no focus
     WatchList(*this);
     connect(this, &QComboBox::currentIndexChanged, this, [this, &owner] {
         if (!choosing && owner.OnChange) CallEventHandler(owner.OnChange);
     });
+}
+
+// A wheel turned over a drop-down that has not the focus scrolls the window
+// under it, and leaves the choice as it is.
+void Choice::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 Grid::Grid(Area& area, TStringGrid& owner) : QTableWidget(&area.widget) {

@@ -127,6 +127,9 @@ public:
     Choice(Area& area, TChoice& owner);
     QWidget& Widget() override { return *this; }
     bool choosing = false;  // a choice the program makes
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 class Grid final : public QTableWidget, public Control {

@@ -81,9 +81,13 @@ LRESULT CALLBACK TextControlProc(HWND window, UINT message, WPARAM wParam, LPARA
 
 // A drop-down list draws only its field, which may be shorter than the room
 // it is laid out in: the rest is erased here, or what was drawn there before
-// it moved would stay.
+// it moved would stay. A wheel turned over it while it has not the focus
+// scrolls its window, and leaves the choice as it is.
 LRESULT CALLBACK ChoiceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     if (message == WM_ERASEBKGND) return native::EraseInFormColour(window, reinterpret_cast<HDC>(wParam));
+    if (message == WM_MOUSEWHEEL && GetFocus() != window) {
+        return SendMessageW(GetAncestor(window, GA_ROOT), message, wParam, lParam);
+    }
     if (message == WM_NCDESTROY) RemoveWindowSubclass(window, ChoiceProc, 0);
     return DefSubclassProc(window, message, wParam, lParam);
 }

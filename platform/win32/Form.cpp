@@ -157,6 +157,11 @@ LRESULT Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
         case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
+        case WM_MOUSEWHEEL: {  // three lines a notch, as the system's own lists scroll
+            const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+            for (int k = 0; k < 3 * std::abs(notches); ++k) Scroll(SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+            return 0;
+        }
         case WM_DPICHANGED: {
             screenDpi_ = HIWORD(wParam);
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);

@@ -1366,6 +1366,31 @@ TEST_F(Behaviour, AWindowMovedToAScreenOfAnotherDpiIsFittedToIt) {
 // Every line of the algorithm reads whole at every zoom, in either language,
 // with its drop-downs or as a challenge writes it out: on one line, or
 // wrapped where the window is too narrow for it, never cut at its edge.
+// The wheel over a drop-down that has not the focus scrolls the window and
+// leaves the choice as it is: fifteen notches turned "Fin > Debut" into
+// "Fin > Debut + 1" without a word.
+TEST_F(Behaviour, TheWheelOverADropDownScrollsTheWindowAndChangesNoChoice) {
+    form->MontreVariantes();
+    TFVariantes* variantes = form->FVariantes();
+    ASSERT_NE(variantes, nullptr);
+    variantes->Agrandit(250);
+    driver::Pump();
+    driver::Focus(*variantes->BVerifier);
+    variantes->LIntro->BringIntoView();
+    driver::Pump();
+    ASSERT_TRUE(driver::ShownWhole(*variantes->LIntro));
+    const bool scrolls = !driver::ShownWhole(*variantes->BVerifier);
+    const int before = variantes->CChoix[0]->ItemIndex();
+    driver::Wheel(*variantes->CChoix[0], 15);
+    EXPECT_EQ(variantes->CChoix[0]->ItemIndex(), before);
+    EXPECT_EQ(variantes->LVerdict->Caption(), "");  // nothing was changed, nothing forgotten
+    if (scrolls) {
+        EXPECT_FALSE(driver::ShownWhole(*variantes->LIntro)) << "the window did not scroll";
+    }
+    variantes->Agrandit(100);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(Behaviour, EveryLineOfTheVariantsReadsWholeAtEveryZoom) {
     form->MontreVariantes();
     TFVariantes* variantes = form->FVariantes();

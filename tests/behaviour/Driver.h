@@ -40,6 +40,10 @@ void Choose(forms::TChoice& choice, int index);
 forms::Border CellFrame(const forms::TStringGrid& grid, int row, int column);
 // A click on a cell of a grid, as the user makes it with the mouse; then Pump.
 void ClickCell(forms::TStringGrid& grid, int row, int column);
+// The mouse wheel turned over a control, the pointer on its middle, as the
+// user turns it: `notches` toward the user (down the window), or away when
+// negative; then Pump.
+void Wheel(forms::TControl& control, int notches);
 bool HasFocus(const forms::TControl& control);
 bool Visible(const forms::TForm& form);
 bool Enabled(const forms::TControl& control);

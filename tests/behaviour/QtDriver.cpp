@@ -133,6 +133,24 @@ void ClickCell(forms::TStringGrid& grid, int row, int column) {
     Pump();
 }
 
+void Wheel(forms::TControl& control, int notches) {
+    QWidget* under = Widget(&control);
+    const QPointF at = QRectF(under->rect()).center();
+    for (int k = 0; k < std::abs(notches); ++k) {
+        // On to its parents while a widget takes no part in it, as Qt passes
+        // on the system's own (one sent is given to its receiver only).
+        for (QWidget* w = under; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            const QPointF here = w->mapFromGlobal(under->mapToGlobal(at));
+            QWheelEvent wheel(here, under->mapToGlobal(at), {}, {0, notches > 0 ? -120 : 120}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            wheel.setAccepted(true);
+            QApplication::sendEvent(w, &wheel);
+            if (wheel.isAccepted()) break;
+        }
+    }
+    Pump();
+}
+
 bool HasFocus(const forms::TControl& control) { return QApplication::focusWidget() == Widget(&control); }
 bool Visible(const forms::TForm& form) { return Widget(&form)->isVisible(); }
 bool Enabled(const forms::TControl& control) { return Widget(&control)->isEnabled(); }

@@ -129,6 +129,15 @@ void ClickCell(forms::TStringGrid& grid, int row, int column) {
     Ask(request);
 }
 
+void Wheel(forms::TControl& control, int notches) {
+    const val box = Element(&control).call<val>("getBoundingClientRect");
+    val request = Request("wheel", "");
+    request.set("x", box["left"].as<double>() + box["width"].as<double>() / 2);
+    request.set("y", box["top"].as<double>() + box["height"].as<double>() / 2);
+    request.set("notches", notches);
+    Ask(request);
+}
+
 bool HasFocus(const forms::TControl& control) {
     return Element(&control).strictlyEquals(val::global("document")["activeElement"]);
 }

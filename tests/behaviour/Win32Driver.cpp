@@ -131,6 +131,18 @@ void ClickCell(forms::TStringGrid& grid, int row, int column) {
     Pump();
 }
 
+// The system sends the wheel to the window under the pointer.
+void Wheel(forms::TControl& control, int notches) {
+    const HWND under = Handle(&control);
+    RECT r{};
+    GetWindowRect(under, &r);
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    for (int k = 0; k < std::abs(notches); ++k) {
+        SendMessageW(under, WM_MOUSEWHEEL, MAKEWPARAM(0, notches > 0 ? -WHEEL_DELTA : WHEEL_DELTA), at);
+    }
+    Pump();
+}
+
 bool HasFocus(const forms::TControl& control) { return GetFocus() == Handle(&control); }
 bool Visible(const forms::TForm& form) { return IsWindowVisible(Handle(&form)) != FALSE; }
 bool Enabled(const forms::TControl& control) { return IsWindowEnabled(Handle(&control)) != FALSE; }

@@ -13,6 +13,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
@@ -109,6 +110,14 @@ def click(driver, x, y):
     action = ActionBuilder(driver)
     action.pointer_action.move_to_location(int(x), int(y)).click()
     action.perform()
+
+
+def wheel(driver, x, y, notches):
+    """The mouse wheel turned over a point of the viewport, a notch at a time
+    (120 units, toward the user where notches > 0)."""
+    for _ in range(abs(notches)):
+        ActionChains(driver).scroll_from_origin(ScrollOrigin.from_viewport(int(x), int(y)), 0,
+                                                120 if notches > 0 else -120).perform()
 
 
 def until(read, seconds=10):

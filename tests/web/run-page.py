@@ -50,6 +50,8 @@ def main():
                     pagetools.type_text(driver, ask["what"])
                 elif ask["action"] == "click":
                     pagetools.click(driver, ask["x"], ask["y"])
+                elif ask["action"] == "wheel":
+                    pagetools.wheel(driver, ask["x"], ask["y"], ask["notches"])
                 driver.execute_script("window.bridgeDone = true;")
             else:
                 time.sleep(0.005)
