@@ -122,6 +122,7 @@ Edit::Edit(Area& area, TEdit& edit) : Control(Make("input", "", area.element)), 
     element.set("autocomplete", "off");
     events.Listen<&Edit::KeyDown>(element, "keydown", this);
     events.Listen<&Edit::Pasted>(element, "paste", this);
+    events.Listen<&Edit::Pasted>(element, "drop", this);  // a drop is a paste, at the selection
     events.Listen<&Edit::BeforeInput>(element, "beforeinput", this);
     events.Listen<&Edit::Input>(element, "input", this);
 }
@@ -149,16 +150,18 @@ void InsertText(const val& element, const std::u16string& text) {
 std::optional<std::u16string> TextBroughtBy(const val& event) {
     if (inserting) return std::nullopt;
     const std::string type = event["type"].as<std::string>();
-    if (type == "paste") {
-        const val data = event["clipboardData"];
+    if (type == "paste" || type == "drop") {
+        const val data = event[type == "paste" ? "clipboardData" : "dataTransfer"];
         if (data.isNull() || data.isUndefined()) return std::nullopt;
         return Utf16(data.call<std::string>("getData", std::string("text/plain")));
     }
     const std::string kind = event["inputType"].as<std::string>();
-    if (kind == "insertFromDrop") {
+    if (kind == "insertFromDrop") {  // a drop the drop event did not see: in a text field, its text is the data
         const val data = event["dataTransfer"];
-        if (data.isNull() || data.isUndefined()) return std::nullopt;
-        return Utf16(data.call<std::string>("getData", std::string("text/plain")));
+        if (!data.isNull() && !data.isUndefined()) return Utf16(data.call<std::string>("getData", std::string("text/plain")));
+        const val text = event["data"];
+        if (text.isNull() || text.isUndefined()) return std::nullopt;
+        return Utf16(text.as<std::string>());
     }
     const val data = event["data"];
     if (kind != "insertText" || data.isNull() || data.isUndefined()) return std::nullopt;
@@ -183,7 +186,7 @@ void Edit::Pasted(val event) {
     if (auto refusal = EditPasteRefusal(pasted, now.size() - selected + pasted.size(), false)) {
         event.call<void>("preventDefault");
         Refuse(std::move(*refusal));
-    } else if (pasted.size() != whole.size()) {
+    } else if (pasted.size() != whole.size() || event["type"].as<std::string>() == "drop") {
         event.call<void>("preventDefault");
         InsertText(element, std::u16string(pasted));
     }
@@ -211,6 +214,7 @@ Memo::Memo(Area& area) : Control(Make("textarea", "", area.element)) {
     element.call<void>("setAttribute", std::string("wrap"), std::string("soft"));
     events.Listen<&Memo::Input>(element, "input", this);
     events.Listen<&Memo::Pasted>(element, "paste", this);
+    events.Listen<&Memo::Pasted>(element, "drop", this);  // a drop is a paste, at the selection
     events.Listen<&Memo::BeforeInput>(element, "beforeinput", this);
 }
 

@@ -159,6 +159,31 @@ class MainWindow(Page):
         self.assertEqual(len(pagetools.until(lambda: self.boxes())), 1)
         self.assertEqual(self.value("ECherche"), "")
 
+    def drop(self, name, text):
+        """Text dragged from another program and dropped on a control, through
+        the browser's own drag and drop."""
+        x, y = self.js("(() => { const r = document.querySelector(`[data-name='${arguments[0]}']`)"
+                       ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()", name)
+        data = {"items": [{"mimeType": "text/plain", "data": text}], "dragOperationsMask": 1}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            self.driver.execute_cdp_cmd("Input.dispatchDragEvent", {"type": kind, "x": x, "y": y, "data": data})
+
+    def test_a_drop_is_a_paste(self):
+        self.drop("MNombres", "1\r2\r3")
+        self.assertEqual(self.value("MNombres"), "1\n2\n3")  # the list's own line breaks
+        for name, text, kept in (("MNombres", "\n".join(str(k) for k in range(150)), "1\n2\n3"),
+                                 ("MNombres", "7" * 1000000, "1\n2\n3"),
+                                 ("ECherche", "5\n6", ""),
+                                 ("ECherche", "1\r2\r3", "")):
+            with self.subTest(name=name, text=text[:20]):
+                self.drop(name, text)
+                boxes = pagetools.until(lambda: self.boxes())
+                self.assertEqual(len(boxes), 1, boxes)
+                self.assertTrue(boxes[0][1].startswith(("Collage refusé", "Texte refusé")), boxes)
+                self.assertEqual(self.value(name), kept)
+                self.press("Enter")
+                pagetools.until(lambda: not self.boxes())
+
     def test_the_list_scrolls_by_the_wheel(self):
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
