@@ -301,8 +301,16 @@ std::string Exercice::TexteACopier() const {
     }
     text += Texte({"\nX\t", enonce_.TexteX, "\n\nQuestion\tVotre réponse\tBonne réponse\n"});
     for (std::size_t k = 0; k < reponses_.size(); ++k) {
-        text += Texte({questions_[k].Texte, "\t", TexteReponse(questions_[k], reponses_[k]), "\t",
-                       TexteReponse(questions_[k], questions_[k].Bonne), "\n"});
+        const Question& q = questions_[k];
+        // Read apart from the window, the new middle's question says the
+        // zone it halves, as the others say where they stand.
+        const Etape& e = deroulement_.Etapes[q.Etape];
+        std::string asked = q.Texte;
+        if (q.Genre == Genre::NouveauMilieu) {
+            if (!asked.empty() && asked.front() >= 'A' && asked.front() <= 'Z') asked.front() = static_cast<char>(asked.front() - 'A' + 'a');
+            asked = Texte({"Debut = ", N(e.Debut), " et Fin = ", N(e.Fin), "\u00A0: "}) + asked;
+        }
+        text += Texte({asked, "\t", TexteReponse(q, reponses_[k]), "\t", TexteReponse(q, q.Bonne), "\n"});
     }
     text += Texte({"\n", Score(), "\n"});
     return text;

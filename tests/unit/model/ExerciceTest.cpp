@@ -224,7 +224,10 @@ TEST(Exercice, AnswersAreCheckedAndCounted) {
     EXPECT_EQ(copie.substr(0, copie.find('\n')), "Exercice n° 1 (niveau facile\u00A0: 10 nombres)");
     EXPECT_NE(copie.find("\nListe\t1\t3\t5\t5\t5\t8\t9\nX\t7\n"), std::string::npos);
     EXPECT_NE(copie.find("\tX = T[Milieu]\tX > T[Milieu]\n"), std::string::npos) << copie;
-    EXPECT_NE(copie.find("Quelle est alors la nouvelle position de Milieu\u00A0?\t4\t5\n"), std::string::npos) << copie;
+    // The new middle says the zone it halves, read apart from the window.
+    EXPECT_NE(copie.find("\nDebut = 5 et Fin = 5\u00A0: quelle est alors la nouvelle position de Milieu\u00A0?\t4\t5\n"),
+              std::string::npos)
+        << copie;
     EXPECT_TRUE(copie.ends_with("\n9 bonnes réponses sur 12 questions\n"));
 
     exercice.Recommence();
