@@ -18,6 +18,9 @@ std::string FieldWouldBeTooLong(std::size_t length, std::size_t most);
 // A paste of a text with a NUL inside it.
 inline constexpr std::string_view PasteWithNul =
     "Collage refusé\u00A0: le texte contient un caractère nul, que ce champ ne peut pas garder";
+inline constexpr std::string_view PasteUnshowable =
+    "Collage refusé\u00A0: ce texte met un signe d’écriture de droite à gauche sur un caractère de gauche à droite, "
+    "que ce système ne sait pas afficher sans arrêter le programme";
 // A copy that could not reach the clipboard, on any backend.
 inline constexpr std::string_view ClipboardUnavailable =
     "Le presse-papiers n’est pas disponible\u00A0: rien n’a été copié. Réessayez dans un instant.";

@@ -114,6 +114,38 @@ std::optional<std::string> EditLengthRefusal(std::size_t length) {
     return messages::FieldWouldBeTooLong(length, MostEditCharacters);
 }
 
+namespace {
+
+bool RightToLeftLetter(char16_t c) { return (c >= 0x05D0 && c <= 0x05EA) || (c >= 0x0620 && c <= 0x064A) ||
+                                            (c >= 0x0671 && c <= 0x06D3) || (c >= 0x0710 && c <= 0x072F) ||
+                                            (c >= 0x0780 && c <= 0x07A5) || (c >= 0x07CA && c <= 0x07EA) ||
+                                            (c >= 0x0800 && c <= 0x0815) || (c >= 0x0840 && c <= 0x0858) ||
+                                            (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC); }
+
+// The marks of the right-to-left scripts, set on the letter before them.
+bool RightToLeftMark(char16_t c) { return (c >= 0x0591 && c <= 0x05C7) || (c >= 0x0610 && c <= 0x061A) ||
+                                          (c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0x06D6 && c <= 0x06ED) ||
+                                          c == 0x0711 || (c >= 0x0730 && c <= 0x074A) || (c >= 0x07A6 && c <= 0x07B0) ||
+                                          (c >= 0x07EB && c <= 0x07F3) || (c >= 0x0816 && c <= 0x082D) ||
+                                          (c >= 0x0859 && c <= 0x085B) || (c >= 0x08D3 && c <= 0x08FF); }
+
+}  // namespace
+
+std::optional<std::string> UnshowableRefusal(std::u16string_view pasted) {
+    bool rightToLeftBefore = false;
+    for (std::size_t k = 0; k < pasted.size(); ++k) {
+        const char16_t c = pasted[k];
+        if (k > 0 && rightToLeftBefore && RightToLeftMark(c)) {
+            const char16_t on = pasted[k - 1];
+            if (!RightToLeftLetter(on) && !RightToLeftMark(on) && on != u' ' && on != u'\t') {
+                return std::string(messages::PasteUnshowable);
+            }
+        }
+        rightToLeftBefore = rightToLeftBefore || RightToLeftLetter(c);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> ClipboardRefusal(std::u16string_view whole) {
     const std::size_t nul = whole.find(u'\0');
     if (nul == std::u16string_view::npos || whole.find_first_not_of(u'\0', nul) == std::u16string_view::npos) {

@@ -84,6 +84,13 @@ std::optional<std::string> EditLengthRefusal(std::size_t length);
 // trailing NULs included; the text is what stands before the first NUL.
 std::optional<std::string> ClipboardRefusal(std::u16string_view whole);
 
+// Why a paste is refused where the system's text controls stop the program on
+// showing it: wine's edit control (8.0) does, for a mark of a right-to-left
+// script (a Hebrew or Arabic vowel point) set on a character that is not
+// right to left, after a right-to-left letter ("\u05D0" "1" "\u05B4"). A
+// backend on such a system asks this of every paste. Nothing when accepted.
+std::optional<std::string> UnshowableRefusal(std::u16string_view pasted);
+
 // The characters a whole number may be written with; the narrowest of them sets
 // how many characters a line of numbers can hold.
 inline constexpr std::u16string_view NumberCharacters = u" +-$xX0123456789abcdefABCDEF";

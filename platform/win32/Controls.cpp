@@ -59,6 +59,11 @@ std::optional<std::wstring> PastedText(HWND control) {
         return std::nullopt;
     }
     whole->resize(std::min(whole->size(), whole->find(L'\0')));
+    // Wine's edit control stops the program on showing some texts.
+    if (auto refusal = native::UnderWine() ? UnshowableRefusal(Utf16(*whole)) : std::nullopt) {
+        Refuse(control, std::move(*refusal));
+        return std::nullopt;
+    }
     return whole;
 }
 

@@ -106,6 +106,14 @@ std::optional<std::wstring> ClipboardText(HWND owner) {
     return whole;
 }
 
+bool UnderWine() {
+    static const bool wine = [] {
+        const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+        return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+    }();
+    return wine;
+}
+
 bool SetClipboardText(HWND owner, std::wstring_view text) {
     if (!OpenClipboard(owner)) return false;
     EmptyClipboard();

@@ -34,6 +34,8 @@ std::wstring WindowText(HWND window);
 // All the clipboard's text, NULs and what follows them included (its whole
 // buffer), or nothing when it holds no text.
 std::optional<std::wstring> ClipboardText(HWND owner);
+// Whether the program runs under wine, whose controls have faults of their own.
+bool UnderWine();
 // Puts text on the clipboard; false when the clipboard could not be had.
 bool SetClipboardText(HWND owner, std::wstring_view text);
 

@@ -86,4 +86,34 @@ TEST(PasteRules, RefusalsSayWhy) {
     EXPECT_EQ(forms::ClipboardRefusal(std::u16string(u"12\0\0", 4)), std::nullopt);  // the buffer's own end
 }
 
+// What wine's edit control cannot show without stopping the program: a mark
+// of a right-to-left script on a character that is not right to left, after
+// a right-to-left letter; a mark on its own letter, or with nothing right to
+// left before it, is shown.
+TEST(PasteRules, WhatASystemCannotShowIsRefused) {
+    const struct {
+        const char* name;
+        std::u16string text;
+        bool refused;
+    } rows[] = {
+        {"the_monkeys_eight_scripts", u"\u07E9\u1830\u0AA0\u0481\u0C18\u1379\u0A95\u05B4", true},
+        {"hebrew_a_latin_letter_a_point", u"\u05D0A\u05B4", true},
+        {"hebrew_a_digit_a_point", u"\u05D01\u05B4", true},
+        {"arabic_a_latin_letter_a_vowel", u"\u0627A\u064E", true},
+        {"a_point_on_its_own_letter", u"\u05D0\u05B4A", false},
+        {"a_point_after_a_space", u"\u05D0 \u05B4", false},
+        {"nothing_right_to_left_before", u"A\u05B4", false},
+        {"a_latin_accent", u"\u05D0A\u0301", false},
+        {"a_number", u"12", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<std::string> refusal = forms::UnshowableRefusal(row.text);
+        EXPECT_EQ(refusal.has_value(), row.refused);
+        if (refusal) {
+            EXPECT_EQ(refusal->rfind("Collage refusé\u00A0: ce texte met un signe", 0), 0u);
+        }
+    }
+}
+
 }  // namespace
