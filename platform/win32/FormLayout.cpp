@@ -84,7 +84,13 @@ void PlaceControl(Control& control, ControlKind kind, const Bounds& b) {
     // A drop-down list's window is only its room in the layout (it covers
     // nothing below): its open list's height is its own (Choice).
     static_cast<void>(kind);
+    RECT was{};
+    GetWindowRect(control.Handle(), &was);
     MoveWindow(control.Handle(), b.Left, b.Top, b.Width, b.Height, TRUE);
+    // A static text made narrower is not drawn again by the system (its class
+    // redraws only what a move uncovers): its old lines would stay beside the
+    // new ones, a word shown twice.
+    if (was.right - was.left != b.Width || was.bottom - was.top != b.Height) InvalidateRect(control.Handle(), nullptr, TRUE);
     if (auto* grid = dynamic_cast<Grid*>(&control)) grid->ResetBars();
     if (auto* box = dynamic_cast<GroupBox*>(&control)) MoveWindow(box->Frame(), 0, 0, b.Width, b.Height, TRUE);
 }

@@ -20,6 +20,7 @@
 #include "platform/Form.h"
 #include "platform/win32/Native.h"
 #include "window/DeroulementU.h"
+#include "window/ExerciceU.h"
 #include "window/GrilleListe.h"
 #include "window/VeskU.h"
 
@@ -827,6 +828,39 @@ TEST_F(Win32Window, StepWindowStaysWholeAt250PercentAndIgnoresGarbledSettings) {
     steps->Agrandit(100);
     RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
     EXPECT_TRUE(errors.empty());
+}
+
+// A window made narrow lays its sentence out again on more lines: what shows
+// is what a full repaint draws, never the old lines left beside the new
+// (under wine the exercise's sentence read "… et la dernièr" then "dernière …").
+TEST_F(Win32Window, ATextLaidOutNarrowerShowsNothingOfItsOldLines) {
+    form->MontreExercice();
+    TFExercice* exercice = form->FExercice();
+    ASSERT_NE(exercice, nullptr);
+    const HWND window = Handle(exercice);
+    SetForegroundWindow(window);
+    Pump();
+    const HWND label = Handle(exercice->LEnonce);
+    const auto shown = [label] {  // what the screen shows of it now
+        RECT r{};
+        GetClientRect(label, &r);
+        HDC dc = GetDC(label);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < r.bottom; ++y) {
+            for (int x = 0; x < r.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+        }
+        ReleaseDC(label, dc);
+        return pixels;
+    };
+    for (const int width : {600, 420, 300}) {
+        SetWindowPos(window, nullptr, 0, 0, width, 161, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        Pump();
+        const std::vector<COLORREF> after = shown();
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Pump();
+        EXPECT_TRUE(after == shown()) << "at " << width << " pixels wide, the sentence shows lines a repaint does not draw";
+    }
+    exercice->Close();
 }
 
 }  // namespace
