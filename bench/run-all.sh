@@ -23,6 +23,13 @@ mkdir -p "$out"
 
 build-bench/bench/bench_cherche --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=json >"$out/cherche.json"
+# Instructions, which a busy machine does not change: valgrind's callgrind
+# counts the workloads' own runs (bench_cherche --count), one run's in the file.
+for name in Command100Lines Baseline100Lines; do
+  runs=$(valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/callgrind.$name" \
+           build-bench/bench/bench_cherche --count="$name" 2>/dev/null)
+  echo $(( $(awk '/^totals:/ { print $2 }' "$out/callgrind.$name") / runs )) >"$out/instructions.$name"
+done
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_press --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/press.json" 2>/dev/null
 
@@ -76,9 +83,12 @@ ratio = float(re.search(r"median time ratio: ([\d.]+)", s).group(1))
 frame = re.search(r"program ([\d.]+) ms, baseline ([\d.]+) ms", s).groups()
 mem = re.search(r"program (\d+) KiB, baseline (\d+) KiB, difference ([+-]\d+) KiB", s).groups()
 
+ins = {n: int(open(f"{out}/instructions.{n}").read()) for n in ("Command100Lines", "Baseline100Lines")}
 rows = [
     ("search command, 100 lines (no window)", f"{c['Command100Lines']:.2f} µs",
      f"{c['Command100Lines'] / c['Baseline100Lines']:.2f}× the from_chars + scan baseline", "≤ 1.5×"),
+    ("search command, 100 lines: instructions (callgrind)", f"{ins['Command100Lines']:,}",
+     f"{ins['Command100Lines'] / ins['Baseline100Lines']:.2f}× the baseline's {ins['Baseline100Lines']:,}", "≤ 1.5×"),
     ("text to integer, decimal / hex", f"{c['ConversionDecimal'] * 1e3:.1f} / {c['ConversionHex'] * 1e3:.1f} ns",
      f"{c['ConversionDecimal'] / c['FromCharsDecimal']:.2f}× std::from_chars", ""),
 ]

@@ -49,6 +49,18 @@ bool ReadDecimal(std::string_view digits, std::uint32_t limit, std::uint32_t& ma
 }  // namespace
 
 std::int32_t TextToInteger(std::string_view text) {
+    // The common case first, at a few instructions a digit: up to nine digits
+    // alone, which no rule below reads otherwise and which always fit.
+    if (!text.empty() && text.size() <= 9) {
+        std::uint32_t value = 0;
+        std::size_t k = 0;
+        for (; k < text.size(); ++k) {
+            const auto digit = static_cast<unsigned>(text[k] - '0');
+            if (digit > 9) break;
+            value = value * 10 + digit;
+        }
+        if (k == text.size()) return static_cast<std::int32_t>(value);
+    }
     std::string_view rest = text;
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
     if (rest.empty()) Refuse(text);
@@ -82,6 +94,5 @@ std::int32_t TextToInteger(std::string_view text) {
 
 std::string DecimalText(unsigned value) { return std::to_string(value); }
 
-std::uint8_t LowByte(std::int32_t value) { return static_cast<std::uint8_t>(value); }
 
 }  // namespace forms

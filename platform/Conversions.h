@@ -23,6 +23,6 @@ std::string DecimalText(unsigned value);
 
 // The low 8 bits of a value (its value modulo 256 in two's complement):
 // 300 gives 44, 256 gives 0, -1 gives 255.
-std::uint8_t LowByte(std::int32_t value);
+inline std::uint8_t LowByte(std::int32_t value) { return static_cast<std::uint8_t>(value); }
 
 }  // namespace forms

@@ -20,15 +20,31 @@ public:
 // What a search reads from the user's texts: the list as a table of N bytes,
 // and the value X as a byte; and, for whoever shows the search, the texts as
 // they were read and the whole numbers they read as, before each was kept as a
-// byte (Textes[k] and Nombres[k] for T[k + 1]).
+// byte. A line typed as the decimal of its byte ("7", "200") is known by its
+// byte alone; only the others ("300", "-1", "$FF", " 7", "007") are kept, in
+// the order of their positions, so that a plain list costs nothing more.
 struct Saisie {
+    struct Autre {
+        search::Position Position = 0;
+        std::int32_t Nombre = 0;
+        std::string Texte;
+        friend bool operator==(const Autre&, const Autre&) = default;
+    };
     search::Byte N = 0;
     search::Table T;
     search::Byte X = 0;
-    std::vector<std::string> Textes;
-    std::vector<std::int32_t> Nombres;
+    std::vector<Autre> Autres;
     std::string TexteX;
     std::int32_t NombreX = 0;
+
+    // Line p (1 to N) as typed, and the whole number it reads as.
+    std::string Texte(search::Position p) const;
+    std::int32_t Nombre(search::Position p) const;
+    // Keeps line p, read as `nombre` from `texte`, where the byte alone does not tell it.
+    void Garde(search::Position p, std::int32_t nombre, std::string_view texte);
+
+private:
+    const Autre* AutreEn(search::Position p) const;
 };
 
 // A search that completed: what it read, and the first and last position of X

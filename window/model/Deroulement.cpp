@@ -362,8 +362,8 @@ Deroulement Derouler(const Saisie& saisie, const search::Variant& v, int passage
         Cellule& c = d.Cellules.emplace_back();
         c.Position = p;
         c.Valeur = saisie.T[p];
-        c.Texte = saisie.Textes[p - 1u];
-        c.Nombre = saisie.Nombres[p - 1u];
+        c.Texte = saisie.Texte(p);
+        c.Nombre = saisie.Nombre(p);
         c.TexteDiffere = c.Texte != N(c.Valeur);
     }
 

@@ -178,8 +178,7 @@ Saisie SaisieDe(const Cas& c) {
     s.N = static_cast<Byte>(c.Liste.size());
     for (std::size_t k = 0; k < c.Liste.size(); ++k) {
         s.T[static_cast<Position>(k + 1)] = c.Liste[k];
-        s.Textes.push_back(N(c.Liste[k]));
-        s.Nombres.push_back(c.Liste[k]);
+        s.Garde(static_cast<Position>(k + 1), c.Liste[k], N(c.Liste[k]));
     }
     s.X = c.X;
     s.TexteX = N(c.X);

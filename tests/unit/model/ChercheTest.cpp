@@ -110,8 +110,15 @@ TEST(Cherche, ReadsEachLineOnceAndKeepsWhatItRead) {
     WatchedLines lines({"1", "300", " 7", "$FF", "-1"});
     const vesk::Resultat r = vesk::Effectue(lines, "300");
     EXPECT_EQ(lines.Read(), (std::vector<int>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(r.Donnees.Textes, (std::vector<std::string>{"1", "300", " 7", "$FF", "-1"}));
-    EXPECT_EQ(r.Donnees.Nombres, (std::vector<std::int32_t>{1, 300, 7, 255, -1}));
+    // The lines typed otherwise than as their byte are kept as typed; the
+    // others are known by their byte.
+    EXPECT_EQ(r.Donnees.Autres, (std::vector<vesk::Saisie::Autre>{{2, 300, "300"}, {3, 7, " 7"}, {4, 255, "$FF"}, {5, -1, "-1"}}));
+    const std::vector<std::string> textes{r.Donnees.Texte(1), r.Donnees.Texte(2), r.Donnees.Texte(3), r.Donnees.Texte(4),
+                                          r.Donnees.Texte(5)};
+    EXPECT_EQ(textes, (std::vector<std::string>{"1", "300", " 7", "$FF", "-1"}));
+    const std::vector<std::int32_t> nombres{r.Donnees.Nombre(1), r.Donnees.Nombre(2), r.Donnees.Nombre(3),
+                                            r.Donnees.Nombre(4), r.Donnees.Nombre(5)};
+    EXPECT_EQ(nombres, (std::vector<std::int32_t>{1, 300, 7, 255, -1}));
     EXPECT_EQ(r.Donnees.TexteX, "300");
     EXPECT_EQ(r.Donnees.NombreX, 300);
     EXPECT_EQ(r.Donnees.X, 44);
