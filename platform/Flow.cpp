@@ -200,30 +200,27 @@ private:
     }
 
     // Where a column's grids need less than its width and another's more, the
-    // first gives what its grids leave, down to the designed width of what
-    // else it holds, and the second takes as much as its grids need.
+    // first gives what its grids leave, down to the widest of the rest it
+    // holds (a row of them then goes on below), and the second takes as much
+    // as its grids need.
     void Share(std::span<const std::span<const FlowItem>> columns, std::vector<int>& widths) {
         std::vector<int> need(columns.size(), 0);  // what a column's grids need; 0 where not known
-        std::vector<int> least(columns.size(), 0);  // the designed width of the rest of it
+        std::vector<int> least(columns.size(), 0);  // the designed width of the widest of the rest of it
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            int from = 0, to = 0;
-            bool first = true;
             for (const FlowItem& item : columns[c]) {
                 const ControlDescription& row = form_.Controls[Index(item)];
-                if (row.Kind == ControlKind::Grid) {
-                    const int content = measures_.ContentWidth(row);
-                    if (content <= 0) {
-                        need[c] = 0;
-                        break;
-                    }
-                    need[c] = std::max(need[c], content);
+                if (row.Kind != ControlKind::Grid) {
+                    least[c] = std::max(least[c], row.Kind == ControlKind::Label ? measures_.TextWidth(row)
+                                                                                 : measures_.Scale(row.Bounds.Width));
                     continue;
                 }
-                from = first ? row.Bounds.Left : std::min(from, row.Bounds.Left);
-                to = first ? row.Bounds.Left + row.Bounds.Width : std::max(to, row.Bounds.Left + row.Bounds.Width);
-                first = false;
+                const int content = measures_.ContentWidth(row);
+                if (content <= 0) {
+                    need[c] = 0;
+                    break;
+                }
+                need[c] = std::max(need[c], content);
             }
-            least[c] = first ? 0 : measures_.Scale(to - from);
         }
         int spare = 0;
         int wanting = 0;

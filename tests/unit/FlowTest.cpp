@@ -163,8 +163,8 @@ TEST(Flow, ColumnsGoBesideWhileTheyFitAndBelowWhenNot) {
 
 // Side by side, a column whose grid needs less than its share of the line
 // gives what it leaves to a column whose grid needs more, as far as it needs;
-// never less than the designed width of what else it holds, and not where a
-// grid's width is not known.
+// never less than the widest of what else it holds, and not where a grid's
+// width is not known.
 TEST(Flow, ColumnsGiveWhatTheirGridsLeaveToThoseThatNeedIt) {
     const Window w{{{ControlKind::Button, "BA", "", {0, 0, 120, 20}, "a", 2},
                     {ControlKind::Grid, "GA", "", {0, 0, 300, 50}, "", 0},
