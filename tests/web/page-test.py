@@ -435,7 +435,9 @@ class Size(unittest.TestCase):
         # more, and the lesson's second pass (costs that conclude, code to copy, the exercise's new questions,
         # places kept across runs, the list fitted to its rows) 3 KiB: 88.7 KiB then. The variants window (the
         # variants' search, their check, their steps, the challenges and the answer key's window) came to 14 KiB.
-        self.assertLessEqual(len(gzip.compress(page, 9)), 108 * 1024)
+        # The faults a class and its school found (columns that share their room, marks that stand out, drops
+        # taken as pastes, what shows nothing written out, sentences that say what is true) 3 KiB: 108.2 KiB.
+        self.assertLessEqual(len(gzip.compress(page, 9)), 112 * 1024)
         self.assertNotIn(b"src=\"", page)  # nothing fetched from elsewhere
 
 
