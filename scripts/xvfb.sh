@@ -48,7 +48,7 @@ until_true() {
   shift
   until "$@" >/dev/null 2>&1; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
+    sleep 0.1  # the next poll
   done
 }
 
@@ -57,7 +57,7 @@ until_gone() {
   local deadline=$((SECONDS + $2))
   while visible "$1"; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
+    sleep 0.1  # the next poll
   done
 }
 
@@ -71,7 +71,7 @@ copied() {
     text=$(xclip -o -selection clipboard 2>/dev/null) || text=$nothing
     [ "$text" = "$nothing" ] || break
     [ "$SECONDS" -lt "$deadline" ] || { echo "copied: nothing reached the clipboard within 30 s" >&2; return 1; }
-    sleep 0.1
+    sleep 0.1  # the next poll
   done
   printf '%s\n' "$text"
 }
