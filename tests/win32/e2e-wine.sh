@@ -33,7 +33,7 @@ window=$(timeout 180 xdotool search --sync --onlyvisible --name '^Recherche dich
   fail "the window did not appear within 180 s of wine starting the program"
 xdotool windowfocus --sync "$window"
 
-key() { xdotool key --delay 80 "$@"; sleep 0.3; }  # wine's pace
+key() { xdotool key --delay 80 "$@"; sleep 0.3; }
 
 # The focus starts on Cherche; the memo is four Tabs on.
 key Tab Tab Tab Tab
