@@ -191,7 +191,7 @@ void TFExercice::Affiche() {
         vesk::TitreExercice(e.Enonce().Numero) + " : cherchez la première et la dernière position de X = " +
         e.Enonce().TexteX + " dans cette liste de " + N(static_cast<int>(d.Cellules.size())) +
         " nombres, en prévoyant chaque étape." +
-        (e.Enonce().Niveau == vesk::Niveau::Difficile ? " Chaque nombre est lu comme un octet, de 0 à 255." : "")));
+        (vesk::EcritsAutrement(e.Enonce().Niveau) ? " Chaque nombre est lu comme un octet, de 0 à 255." : "")));
     const int k = e.EtapeMontree();
     LPhrase->SetCaption(k < 0 ? std::string()
                               : vesk::Typographie("Étape " + N(k + 1) + " : ") +

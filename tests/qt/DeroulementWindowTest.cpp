@@ -322,6 +322,7 @@ private slots:
         QTest::newRow("10 values") << 0;
         QTest::newRow("20 values") << 1;
         QTest::newRow("100 values, some in $hex or above 255") << 2;
+        QTest::newRow("10 values, some in $hex or above 255") << 4;
     }
     void exerciseFitsItsScreenAndShowsItsTextsWhole() {
         QFETCH(int, niveau);

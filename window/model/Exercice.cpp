@@ -39,13 +39,33 @@ std::string BonnesReponses(int n) { return Texte({N(n), n >= 2 ? " bonnes répon
 
 }  // namespace
 
-int TailleDuNiveau(Niveau niveau) {
+namespace {
+
+// The level of old of the same size, whose values a level draws.
+Niveau DeMemeTaille(Niveau niveau) {
     switch (niveau) {
-        case Niveau::Facile: return 10;
+        case Niveau::Facile:
+        case Niveau::DixEcritsAutrement: return Niveau::Facile;
+        case Niveau::Moyen:
+        case Niveau::VingtEcritsAutrement: return Niveau::Moyen;
+        case Niveau::Difficile:
+        case Niveau::CentEnDecimal: return Niveau::Difficile;
+    }
+    return Niveau::Facile;
+}
+
+}  // namespace
+
+int TailleDuNiveau(Niveau niveau) {
+    switch (DeMemeTaille(niveau)) {
         case Niveau::Moyen: return 20;
         case Niveau::Difficile: return 100;
+        default: return 10;
     }
-    return 10;
+}
+
+bool EcritsAutrement(Niveau niveau) {
+    return niveau == Niveau::Difficile || niveau == Niveau::DixEcritsAutrement || niveau == Niveau::VingtEcritsAutrement;
 }
 
 std::string_view NomDuNiveau(Niveau niveau) {
@@ -53,6 +73,9 @@ std::string_view NomDuNiveau(Niveau niveau) {
         case Niveau::Facile: return "facile\u00A0: 10 nombres";
         case Niveau::Moyen: return "moyen\u00A0: 20 nombres";
         case Niveau::Difficile: return "difficile\u00A0: 100 nombres, certains en hexadécimal ($2D) ou plus grands que 255";
+        case Niveau::CentEnDecimal: return "100 nombres, tous en décimal";
+        case Niveau::DixEcritsAutrement: return "10 nombres, certains en hexadécimal ($2D) ou plus grands que 255";
+        case Niveau::VingtEcritsAutrement: return "20 nombres, certains en hexadécimal ($2D) ou plus grands que 255";
     }
     return {};
 }
@@ -83,7 +106,9 @@ Enonce Genere(int numero, Niveau niveau) {
     Enonce e;
     e.Numero = std::clamp(numero, PremierNumero, DernierNumero);
     e.Niveau = niveau;
-    Tirage tirage(static_cast<std::uint32_t>(e.Numero) * 4u + static_cast<std::uint32_t>(niveau));
+    // The values of the level of old of its size: the same number gives the
+    // same list at every notation.
+    Tirage tirage(static_cast<std::uint32_t>(e.Numero) * 4u + static_cast<std::uint32_t>(DeMemeTaille(niveau)));
     const int n = TailleDuNiveau(niveau);
 
     // Values drawn then put in order, some repeating the one before: runs.
@@ -107,12 +132,13 @@ Enonce Genere(int numero, Niveau niveau) {
         for (int v = 0; present(x); ++v) x = v;  // a list of at most 100 leaves some byte out
     }
 
-    const bool difficile = niveau == Niveau::Difficile;
+    // The notation is drawn after the values, so that it changes none of them.
+    const bool autrement = EcritsAutrement(niveau);
     for (const int v : valeurs) {
-        const int forme = difficile ? tirage.Entre(0, 99) : 99;
+        const int forme = autrement ? tirage.Entre(0, 99) : 99;
         e.Textes.push_back(forme < 15 ? Hex(v) : forme < 30 ? N(v + 256) : N(v));
     }
-    e.TexteX = difficile && tirage.Sur(1, 4) ? N(x + 256) : N(x);
+    e.TexteX = autrement && tirage.Sur(1, 4) ? N(x + 256) : N(x);
     return e;
 }
 

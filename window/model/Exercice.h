@@ -16,11 +16,18 @@ namespace vesk {
 // shown. The steps are those of the step window (Derouler); the questions are
 // derived from them. Plain data; texts are French, in UTF-8.
 
-// How hard the list is: its size, and, at the hardest, some values written
-// as "$hex" or above 255, so that the student must read them as bytes.
-enum class Niveau { Facile, Moyen, Difficile };
-inline constexpr std::array<Niveau, 3> Niveaux{Niveau::Facile, Niveau::Moyen, Niveau::Difficile};
-int TailleDuNiveau(Niveau niveau);         // 10, 20, 100 values
+// How hard the list is: its size (10, 20 or 100 values), and its notation:
+// all in decimal, or some written in hexadecimal ("$2D") or above 255, so that
+// the student must read them as bytes. The first three are the levels of old
+// (the hardest is 100 values, some written otherwise), whose lists stay as they
+// were; the others give the other sizes and notations, each the same values as
+// the level of its size, written the other way.
+enum class Niveau { Facile, Moyen, Difficile, CentEnDecimal, DixEcritsAutrement, VingtEcritsAutrement };
+inline constexpr std::array<Niveau, 6> Niveaux{Niveau::Facile,        Niveau::Moyen,
+                                               Niveau::Difficile,     Niveau::CentEnDecimal,
+                                               Niveau::DixEcritsAutrement, Niveau::VingtEcritsAutrement};
+int TailleDuNiveau(Niveau niveau);            // 10, 20, 100 values
+bool EcritsAutrement(Niveau niveau);          // some values in hexadecimal or above 255
 std::string_view NomDuNiveau(Niveau niveau);  // as the level's list shows it
 
 inline constexpr int PremierNumero = 1;

@@ -55,11 +55,23 @@ TEST(Exercice, TheSameNumberGivesTheSameListEverywhere) {
     const vesk::Enonce difficile = vesk::Genere(4217, Niveau::Difficile);
     EXPECT_EQ(Joint({difficile.Textes.begin(), difficile.Textes.begin() + 12}), "257 3 274 278 28 28 28 286 33 36 293 37");
     EXPECT_EQ(difficile.TexteX, "495");
+    // The same number at the other notation of a size: the same values, as
+    // the other level of its size draws them, written the other way.
+    const vesk::Enonce enDecimal = vesk::Genere(4217, Niveau::CentEnDecimal);
+    EXPECT_EQ(Joint({enDecimal.Textes.begin(), enDecimal.Textes.begin() + 12}), "1 3 18 22 28 28 28 30 33 36 37 37");
+    EXPECT_EQ(enDecimal.TexteX, "239");
+    const vesk::Enonce dixAutrement = vesk::Genere(4217, Niveau::DixEcritsAutrement);
+    const vesk::Saisie lue = vesk::Lire(forms::TStringList(dixAutrement.Textes), dixAutrement.TexteX);
+    std::vector<std::string> octets;
+    for (search::Position p = 1; p <= lue.N; ++p) octets.push_back(std::to_string(lue.T[p]));
+    EXPECT_EQ(Joint(octets), "4 4 52 81 142 142 142 142 234 252");  // facile's, 4217
+    EXPECT_EQ(lue.X, 234);
+    EXPECT_EQ(vesk::NomDuNiveau(Niveau::DixEcritsAutrement), "10 nombres, certains en hexadécimal ($2D) ou plus grands que 255");
 }
 
 // Every exercise of every level reads as the search reads it, ascends as
 // bytes, has its level's size and holds runs; X is there about two times out
-// of three, and the hardest level writes bytes otherwise.
+// of three, and the levels that write bytes otherwise do, the others never.
 TEST(Exercice, EveryListAscendsWithinItsLevel) {
     for (const Niveau niveau : vesk::Niveaux) {
         SCOPED_TRACE(std::string(vesk::NomDuNiveau(niveau)));
@@ -82,7 +94,9 @@ TEST(Exercice, EveryListAscendsWithinItsLevel) {
         EXPECT_GT(avecX, exercices * 60 / 100);
         EXPECT_LT(avecX, exercices * 73 / 100);
         EXPECT_GT(avecSuites, exercices * 9 / 10);
-        EXPECT_EQ(ecritsAutrement > 0, niveau == Niveau::Difficile);
+        const bool autrement = niveau == Niveau::Difficile || niveau == Niveau::DixEcritsAutrement ||
+                               niveau == Niveau::VingtEcritsAutrement;
+        EXPECT_EQ(ecritsAutrement > 0, autrement);
     }
     EXPECT_EQ(vesk::Genere(0, Niveau::Facile).Numero, vesk::PremierNumero);
     EXPECT_EQ(vesk::Genere(123456, Niveau::Facile).Numero, vesk::DernierNumero);
