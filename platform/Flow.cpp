@@ -214,7 +214,7 @@ private:
                                                                                  : measures_.Scale(row.Bounds.Width));
                     continue;
                 }
-                const int content = measures_.ContentWidth(row);
+                const int content = WidthOf(row, item);
                 if (content <= 0) {
                     need[c] = 0;
                     break;
@@ -272,6 +272,15 @@ private:
     };
     std::vector<Known> heights_;  // the wrapping texts' heights, by width
     std::vector<Grid> grids_;
+    // A grid's width with its columns, which does not change either.
+    int WidthOf(const ControlDescription& row, const FlowItem& item) {
+        const std::size_t k = Index(item);
+        for (const auto& [at, width] : widths_) {
+            if (at == k) return width;
+        }
+        return widths_.emplace_back(k, measures_.ContentWidth(row)).second;
+    }
+    std::vector<std::pair<std::size_t, int>> widths_;
     double grown_ = 1;
     int fold_ = 0;
     int margin_ = 0;
